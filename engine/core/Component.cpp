@@ -1,0 +1,24 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+Component::~Component() { m_life->alive = false; }
+
+Ref<SceneObject> Component::OwnerRef() const { return m_owner->SelfRef(); }
+Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
+const std::string& Component::Name() const { return m_owner->Name(); }
+
+void Component::SetEnabled(bool on) {
+    if (m_enabled == on) return;
+    m_enabled = on;
+    OnEnabledChanged();
+}
+
+bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner && m_owner->ActiveInHierarchy(); }
+
+void Component::StartTask(Task task) { m_owner->GetEngine().StartTask(*this, std::move(task)); }
+
+}  // namespace eng

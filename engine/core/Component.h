@@ -1,0 +1,69 @@
+#pragma once
+// Base of every component. A component belongs to one scene object, which owns it.
+//
+// Lifecycle hooks, all run by the engine and guarded (an escaping error is logged and
+// the engine goes on):
+//  - Awake: when the component is created (inside AddComponent, or after a whole scene or
+//    template instance exists, in tree order);
+//  - Start: once, at the start of the first frame in which it is enabled and active;
+//  - Update: every frame while enabled and active, after every Start of that frame;
+//  - OnDestroy: when it is destroyed.
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Handle.h"
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+class Task;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Owner() const { return *m_owner; }
+    Ref<SceneObject> OwnerRef() const;
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool on);
+    // Enabled, and its scene object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Runs a resumable task on this component: its first step runs now; it stops when
+    // its body returns or this component's scene object is destroyed.
+    void StartTask(Task task);
+
+    template <class T = Component>
+    Ref<T> SelfRef() {
+        auto* p = dynamic_cast<T*>(this);
+        return p ? Ref<T>(p, m_life) : Ref<T>();
+    }
+    const std::shared_ptr<LifeToken>& Life() const { return m_life; }
+    bool IsDestroyed() const { return !m_life->alive; }
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDestroy() {}
+    // Called when SetEnabled changes the flag (cameras, for example, trace it).
+    virtual void OnEnabledChanged() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    SceneObject* m_owner = nullptr;
+    std::shared_ptr<LifeToken> m_life = std::make_shared<LifeToken>();
+    bool m_enabled = true;
+    bool m_started = false;
+    bool m_awoken = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,256 @@
+#include "engine/core/SceneFile.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Platform.h"
+
+namespace eng {
+namespace {
+
+int LineOf(std::string_view text, ptrdiff_t offset) {
+    int line = 1;
+    for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(text.size()); ++i)
+        if (text[static_cast<size_t>(i)] == '\n') ++line;
+    return line;
+}
+
+[[noreturn]] void FailAt(const std::string& file, int line, const std::string& msg) {
+    throw FileFormatError(file + ":" + std::to_string(line) + ": " + msg);
+}
+
+struct Reader {
+    std::string_view text;
+    const std::string& file;
+
+    int Line(const pugi::xml_node& n) const { return LineOf(text, n.offset_debug()); }
+
+    ObjectDesc ReadObject(const pugi::xml_node& node) const {
+        ObjectDesc o;
+        o.line = Line(node);
+        o.file = file;
+        for (auto a : node.attributes()) {
+            std::string_view n = a.name();
+            if (n == "name") o.name = a.value();
+            else if (n == "tag") o.tag = a.value();
+            else if (n == "active") {
+                std::string_view v = a.value();
+                if (v != "true" && v != "false") FailAt(file, o.line, "active must be true or false");
+                o.active = v == "true";
+            } else if (n == "layer") {
+                int l = Layers::NameToLayer(a.value());
+                if (l < 0) FailAt(file, o.line, std::string("unknown layer '") + a.value() + "'");
+                o.layer = l;
+            } else {
+                FailAt(file, o.line, "unknown object attribute '" + std::string(n) + "'");
+            }
+        }
+        if (!node.attribute("name")) FailAt(file, o.line, "object without a name");
+        for (auto child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            std::string_view kindName = child.name();
+            if (kindName == "object") {
+                o.children.push_back(ReadObject(child));
+                continue;
+            }
+            const ComponentKind* kind = ComponentRegistry::Find(kindName);
+            int line = Line(child);
+            if (!kind) FailAt(file, line, "unknown component kind '" + std::string(kindName) + "'");
+            ComponentDesc c;
+            c.kind = kind;
+            c.line = line;
+            for (auto a : child.attributes()) {
+                if (!kind->FindField(a.name()))
+                    FailAt(file, line, "component " + kind->name + " has no field '" + a.name() + "'");
+                c.fields.emplace_back(a.name(), a.value());
+            }
+            if (child.first_child() && child.first_child().type() == pugi::node_element)
+                FailAt(file, line, "component " + kind->name + " cannot hold elements");
+            o.components.push_back(std::move(c));
+        }
+        return o;
+    }
+};
+
+pugi::xml_document Parse(std::string_view text, const std::string& file) {
+    pugi::xml_document doc;
+    auto r = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r) FailAt(file, LineOf(text, r.offset), std::string("not well-formed XML: ") + r.description());
+    return doc;
+}
+
+// Builds objects, then sets fields (references resolve against the built tree), then
+// runs Awake in tree order. On a failure everything built is removed again.
+class Builder : public FieldContext {
+public:
+    Builder(Engine& engine, bool isTemplate) : m_engine(engine), m_template(isTemplate) {}
+
+    SceneObject& Build(const ObjectDesc& d, SceneObject* parent) {
+        SceneObject& o = m_engine.CreateObject(d.name, parent);
+        if (!parent || m_tops.empty()) m_tops.push_back(&o);
+        o.SetTag(d.tag);
+        o.SetLayer(d.layer);
+        if (!d.active) o.SetActive(false);
+        for (auto& c : d.components) {
+            Component* comp = nullptr;
+            if (c.kind->isTransform) {
+                if (c.kind->isRectTransform) comp = &o.AddComponent<RectTransform>();
+                else comp = &o.GetTransform();
+            } else {
+                if (!c.kind->create) FailAt(d.file, c.line, "component " + c.kind->name + " cannot be created from a file");
+                comp = &o.AttachComponent(c.kind->create(), false);
+                m_awake.push_back(comp->SelfRef());
+            }
+            m_fields.push_back({comp, &c, &d});
+        }
+        for (auto& child : d.children) Build(child, &o);
+        return o;
+    }
+
+    void Finish() {
+        for (auto& f : m_fields) {
+            m_current = &f;
+            for (auto& [name, value] : f.desc->fields) {
+                m_field = &name;
+                f.desc->kind->FindField(name)->apply(*f.component, value, *this);
+            }
+        }
+        m_current = nullptr;
+        for (auto& c : m_awake)
+            if (c) m_engine.AwakeComponent(*c);
+    }
+
+    void Abandon() {
+        for (auto it = m_tops.rbegin(); it != m_tops.rend(); ++it)
+            if ((*it)->Life()->alive) m_engine.DestroyImmediate(**it);
+        m_tops.clear();
+    }
+
+    const std::vector<SceneObject*>& Tops() const { return m_tops; }
+
+    SceneObject& ResolveObject(std::string_view path) override {
+        SceneObject* found = nullptr;
+        if (m_template) {
+            found = m_tops.empty() ? nullptr : m_tops.front()->FindDescendant(path);
+        } else {
+            auto slash = path.find('/');
+            auto rootName = path.substr(0, slash);
+            for (auto* t : m_tops)
+                if (t->Name() == rootName) {
+                    found = slash == std::string_view::npos ? t : t->FindDescendant(path.substr(slash + 1));
+                    if (found) break;
+                }
+        }
+        if (!found) Fail("no object '" + std::string(path) + "' in this file");
+        return *found;
+    }
+
+    std::shared_ptr<Resource> LoadResource(ResourceKind kind, std::string_view path) override {
+        std::shared_ptr<Resource> r;
+        try {
+            r = m_engine.GetResources().Load(kind, path);
+        } catch (const std::exception& e) {
+            Fail("resource '" + std::string(path) + "' is broken: " + e.what());
+        }
+        if (!r) Fail("missing resource '" + std::string(path) + "'");
+        return r;
+    }
+
+    [[noreturn]] void Fail(const std::string& message) override {
+        if (m_current)
+            FailAt(m_current->object->file, m_current->desc->line,
+                   m_current->desc->kind->name + "." + *m_field + ": " + message);
+        throw FileFormatError(message);
+    }
+
+private:
+    struct PendingFields {
+        Component* component;
+        const ComponentDesc* desc;
+        const ObjectDesc* object;
+    };
+    Engine& m_engine;
+    bool m_template;
+    std::vector<SceneObject*> m_tops;
+    std::vector<PendingFields> m_fields;
+    std::vector<Ref<Component>> m_awake;
+    const PendingFields* m_current = nullptr;
+    const std::string* m_field = nullptr;
+};
+
+}  // namespace
+
+SceneDesc SceneFile::ReadScene(std::string_view text, const std::string& fileName) {
+    auto doc = Parse(text, fileName);
+    auto root = doc.document_element();
+    if (std::strcmp(root.name(), "scene") != 0) FailAt(fileName, 1, "the root element must be <scene>");
+    Reader r{text, fileName};
+    SceneDesc d;
+    d.file = fileName;
+    for (auto n : root.children()) {
+        if (n.type() != pugi::node_element) continue;
+        if (std::strcmp(n.name(), "object") != 0) FailAt(fileName, r.Line(n), std::string("unexpected <") + n.name() + "> in a scene");
+        d.roots.push_back(r.ReadObject(n));
+    }
+    return d;
+}
+
+ObjectDesc SceneFile::ReadTemplate(std::string_view text, const std::string& fileName) {
+    auto doc = Parse(text, fileName);
+    auto root = doc.document_element();
+    if (std::strcmp(root.name(), "template") != 0) FailAt(fileName, 1, "the root element must be <template>");
+    Reader r{text, fileName};
+    pugi::xml_node obj;
+    int count = 0;
+    for (auto n : root.children()) {
+        if (n.type() != pugi::node_element) continue;
+        if (std::strcmp(n.name(), "object") != 0) FailAt(fileName, r.Line(n), std::string("unexpected <") + n.name() + "> in a template");
+        obj = n;
+        ++count;
+    }
+    if (count != 1) FailAt(fileName, 1, "a template holds exactly one <object>");
+    return r.ReadObject(obj);
+}
+
+std::vector<SceneObject*> SceneFile::BuildScene(Engine& engine, const SceneDesc& desc) {
+    Builder b(engine, false);
+    try {
+        for (auto& root : desc.roots) b.Build(root, nullptr);
+        b.Finish();
+    } catch (...) {
+        b.Abandon();
+        throw;
+    }
+    return b.Tops();
+}
+
+SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, SceneObject* parent) {
+    Builder b(engine, true);
+    try {
+        SceneObject& o = b.Build(root, parent);
+        b.Finish();
+        return o;
+    } catch (...) {
+        b.Abandon();
+        throw;
+    }
+}
+
+SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, SceneObject* parent, Vec3 worldPos, Quat worldRot) {
+    Builder b(engine, true);
+    try {
+        SceneObject& o = b.Build(root, parent);
+        o.GetTransform().SetPosition(worldPos);
+        o.GetTransform().SetRotation(worldRot);
+        b.Finish();
+        return o;
+    } catch (...) {
+        b.Abandon();
+        throw;
+    }
+}
+
+}  // namespace eng

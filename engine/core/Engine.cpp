@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/EngineModules.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -46,7 +47,6 @@ long long FrameNow() { return Engine::Current().FrameCount(); }
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
     m_previous = g_current;
     g_current = this;
-    RegisterCoreComponents();
     m_resources = std::make_unique<Resources>((std::filesystem::path(m_config.assetsDir) / "Resources").string());
     m_screen.SetSize(m_config.screenWidth, m_config.screenHeight);
     m_app.SetPlatform(m_config.platform);
@@ -54,6 +54,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
                    (std::filesystem::path(m_config.assetsDir) / "StreamingAssets").string());
     m_clockStart = m_lastClock = ClockSeconds();
     Trace::SetClock([this] { return m_frame; }, [this] { return m_realTime; });
+    InstallEngineModules(*this);
 }
 
 Engine::~Engine() {

@@ -56,6 +56,7 @@ struct FieldValue<bool> {
         if (s == "true" || s == "1") return true;
         if (s == "false" || s == "0") return false;
         ctx.Fail("not a boolean: '" + std::string(s) + "'");
+        return false;
     }
 };
 template <class N>
@@ -126,9 +127,12 @@ struct FieldValue<std::vector<T>> {
 namespace eng::detail {
 template <class C>
 Ref<C> ComponentOf(SceneObject& o, FieldContext& ctx, std::string_view path) {
-    if constexpr (std::is_same_v<C, SceneObject>) return o.SelfRef();
-    auto r = o.GetComponentRef<C>();
-    if (!r) ctx.Fail("object '" + std::string(path) + "' has no component of the kind asked for");
-    return r;
+    if constexpr (std::is_same_v<C, SceneObject>) {
+        return o.SelfRef();
+    } else {
+        auto r = o.GetComponentRef<C>();
+        if (!r) ctx.Fail("object '" + std::string(path) + "' has no component of the kind asked for");
+        return r;
+    }
 }
 }  // namespace eng::detail

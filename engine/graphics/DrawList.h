@@ -1,0 +1,32 @@
+#pragma once
+// What a frame shows, in drawing order: the backend paints these items and nothing else,
+// and the UI ray caster walks the UI items of the same order backwards for hit tests.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct DrawItem {
+    enum class Kind { Clear, Sprite, Text } kind = Kind::Sprite;
+    Rect screen;              // pixels, origin at the top left of the screen
+    float rotation = 0;       // degrees, counter-clockwise, about the rectangle's centre
+    Color color;              // tint, alpha already combined with canvas groups
+    const Sprite* sprite = nullptr;  // nullptr: a flat rectangle in `color`
+    const std::string* text = nullptr;
+    float fontSize = 0;       // pixels
+    TextAlign align = TextAlign::MiddleCenter;
+    const SceneObject* object = nullptr;  // the object drawn (for hit tests and screenshots)
+};
+
+// Fills `out` (cleared first) with the frame as the current cameras and canvases show it.
+void BuildDrawList(Engine& engine, std::vector<DrawItem>& out);
+
+}  // namespace eng

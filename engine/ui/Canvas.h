@@ -1,0 +1,77 @@
+#pragma once
+// A canvas: the root of a UI tree, drawn in screen space by its camera (or over every
+// camera when it has none), ordered among canvases by its camera's depth, then its
+// sorting order. Its rectangle covers the screen in reference units (screen pixels
+// divided by the scale factor of its CanvasScaler).
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Camera;
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+class Canvas : public Component {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    Ref<Camera> worldCamera;
+
+    // Reference units to screen pixels.
+    float ScaleFactor() const;
+    // The canvas rectangle in reference units, origin bottom left.
+    Rect CanvasRect() const;
+};
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+class CanvasScaler : public Component {
+public:
+    CanvasScaleMode uiScaleMode = CanvasScaleMode::ConstantPixelSize;
+    Vec2 referenceResolution{800, 600};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0.0f;  // 0: match the width, 1: match the height
+    float scaleFactor = 1.0f;         // for ConstantPixelSize
+
+    // The scale factor for a screen of this size.
+    float ScaleFactorFor(int screenWidth, int screenHeight) const;
+};
+
+// Fades and locks a subtree: alpha, interactable and ray blocking combine down the tree
+// (alpha multiplies, the switches AND). Changes are traced.
+class CanvasGroup : public Component {
+public:
+    float Alpha() const { return m_alpha; }
+    bool Interactable() const { return m_interactable; }
+    bool BlocksRaycasts() const { return m_blocksRaycasts; }
+    void SetAlpha(float a);
+    void SetInteractable(bool on);
+    void SetBlocksRaycasts(bool on);
+    bool ignoreParentGroups = false;
+
+private:
+    void TraceState() const;
+    float m_alpha = 1.0f;
+    bool m_interactable = true;
+    bool m_blocksRaycasts = true;
+};
+
+// The combined effect of every canvas group from `object` up to its canvas.
+struct GroupState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+GroupState CombinedGroupState(const class SceneObject& object);
+
+// The canvas that an object belongs to (the nearest one above or on it).
+Canvas* FindCanvasOf(const class SceneObject& object);
+
+// Screen rectangle of a UI rectangle, in pixels with origin top left; for an object
+// without a canvas, an empty rectangle.
+Rect ScreenRectOf(const class SceneObject& object);
+
+}  // namespace eng

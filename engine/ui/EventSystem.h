@@ -1,0 +1,63 @@
+#pragma once
+// Turning pointer input into clicks.
+//
+// The backend (or a test) queues presses and releases at screen points through
+// PointerInput; in the input step of the next frame the event system's input module
+// ray-casts each against the canvases with a GraphicRaycaster, topmost first, and makes
+// a click when press and release hit the same interactable button or toggle. A hit on a
+// visible but non-interactable panel is swallowed.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+
+// Hit-tests the graphics of its canvas.
+class GraphicRaycaster : public Component {};
+
+class EventSystem : public Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    static EventSystem* Current();
+};
+
+// The module that turns touches and mouse clicks into UI events.
+class InputModule : public Component {};
+
+struct PointerEvent {
+    enum class Kind { Press, Release } kind;
+    Vec2 screen;  // pixels, origin top left
+};
+
+class PointerInput {
+public:
+    static void Press(Vec2 screen);
+    static void Release(Vec2 screen);
+    // Press and release at one point (one click, processed in the next frame's input step).
+    static void Tap(Vec2 screen);
+    static std::vector<PointerEvent>& Queue();
+};
+
+struct RaycastHit {
+    SceneObject* object = nullptr;  // the graphic hit (topmost)
+};
+// The topmost graphic at a screen point among canvases with a ray caster; hidden objects,
+// transparent groups that do not block rays, and graphics that are not ray targets are
+// passed through.
+RaycastHit RaycastUI(Engine& engine, Vec2 screen);
+
+// Installs the input step on the engine (the engine calls it once a frame).
+void InstallUIInput(Engine& engine);
+
+// The first visible UI element whose object name is `name`, or whose path ends with it
+// when it holds a "/". Visible: active in the hierarchy, combined group alpha above 0.
+SceneObject* FindVisibleUI(Engine& engine, std::string_view name);
+
+void RegisterUIComponents();
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// Buttons and toggles. A press and release on the same topmost hit makes a click when
+// that hit belongs to an interactable button or toggle (its own flag and its canvas
+// groups' combined interactable switch).
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+
+namespace eng {
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    // Its own flag and the canvas groups above it allow interaction.
+    bool IsInteractable() const;
+};
+
+class Button : public Selectable {
+public:
+    Delegate<> onClick;
+    // What a click does: calls every click listener.
+    void Click();
+};
+
+class Toggle : public Selectable {
+public:
+    Delegate<bool> onValueChanged;
+    bool IsOn() const { return m_isOn; }
+    // Sets the state; listeners hear of a change (and only of a change).
+    void SetIsOn(bool on);
+    // Sets the state without telling the listeners.
+    void SetIsOnWithoutNotify(bool on);
+    // What a click does: flips the state.
+    void Click() { SetIsOn(!m_isOn); }
+
+private:
+    void TraceValue() const;
+    bool m_isOn = true;
+};
+
+}  // namespace eng

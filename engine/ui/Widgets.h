@@ -1,0 +1,41 @@
+#pragma once
+// Image and text widgets. Both are graphics: drawn in their UI rectangle with a colour,
+// and (when raycastTarget is on) hit by taps. Sprite and text changes are traced.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "engine/graphics/DrawList.h"
+
+namespace eng {
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+public:
+    const SpritePtr& GetSprite() const { return m_sprite; }
+    void SetSprite(SpritePtr sprite);
+    bool preserveAspect = false;
+
+private:
+    SpritePtr m_sprite;
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text);
+    int fontSize = 48;  // reference pixels
+    TextAlign alignment = TextAlign::MiddleCenter;
+
+private:
+    std::string m_text;
+};
+
+}  // namespace eng

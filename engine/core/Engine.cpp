@@ -17,6 +17,7 @@ struct TaskRun {
     Task::Handle handle;
     std::shared_ptr<LifeToken> ownerLife;      // the component's
     std::shared_ptr<LifeToken> ownerObjectLife;
+    SceneObject* ownerObject = nullptr;  // valid while ownerObjectLife is alive
     ~TaskRun() {
         if (handle) handle.destroy();
     }
@@ -123,7 +124,7 @@ void Engine::DestroyImmediate(Component& component) {
 
 void Engine::DestroyComponentNow(Component& c) {
     SceneObject& owner = *c.m_owner;
-    Guarded("OnDestroy", [&] { c.OnDestroy(); });
+    if (c.m_awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
     c.m_life->alive = false;
     std::replace(m_behaviours.begin(), m_behaviours.end(), &c, static_cast<Component*>(nullptr));
     auto& comps = owner.m_components;
@@ -137,7 +138,7 @@ void Engine::DestroyTree(SceneObject& object) {
     object.m_destroyPending = true;
     for (size_t i = object.m_components.size(); i-- > 1;) {
         Component& c = *object.m_components[i];
-        Guarded("OnDestroy", [&] { c.OnDestroy(); });
+        if (c.m_awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
         c.m_life->alive = false;
         std::replace(m_behaviours.begin(), m_behaviours.end(), &c, static_cast<Component*>(nullptr));
     }
@@ -288,6 +289,7 @@ void Engine::StartTask(Component& owner, Task task) {
     if (!run->handle) return;
     run->ownerLife = owner.Life();
     run->ownerObjectLife = owner.Owner().Life();
+    run->ownerObject = &owner.Owner();
     auto h = run->handle;
     h.resume();
     if (h.promise().error) {
@@ -311,7 +313,7 @@ void Engine::ResumeTasks() {
     size_t n = m_tasks.size();
     for (size_t i = 0; i < n; ++i) {
         TaskRun* run = m_tasks[i].get();
-        if (!run->ownerLife->alive || !run->ownerObjectLife->alive) {
+        if (!run->ownerLife->alive || !run->ownerObjectLife->alive || run->ownerObject->m_destroyPending) {
             run->handle.destroy();
             run->handle = {};
             continue;

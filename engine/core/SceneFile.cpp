@@ -111,6 +111,11 @@ public:
     }
 
     void Finish() {
+        ApplyFields();
+        AwakeAll();
+    }
+
+    void ApplyFields() {
         for (auto& f : m_fields) {
             m_current = &f;
             for (auto& [name, value] : f.desc->fields) {
@@ -119,6 +124,9 @@ public:
             }
         }
         m_current = nullptr;
+    }
+
+    void AwakeAll() {
         for (auto& c : m_awake)
             if (c) m_engine.AwakeComponent(*c);
     }
@@ -243,9 +251,10 @@ SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, Scen
     Builder b(engine, true);
     try {
         SceneObject& o = b.Build(root, parent);
+        b.ApplyFields();
         o.GetTransform().SetPosition(worldPos);
         o.GetTransform().SetRotation(worldRot);
-        b.Finish();
+        b.AwakeAll();
         return o;
     } catch (...) {
         b.Abandon();

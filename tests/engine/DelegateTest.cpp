@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+
+namespace {
+std::vector<std::string> calls;
+void FreeA() { calls.push_back("freeA"); }
+void FreeB() { calls.push_back("freeB"); }
+struct Listener {
+    std::string name;
+    void OnEvent() { calls.push_back(name); }
+    void Other() { calls.push_back(name + ".other"); }
+};
+}  // namespace
+
+TEST(Delegate, TargetsCompareByObjectAndFunction) {
+    Listener x{"x"}, y{"y"};
+    using CB = eng::Callback<>;
+    EXPECT_EQ(CB::Member(&x, &Listener::OnEvent), CB::Member(&x, &Listener::OnEvent));
+    EXPECT_NE(CB::Member(&x, &Listener::OnEvent), CB::Member(&y, &Listener::OnEvent));
+    EXPECT_NE(CB::Member(&x, &Listener::OnEvent), CB::Member(&x, &Listener::Other));
+    EXPECT_EQ(CB::Free(&FreeA), CB::Free(&FreeA));
+    EXPECT_NE(CB::Free(&FreeA), CB::Free(&FreeB));
+    CB lambda = [] {};
+    CB copy = lambda;
+    EXPECT_EQ(lambda, copy);              // copies of one lambda target stay equal
+    EXPECT_NE(lambda, CB([] {}));         // two lambdas never are
+}
+
+TEST(Delegate, RemoveTakesOutTheLastOccurrence) {
+    calls.clear();
+    Listener x{"x"}, y{"y"};
+    eng::Delegate<> d;
+    d += eng::Callback<>::Member(&x, &Listener::OnEvent);
+    d += eng::Callback<>::Member(&y, &Listener::OnEvent);
+    d += eng::Callback<>::Member(&x, &Listener::OnEvent);
+    EXPECT_TRUE(d.Remove(eng::Callback<>::Member(&x, &Listener::OnEvent)));
+    d();
+    EXPECT_EQ(calls, (std::vector<std::string>{"x", "y"}));
+    EXPECT_FALSE(d.Remove(eng::Callback<>::Free(&FreeA)));
+    EXPECT_EQ(d.Count(), 2u);
+}
+
+TEST(Delegate, InvokeWalksASnapshot) {
+    calls.clear();
+    eng::Delegate<int> d;
+    eng::Callback<int> second = [](int v) { calls.push_back("second " + std::to_string(v)); };
+    eng::Callback<int> first = [&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        d.Remove(second);                                            // removed now, still called this time
+        d += eng::Callback<int>([](int) { calls.push_back("late"); });  // added now, called next time
+    };
+    d += first;
+    d += second;
+    d(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1"}));
+    calls.clear();
+    d.Remove(first);
+    d(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+}

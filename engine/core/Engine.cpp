@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Trace.h"
+#include "engine/data/WebRequest.h"
 
 namespace eng {
 
@@ -227,6 +228,7 @@ void Engine::Step() {
     m_gameTime += m_delta * m_timeScale;
 
     m_resources->AdvanceFrame();
+    WebRequest::AdvanceFrame();
     AdvanceSceneLoads();
     ApplySceneSwitch();
     DeliverHostMessages();

@@ -1,0 +1,173 @@
+"""Small helpers for writing the game's SVG sprites.
+
+Everything here stays inside what SDL_image's SVG reader draws: plain shapes and
+paths, group transforms, flat fills, opacity and linear gradients whose stops are
+given in percent. No <text>, <use>, clip paths, masks or filters.
+"""
+
+import math
+import os
+import re
+
+# The palette (see the look-and-feel notes in the design document).
+PINK = "#FF8FAB"
+PEACH = "#FFB38A"
+BUTTER = "#FFE38A"
+MINT = "#9BE3B5"
+SKY = "#8FD3FF"
+LAVENDER = "#B9A3FF"
+CREAM = "#FFF6E5"
+COCOA = "#A47864"
+PLUM = "#5B4B6B"
+WHITE = "#FFFFFF"
+
+PALETTE = [PINK, PEACH, BUTTER, MINT, SKY, LAVENDER, CREAM, COCOA]
+PALETTE_NAMES = ["pink", "peach", "butter", "mint", "sky", "lavender", "cream", "cocoa"]
+
+
+def mix(a, b, t):
+    """Colour between a (t=0) and b (t=1), as #RRGGBB."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+def shade(c, t=0.22):
+    return mix(c, PLUM, t)
+
+
+def tint(c, t=0.5):
+    return mix(c, WHITE, t)
+
+
+def n(v):
+    """Compact number text."""
+    if isinstance(v, float):
+        v = round(v, 1)
+        if v == int(v):
+            v = int(v)
+    return str(v)
+
+
+def el(tag, fill="none", stroke=PLUM, sw=8, op=None, tf=None, **attrs):
+    parts = ["<" + tag]
+    for k, v in attrs.items():
+        parts.append(' %s="%s"' % (k.replace("_", "-"), n(v)))
+    parts.append(' fill="%s" stroke="%s" stroke-width="%s"' % (fill, stroke or "none", n(sw)))
+    if op is not None:
+        parts.append(' opacity="%s"' % n(float(op)))
+    if tf:
+        parts.append(' transform="%s"' % tf)
+    parts.append("/>")
+    return "".join(parts)
+
+
+def circle(cx, cy, r, fill, **kw):
+    return el("circle", fill, cx=cx, cy=cy, r=r, **kw)
+
+
+def ellipse(cx, cy, rx, ry, fill, **kw):
+    return el("ellipse", fill, cx=cx, cy=cy, rx=rx, ry=ry, **kw)
+
+
+def rect(x, y, w, h, fill, rx=0, **kw):
+    if rx:
+        return el("rect", fill, x=x, y=y, width=w, height=h, rx=rx, ry=rx, **kw)
+    return el("rect", fill, x=x, y=y, width=w, height=h, **kw)
+
+
+def path(d, fill="none", **kw):
+    return el("path", fill, d=d, **kw)
+
+
+def poly(points, fill, **kw):
+    return el("polygon", fill, points=" ".join("%s,%s" % (n(float(x)), n(float(y))) for x, y in points), **kw)
+
+
+def line(x1, y1, x2, y2, stroke=PLUM, sw=8, **kw):
+    return el("line", "none", stroke=stroke, sw=sw, x1=x1, y1=y1, x2=x2, y2=y2, **kw)
+
+
+def group(body, tf=None, op=None):
+    a = ""
+    if tf:
+        a += ' transform="%s"' % tf
+    if op is not None:
+        a += ' opacity="%s"' % n(float(op))
+    return "<g%s>%s</g>" % (a, body)
+
+
+def pts_path(points, closed=True):
+    d = "M" + " L".join("%s,%s" % (n(float(x)), n(float(y))) for x, y in points)
+    return d + ("Z" if closed else "")
+
+
+def star_points(cx, cy, r_out, r_in, k=5, rot=-90):
+    pts = []
+    for i in range(2 * k):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180.0 / k)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def star(cx, cy, r_out, fill, r_in=None, **kw):
+    return poly(star_points(cx, cy, r_out, r_in or r_out * 0.5), fill, **kw)
+
+
+def heart_d(cx, cy, s):
+    """Heart of width about 2s, centred near (cx, cy)."""
+    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%sZ" % tuple(
+        n(float(v)) for v in (
+            cx, cy + s * 0.9,
+            cx - s * 0.4, cy + s * 0.55, cx - s, cy + s * 0.2, cx - s, cy - s * 0.25,
+            cx - s, cy - s * 0.75, cx - s * 0.3, cy - s * 0.9, cx, cy - s * 0.45,
+            cx + s * 0.3, cy - s * 0.9, cx + s, cy - s * 0.75, cx + s, cy - s * 0.25,
+            cx + s, cy + s * 0.2, cx + s * 0.4, cy + s * 0.55, cx, cy + s * 0.9)))
+
+
+def heart(cx, cy, s, fill, **kw):
+    return path(heart_d(cx, cy, s), fill, **kw)
+
+
+def gradient(gid, top, bottom, horizontal=False):
+    x2, y2 = ("100%", "0%") if horizontal else ("0%", "100%")
+    return ('<defs><linearGradient id="%s" x1="0%%" y1="0%%" x2="%s" y2="%s">'
+            '<stop offset="0%%" stop-color="%s"/><stop offset="100%%" stop-color="%s"/>'
+            '</linearGradient></defs>' % (gid, x2, y2, top, bottom))
+
+
+_FILL = re.compile(r'fill="#[0-9A-Fa-f]{6}"')
+_STROKE = re.compile(r'stroke="(#[0-9A-Fa-f]{6}|none)"')
+_SW = re.compile(r'stroke-width="[0-9.]+"')
+_OP = re.compile(r' opacity="[0-9.]+"')
+
+
+def halo(body, width=26, colour=WHITE):
+    """The die-cut border of a sticker: the same shapes, fat and white, to draw beneath."""
+    s = _FILL.sub('fill="%s"' % colour, body)
+    s = _STROKE.sub('stroke="%s"' % colour, s)
+    s = _SW.sub('stroke-width="%d"' % width, s)
+    return _OP.sub("", s)
+
+
+def document(w, h, body):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<g stroke-linejoin="round" stroke-linecap="round">%s</g></svg>\n' % (w, h, w, h, body))
+
+
+class SpriteSet:
+    """Collects sprites, writes them under the resources folder and remembers what each is."""
+
+    def __init__(self, resources):
+        self.resources = resources
+        self.entries = []  # (resource path, w, h, description, section)
+        self.section = ""
+
+    def add(self, res_path, w, h, body, desc):
+        file = os.path.join(self.resources, res_path + ".svg")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        with open(file, "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(document(w, h, body))
+        self.entries.append((res_path, w, h, desc, self.section))

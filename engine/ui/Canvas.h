@@ -19,10 +19,13 @@ public:
     int sortingOrder = 0;
     Ref<Camera> worldCamera;
 
-    // Reference units to screen pixels.
+    // Reference units to screen pixels (a nested canvas follows its root canvas).
     float ScaleFactor() const;
-    // The canvas rectangle in reference units, origin bottom left.
+    // The canvas rectangle in reference units, origin bottom left: the whole screen.
     Rect CanvasRect() const;
+    // The camera that draws it: its world camera when it is drawn by a camera and that
+    // camera is enabled on an active object; nullptr when it is drawn over every camera.
+    Camera* DrawingCamera() const;
 };
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -50,6 +53,8 @@ public:
     void SetAlpha(float a);
     void SetInteractable(bool on);
     void SetBlocksRaycasts(bool on);
+    // All three at once, traced once.
+    void SetState(float alpha, bool interactable, bool blocksRaycasts);
     bool ignoreParentGroups = false;
 
 private:
@@ -66,9 +71,20 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState CombinedGroupState(const class SceneObject& object);
+// The state below `object` given the state above it: its enabled groups applied in turn.
+GroupState ApplyGroups(const class SceneObject& object, GroupState above);
 
 // The canvas that an object belongs to (the nearest one above or on it).
 Canvas* FindCanvasOf(const class SceneObject& object);
+// The outermost canvas above or on it: the one whose rectangle is the screen.
+Canvas* FindRootCanvasOf(const class SceneObject& object);
+
+// The UI rectangle of an object in its canvas's reference units, origin bottom left:
+// a root canvas covers the screen, a RectTransform places itself in its parent's
+// rectangle, any other object under a canvas passes its parent's rectangle through.
+Rect UIRectOf(const class SceneObject& object);
+// Reference units (origin bottom left) to screen pixels (origin top left).
+Rect ReferenceToScreen(const Rect& reference, float scaleFactor, int screenHeight);
 
 // Screen rectangle of a UI rectangle, in pixels with origin top left; for an object
 // without a canvas, an empty rectangle.

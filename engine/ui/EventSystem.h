@@ -5,7 +5,13 @@
 // PointerInput; in the input step of the next frame the event system's input module
 // ray-casts each against the canvases with a GraphicRaycaster, topmost first, and makes
 // a click when press and release hit the same interactable button or toggle. A hit on a
-// visible but non-interactable panel is swallowed.
+// visible but non-interactable panel is swallowed. Without an event system that has an
+// input module (both enabled, on an active object) input is dropped.
+//
+// The "same button" rule compares the buttons or toggles found for the press and for the
+// release (the nearest one on the hit object or above it, up to its canvas), so a finger
+// that slides from a button's icon to its label still clicks it.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,18 +21,19 @@ namespace eng {
 
 class Engine;
 class SceneObject;
+class Selectable;
 
 // Hit-tests the graphics of its canvas.
 class GraphicRaycaster : public Component {};
 
 class EventSystem : public Component {
 public:
-    void Awake() override;
-    void OnDestroy() override;
+    // The first enabled event system on an active object of the current engine, or nullptr.
     static EventSystem* Current();
 };
 
-// The module that turns touches and mouse clicks into UI events.
+// The module that turns touches and mouse clicks into UI events; it works on the
+// object of the event system.
 class InputModule : public Component {};
 
 struct PointerEvent {
@@ -40,6 +47,7 @@ public:
     static void Release(Vec2 screen);
     // Press and release at one point (one click, processed in the next frame's input step).
     static void Tap(Vec2 screen);
+    // Waiting events; the input step empties it. A new engine starts with it empty.
     static std::vector<PointerEvent>& Queue();
 };
 
@@ -47,12 +55,15 @@ struct RaycastHit {
     SceneObject* object = nullptr;  // the graphic hit (topmost)
 };
 // The topmost graphic at a screen point among canvases with a ray caster; hidden objects,
-// transparent groups that do not block rays, and graphics that are not ray targets are
+// objects under groups that do not block rays, and graphics that are not ray targets are
 // passed through.
 RaycastHit RaycastUI(Engine& engine, Vec2 screen);
 
 // Installs the input step on the engine (the engine calls it once a frame).
 void InstallUIInput(Engine& engine);
+// The nearest enabled button or toggle on `hit` or above it, up to its canvas; nullptr
+// when there is none.
+Selectable* FindSelectableOf(SceneObject* hit);
 
 // The first visible UI element whose object name is `name`, or whose path ends with it
 // when it holds a "/". Visible: active in the hierarchy, combined group alpha above 0.

@@ -12,13 +12,15 @@ public:
     bool interactable = true;
     // Its own flag and the canvas groups above it allow interaction.
     bool IsInteractable() const;
+    // What a click on it does (the input module calls it for an interactable one).
+    virtual void Click() {}
 };
 
 class Button : public Selectable {
 public:
     Delegate<> onClick;
     // What a click does: calls every click listener.
-    void Click();
+    void Click() override;
 };
 
 class Toggle : public Selectable {
@@ -27,10 +29,10 @@ public:
     bool IsOn() const { return m_isOn; }
     // Sets the state; listeners hear of a change (and only of a change).
     void SetIsOn(bool on);
-    // Sets the state without telling the listeners.
+    // Sets the state without telling the listeners (a change is still traced).
     void SetIsOnWithoutNotify(bool on);
     // What a click does: flips the state.
-    void Click() { SetIsOn(!m_isOn); }
+    void Click() override { SetIsOn(!m_isOn); }
 
 private:
     void TraceValue() const;

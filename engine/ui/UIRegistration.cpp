@@ -1,7 +1,63 @@
-// Temporary until the UI toolkit lands: keeps the engine linking.
+// The UI toolkit's component kinds and the fields that scene and template files set.
+#include "engine/core/ComponentRegistry.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectables.h"
+#include "engine/ui/Widgets.h"
 
 namespace eng {
-void RegisterUIComponents() {}
-void InstallUIInput(Engine&) {}
+
+void RegisterUIComponents() {
+    ComponentRegistry::Register<Canvas>("Canvas")
+        .Enum("renderMode", &Canvas::renderMode,
+              {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},
+               {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera}})
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("worldCamera", &Canvas::worldCamera);
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler")
+        .Enum("uiScaleMode", &CanvasScaler::uiScaleMode,
+              {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+               {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}})
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Enum("screenMatchMode", &CanvasScaler::screenMatchMode,
+              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+               {"Expand", ScreenMatchMode::Expand},
+               {"Shrink", ScreenMatchMode::Shrink}})
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor);
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::SetAlpha)
+        .Field("interactable", &CanvasGroup::SetInteractable)
+        .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    ComponentRegistry::Register<Image>("Image")
+        .Field("sprite", &Image::SetSprite)
+        .Field("color", &Image::color)
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Field("preserveAspect", &Image::preserveAspect);
+    ComponentRegistry::Register<Text>("Text")
+        .Field("text", &Text::SetText)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("raycastTarget", &Text::raycastTarget)
+        .Enum("alignment", &Text::alignment,
+              {{"UpperLeft", TextAlign::UpperLeft},
+               {"UpperCenter", TextAlign::UpperCenter},
+               {"UpperRight", TextAlign::UpperRight},
+               {"MiddleLeft", TextAlign::MiddleLeft},
+               {"MiddleCenter", TextAlign::MiddleCenter},
+               {"MiddleRight", TextAlign::MiddleRight},
+               {"LowerLeft", TextAlign::LowerLeft},
+               {"LowerCenter", TextAlign::LowerCenter},
+               {"LowerRight", TextAlign::LowerRight}});
+    ComponentRegistry::Register<Button>("Button").Field("interactable", &Button::interactable);
+    ComponentRegistry::Register<Toggle>("Toggle")
+        .Field("isOn", &Toggle::SetIsOnWithoutNotify)
+        .Field("interactable", &Toggle::interactable);
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+    ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<InputModule>("InputModule");
+}
+
 }  // namespace eng

@@ -1,0 +1,83 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/graphics/Camera.h"
+
+namespace eng {
+
+float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
+    if (uiScaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    float wr = static_cast<float>(screenWidth) / referenceResolution.x;
+    float hr = static_cast<float>(screenHeight) / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand: return std::min(wr, hr);
+        case ScreenMatchMode::Shrink: return std::max(wr, hr);
+        case ScreenMatchMode::MatchWidthOrHeight: {
+            // Blending in log space makes a match of 0.5 treat doubling the width like
+            // halving the height.
+            float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+            float lw = std::log2(wr), lh = std::log2(hr);
+            return std::exp2(lw + (lh - lw) * m);
+        }
+    }
+    return 1.0f;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = FindRootCanvasOf(Owner());
+    if (!root) root = this;
+    const ScreenState& screen = Owner().GetEngine().GetScreen();
+    const auto* scaler = root->Owner().GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->Enabled()) return 1.0f;
+    return scaler->ScaleFactorFor(screen.Width(), screen.Height());
+}
+
+Rect Canvas::CanvasRect() const {
+    const ScreenState& screen = Owner().GetEngine().GetScreen();
+    float s = ScaleFactor();
+    return {0, 0, static_cast<float>(screen.Width()) / s, static_cast<float>(screen.Height()) / s};
+}
+
+Camera* Canvas::DrawingCamera() const {
+    if (renderMode != CanvasRenderMode::ScreenSpaceCamera) return nullptr;
+    Camera* cam = worldCamera.TryGet();
+    return cam && cam->IsActiveAndEnabled() && cam->Owner().IsAlive() ? cam : nullptr;
+}
+
+Canvas* FindCanvasOf(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+Canvas* FindRootCanvasOf(const SceneObject& object) {
+    Canvas* found = nullptr;
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+Rect UIRectOf(const SceneObject& object) {
+    if (auto* c = object.GetComponent<Canvas>(); c && FindRootCanvasOf(object) == c) return c->CanvasRect();
+    if (!object.Parent()) return {};
+    Rect parent = UIRectOf(*object.Parent());
+    const RectTransform* rt = object.GetRectTransform();
+    return rt ? rt->LocalRectIn(parent) : parent;
+}
+
+Rect ReferenceToScreen(const Rect& r, float scale, int screenHeight) {
+    return {r.x * scale, static_cast<float>(screenHeight) - r.YMax() * scale, r.width * scale, r.height * scale};
+}
+
+Rect ScreenRectOf(const SceneObject& object) {
+    const Canvas* root = FindRootCanvasOf(object);
+    if (!root) return {};
+    return ReferenceToScreen(UIRectOf(object), root->ScaleFactor(), object.GetEngine().GetScreen().Height());
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+void CanvasGroup::SetAlpha(float a) { SetState(a, m_interactable, m_blocksRaycasts); }
+void CanvasGroup::SetInteractable(bool on) { SetState(m_alpha, on, m_blocksRaycasts); }
+void CanvasGroup::SetBlocksRaycasts(bool on) { SetState(m_alpha, m_interactable, on); }
+
+void CanvasGroup::SetState(float alpha, bool interactable, bool blocksRaycasts) {
+    alpha = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha;
+    if (alpha == m_alpha && interactable == m_interactable && blocksRaycasts == m_blocksRaycasts) return;
+    m_alpha = alpha;
+    m_interactable = interactable;
+    m_blocksRaycasts = blocksRaycasts;
+    TraceState();
+}
+
+void CanvasGroup::TraceState() const {
+    if (!Trace::On()) return;
+    TraceEvent("group")
+        .Str("obj", Owner().Path())
+        .Num("alpha", m_alpha)
+        .Bool("interactable", m_interactable)
+        .Bool("blocks", m_blocksRaycasts);
+}
+
+GroupState ApplyGroups(const SceneObject& object, GroupState above) {
+    GroupState state = above;
+    for (auto& c : object.Components()) {
+        auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        if (!g || !g->Enabled() || g->IsDestroyed()) continue;
+        if (g->ignoreParentGroups) state = GroupState{};
+        state.alpha *= g->Alpha();
+        state.interactable = state.interactable && g->Interactable();
+        state.blocksRaycasts = state.blocksRaycasts && g->BlocksRaycasts();
+    }
+    return state;
+}
+
+GroupState CombinedGroupState(const SceneObject& object) {
+    GroupState above = object.Parent() ? CombinedGroupState(*object.Parent()) : GroupState{};
+    return ApplyGroups(object, above);
+}
+
+}  // namespace eng

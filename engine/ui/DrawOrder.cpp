@@ -1,0 +1,73 @@
+#include "engine/ui/DrawOrder.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+namespace {
+
+struct Collector {
+    DrawOrder& order;
+    bool withSprites;
+    uint32_t next = 0;
+
+    void Visit(const SceneObject& o, bool insideCanvas) {
+        if (!o.ActiveSelf() || !o.IsAlive()) return;
+        uint32_t index = next++;
+        for (auto& c : o.Components()) {
+            Component* comp = c.get();
+            if (comp->IsDestroyed()) continue;
+            if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+                // A canvas below another one is part of that one's tree; a switched-off
+                // canvas hides its tree, nested canvases included.
+                if (!insideCanvas && canvas->Enabled()) order.canvases.push_back({canvas, index, 0});
+                insideCanvas = true;
+            } else if (!comp->Enabled()) {
+                continue;
+            } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
+                order.cameras.push_back({cam, index});
+            } else if (withSprites) {
+                if (auto* sr = dynamic_cast<SpriteRenderer*>(comp); sr && sr->GetSprite()) order.sprites.push_back({sr, index});
+            }
+        }
+        for (const SceneObject* child : o.Children()) Visit(*child, insideCanvas);
+    }
+};
+
+}  // namespace
+
+void DrawOrder::Collect(Engine& engine, bool withSprites) {
+    cameras.clear();
+    sprites.clear();
+    canvases.clear();
+    Collector collector{*this, withSprites};
+    for (const SceneObject* root : engine.Roots()) collector.Visit(*root, false);
+
+    // std::sort with the tree index as the last key: stable results without the
+    // temporary buffer that std::stable_sort allocates.
+    std::sort(cameras.begin(), cameras.end(), [](const CameraEntry& a, const CameraEntry& b) {
+        if (a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
+        return a.treeIndex < b.treeIndex;
+    });
+    std::sort(sprites.begin(), sprites.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.treeIndex < b.treeIndex;
+    });
+    for (auto& e : canvases) {
+        e.pass = cameras.size();
+        if (Camera* cam = e.canvas->DrawingCamera())
+            for (size_t i = 0; i < cameras.size(); ++i)
+                if (cameras[i].camera == cam) e.pass = i;
+    }
+    std::sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.treeIndex < b.treeIndex;
+    });
+}
+
+}  // namespace eng

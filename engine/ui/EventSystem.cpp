@@ -1,0 +1,24 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+EventSystem* EventSystem::Current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->FindFirstObjectOfType<EventSystem>() : nullptr;
+}
+
+std::vector<PointerEvent>& PointerInput::Queue() {
+    static std::vector<PointerEvent> queue;
+    return queue;
+}
+
+void PointerInput::Press(Vec2 screen) { Queue().push_back({PointerEvent::Kind::Press, screen}); }
+void PointerInput::Release(Vec2 screen) { Queue().push_back({PointerEvent::Kind::Release, screen}); }
+void PointerInput::Tap(Vec2 screen) {
+    Press(screen);
+    Release(screen);
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectables.h"
+
+namespace eng {
+namespace {
+
+// What the pointer pressed, kept across frames until its release.
+struct PointerState {
+    bool down = false;
+    Ref<Selectable> pressed;
+    std::vector<PointerEvent> events;  // the frame's events, taken from the queue
+};
+
+bool InputEnabled() {
+    EventSystem* es = EventSystem::Current();
+    if (!es) return false;
+    auto* module = es->Owner().GetComponent<InputModule>();
+    return module && module->Enabled();
+}
+
+void ProcessPointerInput(Engine& engine, PointerState& state) {
+    auto& queue = PointerInput::Queue();
+    if (queue.empty()) return;
+    // Take the events first: input queued by a click handler belongs to the next frame.
+    state.events.swap(queue);
+    if (!InputEnabled()) {
+        state.events.clear();
+        state.down = false;
+        state.pressed.Reset();
+        return;
+    }
+    for (const PointerEvent& ev : state.events) {
+        Selectable* target = FindSelectableOf(RaycastUI(engine, ev.screen).object);
+        if (ev.kind == PointerEvent::Kind::Press) {
+            state.down = true;
+            state.pressed = target ? target->SelfRef<Selectable>() : Ref<Selectable>();
+            continue;
+        }
+        bool click = state.down && target && state.pressed.TryGet() == target && target->IsInteractable();
+        state.down = false;
+        state.pressed.Reset();
+        if (click) engine.Guarded("click", [target] { target->Click(); });
+    }
+    state.events.clear();
+}
+
+}  // namespace
+
+Selectable* FindSelectableOf(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->Parent()) {
+        for (auto& c : o->Components()) {
+            auto* s = dynamic_cast<Selectable*>(c.get());
+            if (s && s->Enabled() && !s->IsDestroyed()) return s;
+        }
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+void InstallUIInput(Engine& engine) {
+    PointerInput::Queue().clear();
+    auto state = std::make_shared<PointerState>();
+    engine.SetInputStep([&engine, state] { ProcessPointerInput(engine, *state); });
+}
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#include "engine/ui/Selectables.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+bool Selectable::IsInteractable() const { return interactable && CombinedGroupState(Owner()).interactable; }
+
+void Button::Click() { onClick.Invoke(); }
+
+void Toggle::SetIsOn(bool on) {
+    if (on == m_isOn) return;
+    m_isOn = on;
+    TraceValue();
+    onValueChanged.Invoke(on);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    if (on == m_isOn) return;
+    m_isOn = on;
+    TraceValue();
+}
+
+void Toggle::TraceValue() const {
+    if (Trace::On()) TraceEvent("toggle").Str("obj", Owner().Path()).Bool("value", m_isOn);
+}
+
+}  // namespace eng

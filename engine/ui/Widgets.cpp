@@ -1,0 +1,25 @@
+#include "engine/ui/Widgets.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
+
+namespace eng {
+
+void Image::SetSprite(SpritePtr sprite) {
+    if (sprite == m_sprite) return;
+    m_sprite = std::move(sprite);
+    if (Trace::On()) {
+        TraceEvent e("sprite");
+        e.Str("obj", Owner().Path());
+        if (m_sprite) e.Str("sprite", m_sprite->Path());
+        else e.Null("sprite");
+    }
+}
+
+void Text::SetText(std::string text) {
+    if (text == m_text) return;
+    m_text = std::move(text);
+    if (Trace::On()) TraceEvent("text").Str("obj", Owner().Path()).Str("text", m_text);
+}
+
+}  // namespace eng

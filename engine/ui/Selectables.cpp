@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ void Toggle::SetIsOn(bool on) {
     if (on == m_isOn) return;
     m_isOn = on;
     TraceValue();
+    ShowState();
     onValueChanged.Invoke(on);
 }
 
@@ -21,6 +23,11 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
     if (on == m_isOn) return;
     m_isOn = on;
     TraceValue();
+    ShowState();
+}
+
+void Toggle::ShowState() const {
+    if (Graphic* g = graphic.TryGet()) g->Owner().SetActive(m_isOn);
 }
 
 void Toggle::TraceValue() const {

@@ -4,8 +4,11 @@
 // groups' combined interactable switch).
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Handle.h"
 
 namespace eng {
+
+class Graphic;
 
 class Selectable : public Component {
 public:
@@ -33,9 +36,14 @@ public:
     void SetIsOnWithoutNotify(bool on);
     // What a click does: flips the state.
     void Click() override { SetIsOn(!m_isOn); }
+    // Shown while the toggle is on and hidden while it is off (a check mark, a lit switch),
+    // so that every change of state is visible.
+    Ref<Graphic> graphic;
+    void Awake() override { ShowState(); }
 
 private:
     void TraceValue() const;
+    void ShowState() const;
     bool m_isOn = true;
 };
 

@@ -54,7 +54,8 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Button>("Button").Field("interactable", &Button::interactable);
     ComponentRegistry::Register<Toggle>("Toggle")
         .Field("isOn", &Toggle::SetIsOnWithoutNotify)
-        .Field("interactable", &Toggle::interactable);
+        .Field("interactable", &Toggle::interactable)
+        .Field("graphic", &Toggle::graphic);
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<EventSystem>("EventSystem");
     ComponentRegistry::Register<InputModule>("InputModule");

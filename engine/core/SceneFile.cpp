@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Resources.h"
 
 namespace eng {
 namespace {
@@ -27,6 +28,20 @@ struct Reader {
     const std::string& file;
 
     int Line(const pugi::xml_node& n) const { return LineOf(text, n.offset_debug()); }
+
+    ObjectDesc ReadInstance(const pugi::xml_node& node) const {
+        ObjectDesc o;
+        o.line = Line(node);
+        o.file = file;
+        for (auto a : node.attributes())
+            if (std::string_view(a.name()) != "template")
+                FailAt(file, o.line, "unknown instance attribute '" + std::string(a.name()) + "'");
+        o.templatePath = node.attribute("template").value();
+        if (o.templatePath.empty()) FailAt(file, o.line, "instance without a template");
+        for (auto child : node.children())
+            if (child.type() == pugi::node_element) FailAt(file, o.line, "an instance cannot hold elements");
+        return o;
+    }
 
     ObjectDesc ReadObject(const pugi::xml_node& node) const {
         ObjectDesc o;
@@ -54,6 +69,10 @@ struct Reader {
             std::string_view kindName = child.name();
             if (kindName == "object") {
                 o.children.push_back(ReadObject(child));
+                continue;
+            }
+            if (kindName == "instance") {
+                o.children.push_back(ReadInstance(child));
                 continue;
             }
             const ComponentKind* kind = ComponentRegistry::Find(kindName);
@@ -86,10 +105,19 @@ pugi::xml_document Parse(std::string_view text, const std::string& file) {
 // runs Awake in tree order. On a failure everything built is removed again.
 class Builder : public FieldContext {
 public:
-    Builder(Engine& engine, bool isTemplate) : m_engine(engine), m_template(isTemplate) {}
+    explicit Builder(Engine& engine) : m_engine(engine) {}
 
-    SceneObject& Build(const ObjectDesc& d, SceneObject* parent) {
+    // A scene's root: its references name scene roots first.
+    SceneObject& BuildSceneRoot(const ObjectDesc& d) { return Build(d, nullptr, nullptr, false); }
+    // A template's root: references inside it resolve against it.
+    SceneObject& BuildTemplate(const ObjectDesc& d, SceneObject* parent) { return Build(d, parent, nullptr, true); }
+
+private:
+    // `refRoot`: the template copy that references of `d` resolve against (nullptr in a scene).
+    SceneObject& Build(const ObjectDesc& d, SceneObject* parent, SceneObject* refRoot, bool templateRoot) {
+        if (!d.templatePath.empty()) return BuildInstance(d, parent);
         SceneObject& o = m_engine.CreateObject(d.name, parent);
+        if (templateRoot) refRoot = &o;
         if (!parent || m_tops.empty()) m_tops.push_back(&o);
         o.SetTag(d.tag);
         o.SetLayer(d.layer);
@@ -104,12 +132,30 @@ public:
                 comp = &o.AttachComponent(c.kind->create(), false);
                 m_awake.push_back(comp->SelfRef());
             }
-            m_fields.push_back({comp, &c, &d});
+            m_fields.push_back({comp, &c, &d, refRoot});
         }
-        for (auto& child : d.children) Build(child, &o);
+        for (auto& child : d.children) Build(child, &o, refRoot, false);
         return o;
     }
 
+    SceneObject& BuildInstance(const ObjectDesc& d, SceneObject* parent) {
+        for (auto& open : m_openTemplates)
+            if (open == d.templatePath) FailAt(d.file, d.line, "template '" + d.templatePath + "' includes itself");
+        ObjectTemplatePtr tmpl;
+        try {
+            tmpl = m_engine.GetResources().Load<ObjectTemplate>(d.templatePath);
+        } catch (const std::exception& e) {
+            FailAt(d.file, d.line, "template '" + d.templatePath + "' is broken: " + e.what());
+        }
+        if (!tmpl) FailAt(d.file, d.line, "missing template '" + d.templatePath + "'");
+        m_heldTemplates.push_back(tmpl);  // its descriptions must outlive Finish
+        m_openTemplates.push_back(d.templatePath);
+        SceneObject& o = Build(*tmpl->root, parent, nullptr, true);
+        m_openTemplates.pop_back();
+        return o;
+    }
+
+public:
     void Finish() {
         ApplyFields();
         AwakeAll();
@@ -141,8 +187,8 @@ public:
 
     SceneObject& ResolveObject(std::string_view path) override {
         SceneObject* found = nullptr;
-        if (m_template) {
-            found = m_tops.empty() ? nullptr : m_tops.front()->FindDescendant(path);
+        if (m_current && m_current->refRoot) {
+            found = m_current->refRoot->FindDescendant(path);
         } else {
             auto slash = path.find('/');
             auto rootName = path.substr(0, slash);
@@ -179,10 +225,12 @@ private:
         Component* component;
         const ComponentDesc* desc;
         const ObjectDesc* object;
+        SceneObject* refRoot;
     };
     Engine& m_engine;
-    bool m_template;
     std::vector<SceneObject*> m_tops;
+    std::vector<ObjectTemplatePtr> m_heldTemplates;
+    std::vector<std::string> m_openTemplates;
     std::vector<PendingFields> m_fields;
     std::vector<Ref<Component>> m_awake;
     const PendingFields* m_current = nullptr;
@@ -200,8 +248,9 @@ SceneDesc SceneFile::ReadScene(std::string_view text, const std::string& fileNam
     d.file = fileName;
     for (auto n : root.children()) {
         if (n.type() != pugi::node_element) continue;
-        if (std::strcmp(n.name(), "object") != 0) FailAt(fileName, r.Line(n), std::string("unexpected <") + n.name() + "> in a scene");
-        d.roots.push_back(r.ReadObject(n));
+        if (std::strcmp(n.name(), "object") == 0) d.roots.push_back(r.ReadObject(n));
+        else if (std::strcmp(n.name(), "instance") == 0) d.roots.push_back(r.ReadInstance(n));
+        else FailAt(fileName, r.Line(n), std::string("unexpected <") + n.name() + "> in a scene");
     }
     return d;
 }
@@ -224,9 +273,9 @@ ObjectDesc SceneFile::ReadTemplate(std::string_view text, const std::string& fil
 }
 
 std::vector<SceneObject*> SceneFile::BuildScene(Engine& engine, const SceneDesc& desc) {
-    Builder b(engine, false);
+    Builder b(engine);
     try {
-        for (auto& root : desc.roots) b.Build(root, nullptr);
+        for (auto& root : desc.roots) b.BuildSceneRoot(root);
         b.Finish();
     } catch (...) {
         b.Abandon();
@@ -236,9 +285,9 @@ std::vector<SceneObject*> SceneFile::BuildScene(Engine& engine, const SceneDesc&
 }
 
 SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, SceneObject* parent) {
-    Builder b(engine, true);
+    Builder b(engine);
     try {
-        SceneObject& o = b.Build(root, parent);
+        SceneObject& o = b.BuildTemplate(root, parent);
         b.Finish();
         return o;
     } catch (...) {
@@ -248,9 +297,9 @@ SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, Scen
 }
 
 SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, SceneObject* parent, Vec3 worldPos, Quat worldRot) {
-    Builder b(engine, true);
+    Builder b(engine);
     try {
-        SceneObject& o = b.Build(root, parent);
+        SceneObject& o = b.BuildTemplate(root, parent);
         b.ApplyFields();
         o.GetTransform().SetPosition(worldPos);
         o.GetTransform().SetRotation(worldRot);

@@ -12,6 +12,11 @@
 // Each component element is a declared component kind; its attributes are declared
 // fields. Reading checks kinds and fields; building resolves references and resources.
 // Errors name the file and the line.
+//
+// Where an <object> may stand (a scene root or a child), <instance template="Ads/AdEmpty"/>
+// places a copy of that object template, as Instantiate would; references inside the copy
+// resolve against the copy's root, as they do in the template itself. It takes no other
+// attributes and no children; a template that includes itself is an error.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,6 +52,9 @@ struct ObjectDesc {
     std::vector<ObjectDesc> children;
     int line = 0;
     std::string file;  // the file it was read from, for messages
+    // Set for an <instance> element: the template to place here; the fields above other
+    // than line and file are then unused.
+    std::string templatePath;
 };
 
 struct SceneDesc {

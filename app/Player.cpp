@@ -1,0 +1,170 @@
+#include "app/Player.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/GameWiring.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/SimulatedHost.h"
+#include "app/TraceFile.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Host.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/Window.h"
+
+namespace pastelle {
+namespace {
+namespace fs = std::filesystem;
+using namespace eng;
+
+constexpr ScreenSize kPortrait{540, 960};
+constexpr double kWindowFrameSeconds = 1.0 / 60.0;
+constexpr int kExitCannotStart = 3;
+
+void Say(const std::string& text) { std::fprintf(stderr, "pastelle: %s\n", text.c_str()); }
+
+fs::path SceneFile(const std::string& assetsDir, const std::string& scene) {
+    return fs::path(assetsDir) / "Scenes" / (scene + ".scene");
+}
+
+// The sound device and the host are process-wide services: they go when the run ends,
+// after the engine (whose sources still stop their voices on the way out).
+struct InstalledServices {
+    ~InstalledServices() {
+        Host::Install(nullptr);
+        AudioMixer::Install(nullptr);
+    }
+};
+
+void InstallMixer() {
+    std::string whyNot;
+    if (auto mixer = sdl::SdlMixer::Open(whyNot)) AudioMixer::Install(std::move(mixer));
+    else Say("no sound device (" + whyNot + "): playing silently");
+}
+
+std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
+    switch (choice) {
+        case HostChoice::None: return nullptr;
+        case HostChoice::Simulated: {
+            auto host = std::make_shared<SimulatedHost>(engine);
+            Host::Install(host);
+            return host;
+        }
+    }
+    return nullptr;
+}
+
+// Keeps a window at about 60 frames a second, even when frames are not presented.
+void Pace(Uint64& frameStart) {
+    double elapsed = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+    if (elapsed < kWindowFrameSeconds) SDL_Delay(static_cast<Uint32>((kWindowFrameSeconds - elapsed) * 1000.0));
+    frameStart = SDL_GetPerformanceCounter();
+}
+
+int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene) {
+    ScreenSize size = o.size.value_or(kPortrait);
+    sdl::SdlSystem system(o.headless);
+    sdl::Window window("Pastelle", size.width, size.height, o.headless);
+    if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
+    sdl::FrameRenderer renderer(window);
+    InstalledServices services;
+    InstallMixer();
+
+    Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
+                   .screenWidth = size.width, .screenHeight = size.height});
+    std::shared_ptr<SimulatedHost> host = InstallHost(o.EffectiveHost(), engine);
+    auto dismissNotice = [&](Vec2) {
+        if (host) host->DismissNotice();
+    };
+
+    std::vector<DrawItem> items;
+    const std::optional<std::string> noNotice;
+    engine.SetRenderStep([&] {
+        window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
+        BuildDrawList(engine, items);
+        renderer.Present(items, host ? host->Notice() : noNotice);
+    });
+    sdl::EventPump pump(engine, window, dismissNotice);
+
+    std::optional<ScriptRunner> runner;
+    if (!o.script.empty()) {
+        ScriptStage stage;
+        stage.shot = [&](const std::string& name) {
+            fs::path file(name);
+            if (file.is_relative() && !o.shotDir.empty()) file = fs::path(o.shotDir) / file;
+            if (file.has_parent_path()) fs::create_directories(file.parent_path());
+            renderer.SaveScreenshot(file.string());
+        };
+        stage.tapped = dismissNotice;
+        runner.emplace(engine, std::move(commands), std::move(stage));
+    } else if (o.headless) {
+        Say("headless without a script: playing until the game quits");
+    }
+
+    if (!engine.SwitchSceneNow(scene)) {
+        Say("the scene '" + scene + "' could not be opened");
+        return kExitCannotStart;
+    }
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
+    for (;;) {
+        pump.Poll();
+        if (quitting()) break;
+        engine.Step();
+        if (host) host->Update();
+        if (quitting()) break;
+        if (runner) {
+            ScriptRunner::State state = runner->Advance();
+            if (state == ScriptRunner::State::Failed) {
+                Say(runner->Failure());
+                return kExitScriptFailed;
+            }
+            if (state == ScriptRunner::State::Finished) break;
+        }
+        if (!o.headless) Pace(frameStart);
+    }
+    return kExitOk;
+}
+}  // namespace
+
+std::string DefaultStartScene(const std::string& assetsDir) {
+    std::error_code ec;
+    return fs::is_regular_file(SceneFile(assetsDir, "Game-Pastelle"), ec) ? "Game-Pastelle" : "Demo";
+}
+
+int RunPlayer(const PlayerOptions& o) {
+    if (o.log) Log::ForceEnabled(true);
+    std::vector<ScriptCommand> commands;
+    std::string scene = o.scene.empty() ? DefaultStartScene(o.assetsDir) : o.scene;
+    std::optional<TraceFile> trace;
+    try {
+        if (!o.script.empty()) commands = ReadScriptFile(o.script);
+        std::error_code ec;
+        if (!fs::is_regular_file(SceneFile(o.assetsDir, scene), ec))
+            throw UsageError("there is no scene '" + scene + "' (no file " + SceneFile(o.assetsDir, scene).string() + ")");
+        if (!o.trace.empty()) trace.emplace(o.trace);
+    } catch (const std::exception& e) {
+        Say(e.what());
+        return kExitUsage;
+    }
+    WireGame();
+    try {
+        return Play(o, std::move(commands), scene);
+    } catch (const std::exception& e) {
+        Say(e.what());
+        return kExitCannotStart;
+    }
+}
+
+}  // namespace pastelle

@@ -1,0 +1,55 @@
+#include "app/PlayerOptions.h"
+
+namespace pastelle {
+
+const char* const kUsage =
+    "usage: pastelle [options]\n"
+    "  --headless         no window and no sound device; frames at a fixed 1/60 s\n"
+    "  --script FILE      run the commands of FILE between frames; the run ends with it\n"
+    "  --trace FILE|-     write the event trace, one JSON object a line (- : standard output)\n"
+    "  --host none|sim    who answers host calls (default: sim in a window, none headless)\n"
+    "  --log              keep the engine log on\n"
+    "  --assets DIR       packaged content (Resources/, Scenes/, StreamingAssets/)\n"
+    "  --data-dir DIR     persistent data folder\n"
+    "  --size WxH         screen size in pixels (default 540x960)\n"
+    "  --scene NAME       the scene to start in\n"
+    "  --shot-dir DIR     where shots with relative file names go\n"
+    "  --help             this text\n"
+    "script commands: wait SECONDS, frames N, tap NAME, tapat X Y, dump,\n"
+    "  host OPERATION [TEXT], size WxH, shot FILE.png, quit; # starts a comment line\n";
+
+PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string defaultAssetsDir) {
+    PlayerOptions o;
+    o.assetsDir = std::move(defaultAssetsDir);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--script") o.script = value();
+        else if (a == "--trace") o.trace = value();
+        else if (a == "--log") o.log = true;
+        else if (a == "--assets") o.assetsDir = value();
+        else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--scene") o.scene = value();
+        else if (a == "--shot-dir") o.shotDir = value();
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--host") {
+            const std::string& v = value();
+            if (v == "none") o.host = HostChoice::None;
+            else if (v == "sim") o.host = HostChoice::Simulated;
+            else throw UsageError("--host takes none or sim, not '" + v + "'");
+        } else if (a == "--size") {
+            const std::string& v = value();
+            o.size = ParseScreenSize(v);
+            if (!o.size) throw UsageError("--size takes WxH with sides from 1 to 8192, not '" + v + "'");
+        } else {
+            throw UsageError("unknown option '" + a + "'");
+        }
+    }
+    return o;
+}
+
+}  // namespace pastelle

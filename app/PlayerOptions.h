@@ -1,0 +1,45 @@
+#pragma once
+// The player's command line.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/ScreenSize.h"
+
+namespace pastelle {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Who answers the game's calls to the phone's host activity.
+enum class HostChoice {
+    None,       // every call fails, as on a platform without the bridge
+    Simulated,  // accepts every call, shows notices, answers rewards
+    // The Java bridge comes here, as its own choice ("java").
+};
+
+struct PlayerOptions {
+    bool headless = false;
+    std::string script;  // empty: none
+    std::string trace;   // empty: none; "-": standard output
+    std::optional<HostChoice> host;  // unset: simulated in a window, none headless
+    bool log = false;
+    std::string assetsDir;
+    std::string dataDir;  // empty: the engine's default
+    std::optional<ScreenSize> size;  // unset: 540x960 portrait
+    std::string scene;   // empty: the hub when there is one, else the demo
+    std::string shotDir;  // folder for shots with relative names; empty: the current folder
+    bool help = false;
+
+    HostChoice EffectiveHost() const { return host.value_or(headless ? HostChoice::None : HostChoice::Simulated); }
+};
+
+// `args` without the program name. Throws UsageError naming the bad option.
+PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string defaultAssetsDir);
+
+extern const char* const kUsage;
+
+}  // namespace pastelle

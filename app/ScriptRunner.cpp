@@ -1,0 +1,67 @@
+#include "app/ScriptRunner.h"
+
+#include "app/ScriptedInput.h"
+#include "engine/core/Engine.h"
+
+namespace pastelle {
+
+ScriptRunner::ScriptRunner(eng::Engine& engine, std::vector<ScriptCommand> commands, ScriptStage stage)
+    : m_engine(engine), m_commands(std::move(commands)), m_stage(std::move(stage)) {}
+
+ScriptRunner::State ScriptRunner::Advance() {
+    if (!m_failure.empty()) return State::Failed;
+    // A small allowance, so that "wait 1" at 1/60 s a frame is 60 frames, not 61.
+    if (m_engine.FrameCount() < m_untilFrame || m_engine.RealTime() + 1e-9 < m_untilTime) return State::Running;
+    while (m_next < m_commands.size()) {
+        const ScriptCommand& c = m_commands[m_next++];
+        if (!Run(c)) return State::Failed;
+        if (m_engine.FrameCount() < m_untilFrame || m_engine.RealTime() + 1e-9 < m_untilTime) return State::Running;
+        if (m_engine.GetApplication().QuitRequested()) return State::Finished;
+    }
+    return State::Finished;
+}
+
+bool ScriptRunner::Run(const ScriptCommand& c) {
+    using Op = ScriptCommand::Op;
+    auto oneFrame = [&] { m_untilFrame = m_engine.FrameCount() + 1; };
+    switch (c.op) {
+        case Op::Wait: m_untilTime = m_engine.RealTime() + c.seconds; break;
+        case Op::Frames: m_untilFrame = m_engine.FrameCount() + c.frames; break;
+        case Op::Tap: {
+            auto point = TapNamed(m_engine, c.name);
+            if (!point) {
+                m_failure = c.where + ": tap: nothing visible is called '" + c.name + "'";
+                return false;
+            }
+            if (m_stage.tapped) m_stage.tapped(*point);
+            oneFrame();
+            break;
+        }
+        case Op::TapAt:
+            TapAt(m_engine, {c.x, c.y});
+            if (m_stage.tapped) m_stage.tapped({c.x, c.y});
+            oneFrame();
+            break;
+        case Op::Dump: DumpUI(m_engine); break;
+        case Op::Host:
+            m_engine.PostHostMessage("AdEmpty", c.name, c.text);
+            oneFrame();
+            break;
+        case Op::Size:
+            m_engine.GetScreen().SetSize(c.size.width, c.size.height);
+            oneFrame();
+            break;
+        case Op::Shot:
+            try {
+                if (m_stage.shot) m_stage.shot(c.name);
+            } catch (const std::exception& e) {
+                m_failure = c.where + ": shot: " + e.what();
+                return false;
+            }
+            break;
+        case Op::Quit: m_engine.GetApplication().Quit(); break;
+    }
+    return true;
+}
+
+}  // namespace pastelle

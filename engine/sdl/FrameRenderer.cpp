@@ -1,0 +1,127 @@
+#include "engine/sdl/FrameRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/Window.h"
+
+namespace eng::sdl {
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+// Where along the free space an alignment puts a text: 0 start, 0.5 middle, 1 end.
+float HorizontalShare(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0.0f;
+        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return 1.0f;
+        default: return 0.5f;
+    }
+}
+float VerticalShare(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0.0f;
+        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return 1.0f;
+        default: return 0.5f;
+    }
+}
+}  // namespace
+
+FrameRenderer::FrameRenderer(Window& window, std::string fontFile)
+    : m_window(window), m_sprites(window.Renderer()), m_texts(window.Renderer(), std::move(fontFile)), m_notice(window.Renderer()) {}
+
+bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice) {
+    m_next.items.clear();
+    for (const DrawItem& d : items) {
+        Item& i = m_next.items.emplace_back(Item{d.kind, d.screen, d.rotation, d.color, d.sprite != nullptr, {}, d.fontSize, d.align});
+        if (d.kind == DrawItem::Kind::Text) {
+            if (d.text) i.file = *d.text;
+        } else if (d.sprite) {
+            i.file = d.sprite->FilePath();
+        }
+    }
+    m_next.notice = notice;
+    m_next.width = m_window.Width();
+    m_next.height = m_window.Height();
+    if (m_painted && m_next == m_last) return false;
+    std::swap(m_last, m_next);
+    Paint(m_last);
+    SDL_RenderPresent(m_window.Renderer());
+    m_painted = true;
+    m_sprites.EndFrame();
+    m_texts.EndFrame();
+    return true;
+}
+
+void FrameRenderer::Paint(const Frame& frame) {
+    SDL_Renderer* r = m_window.Renderer();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const Item& item : frame.items) {
+        switch (item.kind) {
+            case DrawItem::Kind::Clear: {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255);
+                SDL_FRect area{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
+                if (area.w > 0 && area.h > 0) SDL_RenderFillRectF(r, &area);
+                else SDL_RenderClear(r);
+                break;
+            }
+            case DrawItem::Kind::Sprite: PaintSprite(item); break;
+            case DrawItem::Kind::Text: PaintText(item); break;
+        }
+    }
+    if (frame.notice) m_notice.Draw(*frame.notice, frame.width, frame.height, m_texts);
+}
+
+void FrameRenderer::PaintSprite(const Item& item) {
+    if (item.color.a <= 0 || item.screen.width <= 0 || item.screen.height <= 0) return;
+    SDL_Texture* t = item.hasSprite ? m_sprites.Get(item.file, static_cast<int>(std::lround(item.screen.width)),
+                                                    static_cast<int>(std::lround(item.screen.height)))
+                                    : m_sprites.White();
+    if (!t) return;
+    Tint(t, item.color);
+    SDL_FRect dst{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
+    // The engine turns counter-clockwise, SDL clockwise.
+    SDL_RenderCopyExF(m_window.Renderer(), t, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void FrameRenderer::PaintText(const Item& item) {
+    if (item.color.a <= 0 || item.file.empty()) return;
+    TextTexture t = m_texts.Get(item.file, static_cast<int>(std::lround(item.fontSize)),
+                                static_cast<int>(std::lround(item.screen.width)), item.align);
+    if (!t.texture) return;
+    Tint(t.texture, item.color);
+    SDL_FRect dst{item.screen.x + (item.screen.width - t.width) * HorizontalShare(item.align),
+                  item.screen.y + (item.screen.height - t.height) * VerticalShare(item.align), float(t.width), float(t.height)};
+    // Turned about the centre of its rectangle, like the sprite next to it.
+    Vec2 c = item.screen.Center();
+    SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
+    SDL_RenderCopyExF(m_window.Renderer(), t.texture, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void FrameRenderer::SaveScreenshot(const std::string& file) {
+    SDL_Renderer* r = m_window.Renderer();
+    Paint(m_last);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) ThrowSdlError("the frame size is unknown");
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    if (!surface) ThrowSdlError("no memory for the screenshot");
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
+        ThrowSdlError("the frame's pixels cannot be read");
+    SDL_RenderPresent(r);
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError(("cannot write " + file).c_str());
+}
+
+}  // namespace eng::sdl

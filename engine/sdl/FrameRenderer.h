@@ -1,0 +1,62 @@
+#pragma once
+// Paints the engine's draw list into the window: clears fill, sprites are textured (or
+// flat rectangles without a sprite), texts are set in their rectangles, all tinted by
+// the item's colour and alpha. A frame that shows exactly what the last one showed is
+// not painted again. Screenshots repaint the last frame and read its pixels back.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/sdl/NoticeBox.h"
+#include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/TextTextures.h"
+
+namespace eng::sdl {
+
+class Window;
+
+class FrameRenderer {
+public:
+    // The window must outlive the renderer.
+    FrameRenderer(Window& window, std::string fontFile = kDefaultFontFile);
+
+    // Paints and presents `items`, with `notice` (when given) over them. Returns false
+    // when the frame equals the last one and nothing was painted.
+    bool Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice);
+    // Writes the last frame presented as a PNG file; throws SdlError when it cannot.
+    void SaveScreenshot(const std::string& file);
+
+private:
+    // A draw item with its own copies of what it points at, so that the last frame can
+    // be compared and painted again after the scene has changed.
+    struct Item {
+        DrawItem::Kind kind;
+        Rect screen;
+        float rotation;
+        Color color;
+        bool hasSprite;
+        std::string file;  // sprite file, or the text
+        float fontSize;
+        TextAlign align;
+        friend bool operator==(const Item&, const Item&) = default;
+    };
+    struct Frame {
+        std::vector<Item> items;
+        std::optional<std::string> notice;
+        int width = 0, height = 0;
+        friend bool operator==(const Frame&, const Frame&) = default;
+    };
+    void Paint(const Frame& frame);
+    void PaintSprite(const Item& item);
+    void PaintText(const Item& item);
+
+    Window& m_window;
+    SpriteTextures m_sprites;
+    TextTextures m_texts;
+    NoticeBox m_notice;
+    Frame m_last, m_next;
+    bool m_painted = false;
+};
+
+}  // namespace eng::sdl

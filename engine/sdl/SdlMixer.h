@@ -1,0 +1,47 @@
+#pragma once
+// The engine's audio sounded through SDL_mixer. Every voice (a source's clip or one
+// play-once effect) gets a mixer channel of its own, so effects overlap; looping voices
+// loop in the mixer; a voice that ended by itself frees its channel for the next one.
+// Clips are decoded once and kept while the mixer lives.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+
+struct Mix_Chunk;
+
+namespace eng::sdl {
+
+class SdlMixer : public AudioMixer {
+public:
+    // Opens the audio device; nullptr when there is none (the reason is in `whyNot`).
+    static std::shared_ptr<SdlMixer> Open(std::string& whyNot);
+    ~SdlMixer() override;
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+
+    void Start(uint64_t voice, const AudioClip& clip, bool loop, float volume) override;
+    void Stop(uint64_t voice) override;
+    void SetPaused(uint64_t voice, bool paused) override;
+    void SetVolume(uint64_t voice, float volume) override;
+
+    // Whether the voice is still sounding in the mixer (paused counts).
+    bool IsSounding(uint64_t voice) const;
+
+private:
+    SdlMixer() = default;
+    Mix_Chunk* Chunk(const std::string& file);
+    // The voice's channel while that channel still plays it, or -1.
+    int ChannelOf(uint64_t voice) const;
+
+    std::map<std::string, Mix_Chunk*> m_chunks;
+    std::set<std::string> m_broken;
+    std::unordered_map<uint64_t, int> m_channelOfVoice;
+    std::vector<uint64_t> m_voiceOfChannel;  // 0: none
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,89 @@
+#pragma once
+// The Base framework's message bus: listeners of any of the MsgAc types register under a
+// message name; a call reaches only the listeners whose type matches its argument types
+// exactly, the most recently added first.
+#include <any>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "base/MsgAc.h"
+
+namespace Vantrel::Base_Pastelle {
+
+class MessageSystem {
+public:
+    static void Init();
+    static void Clear();
+    static bool IsStarted() { return m_init; }
+
+    template <class... A>
+    static void Add(const std::string& msg, eng::Callback<A...> callback) {
+        auto& slot = Callbacks()[msg];
+        auto next = slot ? std::make_shared<Listeners>(*slot) : std::make_shared<Listeners>();
+        next->push_back({typeid(eng::Callback<A...>), std::any(std::move(callback))});
+        slot = std::move(next);
+    }
+
+    // Takes out the earliest registration equal to `callback`; the name keeps its entry.
+    template <class... A>
+    static void Remove(const std::string& msg, const eng::Callback<A...>& callback) {
+        auto it = Callbacks().find(msg);
+        if (it == Callbacks().end() || !it->second) return;
+        const Listeners& list = *it->second;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto* stored = std::any_cast<eng::Callback<A...>>(&list[i].callback);
+            if (list[i].type == typeid(eng::Callback<A...>) && stored && *stored == callback) {
+                auto next = std::make_shared<Listeners>(list);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                it->second = std::move(next);
+                return;
+            }
+        }
+    }
+
+    static void Call(const std::string& msg) { Deliver<>(msg); }
+    template <class T>
+    static void Call(const std::string& msg, T param) { Deliver<T>(msg, param); }
+    template <class T1, class T2>
+    static void Call(const std::string& msg, T1 param, T2 param2) { Deliver<T1, T2>(msg, param, param2); }
+    template <class T1, class T2, class T3>
+    static void Call(const std::string& msg, T1 param, T2 param2, T3 param3) {
+        Deliver<T1, T2, T3>(msg, param, param2, param3);
+    }
+
+    // Registrations under a name (0 when it has no entry) and whether it has an entry.
+    static size_t Count(const std::string& msg);
+    static bool HasEntry(const std::string& msg);
+
+private:
+    struct Listener {
+        std::type_index type;
+        std::any callback;
+    };
+    // Copied on change, so a delivery walks the list as it was when the call began:
+    // listeners added or removed meanwhile neither shift it nor run twice.
+    using Listeners = std::vector<Listener>;
+    using Map = std::unordered_map<std::string, std::shared_ptr<const Listeners>>;
+
+    static Map& Callbacks();
+
+    template <class... A>
+    static void Deliver(const std::string& msg, A... args) {
+        auto it = Callbacks().find(msg);
+        if (it == Callbacks().end() || !it->second) return;
+        std::shared_ptr<const Listeners> list = it->second;
+        for (size_t i = list->size(); i-- > 0;) {
+            const Listener& l = (*list)[i];
+            if (l.type != typeid(eng::Callback<A...>)) continue;
+            const auto& callback = *std::any_cast<eng::Callback<A...>>(&l.callback);
+            if (callback) callback(args...);
+        }
+    }
+
+    static bool m_init;
+};
+
+}  // namespace Vantrel::Base_Pastelle

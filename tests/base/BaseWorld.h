@@ -1,0 +1,54 @@
+#pragma once
+// A test world for the Base framework: an engine on the fixture assets, the scene's
+// "UICamera", the framework's component kinds, and captured log lines.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "base/BaseComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+
+namespace base_tests {
+
+inline std::string FixtureAssets() { return std::string(PASTELLE_TEST_FIXTURES) + "/base"; }
+
+class BaseWorld {
+public:
+    explicit BaseWorld(int width = 1080, int height = 1920, bool withUICamera = true)
+        : engine(Config(width, height)) {
+        Vantrel::Base_Pastelle::RegisterBaseComponents();
+        if (withUICamera) engine.CreateObject("UICamera").AddComponent<eng::Camera>();
+    }
+
+    ~BaseWorld() { ClearServices(); }
+
+    eng::LogCapture log;  // before the engine, so that every line of its life is caught
+    eng::Engine engine;
+
+    // Leaves no framework state behind for the next test in the same process.
+    static void ClearServices();
+
+private:
+    static eng::EngineConfig Config(int width, int height) {
+        eng::EngineConfig c;
+        c.assetsDir = FixtureAssets();
+        c.screenWidth = width;
+        c.screenHeight = height;
+        c.dataDir = DataDir();
+        return c;
+    }
+    // A fresh persistent data folder per test process.
+    static std::string DataDir() {
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("pastelle-base-tests-" + std::to_string(static_cast<long long>(::getpid())));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }
+};
+
+}  // namespace base_tests

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdEmpty.h"
 #include "base/AudioSystem2D.h"
 #include "base/ManagerBase.h"
 #include "base/MessageSystem.h"
@@ -80,7 +81,9 @@ void GameManager::Clear() {
 void GameManager::ExitGame() {
     eng::Log::Info("ExitGame");
     Clear();
-    // TODO: AdEmpty::Instance().ADShowQuit() once the ad bridge library exists.
+    // Through the host when real advertisements are on; without an ad component there is
+    // nobody to ask, and the application quits here.
+    if (const auto& ad = Vantrel::Ads::AdEmpty::Instance()) ad->ADShowQuit();
     eng::Application::Quit();
 }
 

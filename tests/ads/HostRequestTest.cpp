@@ -43,13 +43,16 @@ protected:
 
 }  // namespace
 
-TEST_F(HostRequests, EachRequestLogsItsLineThenCallsItsHostMethod) {
+TEST_F(HostRequests, EachRequestLogsItsLineBeforeItCallsItsHostMethod) {
     for (auto& r : AllRequests()) {
         SCOPED_TRACE(r.operation);
         InstalledHost host;
         eng::LogCapture log;
+        std::vector<std::string> loggedBeforeCall;
+        host->react = [&](const HostCall&) { loggedBeforeCall = log.Texts(); };
         r.call();
         EXPECT_EQ(log.Texts(), r.logLines);
+        EXPECT_EQ(loggedBeforeCall, r.logLines);
         EXPECT_EQ(host->calls, std::vector<HostCall>{r.expected});
     }
 }

@@ -1,0 +1,108 @@
+// Painting draw items on the offscreen software renderer: tints, alpha, text placement,
+// and frames that show nothing new.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Picture.h"
+#include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/Window.h"
+
+namespace eng::sdl {
+namespace {
+using pastelle::test::Hex;
+using pastelle::test::Near;
+using pastelle::test::Picture;
+
+class FrameRendererTest : public ::testing::Test {
+protected:
+    std::filesystem::path Shot() {
+        auto file = std::filesystem::temp_directory_path() / ("pastelle-frame-" + std::to_string(::getpid()) + ".png");
+        renderer.SaveScreenshot(file.string());
+        return file;
+    }
+    static DrawItem Flat(Rect r, Color c) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Sprite;
+        d.screen = r;
+        d.color = c;
+        return d;
+    }
+    SdlSystem system{true};
+    Window window{"test", 200, 100, true};
+    FrameRenderer renderer{window};
+};
+
+TEST_F(FrameRendererTest, ClearsTintsAndBlends) {
+    DrawItem clear;
+    clear.kind = DrawItem::Kind::Clear;
+    clear.screen = {0, 0, 200, 100};
+    clear.color = Color::FromHex(0x000000);
+    std::vector<DrawItem> items{clear, Flat({0, 0, 100, 100}, Color::FromHex(0xFFFFFF)),
+                                Flat({0, 0, 50, 50}, Color::FromHex(0xFF0000, 0.5f)),
+                                Flat({150, 0, 50, 100}, Color::FromHex(0x00FF00, 0.0f))};
+    ASSERT_TRUE(renderer.Present(items, std::nullopt));
+    auto file = Shot();
+    Picture p(file);
+    EXPECT_TRUE(Near(p.At(75, 75), Hex(0xFFFFFF)));
+    EXPECT_TRUE(Near(p.At(25, 25), Hex(0xFF8080), 2)) << "half red over white";
+    EXPECT_TRUE(Near(p.At(175, 50), Hex(0x000000))) << "a transparent item leaves no trace";
+    std::filesystem::remove(file);
+}
+
+TEST_F(FrameRendererTest, TextSitsWhereItsAlignmentSays) {
+    struct Case {
+        TextAlign align;
+        bool left, top;  // where the ink is
+    } cases[] = {{TextAlign::UpperLeft, true, true}, {TextAlign::LowerRight, false, false}};
+    const std::string text = "Hi";
+    for (auto& c : cases) {
+        DrawItem clear;
+        clear.kind = DrawItem::Kind::Clear;
+        clear.color = Color::FromHex(0xFFFFFF);
+        DrawItem label;
+        label.kind = DrawItem::Kind::Text;
+        label.screen = {0, 0, 200, 100};
+        label.color = Color::FromHex(0x000000);
+        label.text = &text;
+        label.fontSize = 30;
+        label.align = c.align;
+        renderer.Present({clear, label}, std::nullopt);
+        auto file = Shot();
+        Picture p(file);
+        int inkLeftTop = 0, inkElsewhere = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (p.At(x, y).r < 128) ((x < 100) == c.left && (y < 50) == c.top ? inkLeftTop : inkElsewhere)++;
+        EXPECT_GT(inkLeftTop, 20) << int(c.align);
+        EXPECT_EQ(inkElsewhere, 0) << int(c.align);
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(FrameRendererTest, AFrameLikeTheLastIsNotPaintedAgain) {
+    std::vector<DrawItem> items{Flat({0, 0, 10, 10}, Color::FromHex(0xFF0000))};
+    EXPECT_TRUE(renderer.Present(items, std::nullopt));
+    EXPECT_FALSE(renderer.Present(items, std::nullopt));
+    items[0].color = Color::FromHex(0x00FF00);
+    EXPECT_TRUE(renderer.Present(items, std::nullopt));
+    EXPECT_TRUE(renderer.Present(items, std::string("Ad"))) << "a notice changes the frame";
+    EXPECT_FALSE(renderer.Present(items, std::string("Ad")));
+}
+
+TEST_F(FrameRendererTest, TheNoticeIsDrawnOverTheFrame) {
+    std::vector<DrawItem> items{Flat({0, 0, 200, 100}, Color::FromHex(0x8FD3FF))};
+    renderer.Present(items, std::string("Ad"));
+    auto file = Shot();
+    Picture p(file);
+    // The box sits in the lower part of the screen, cream inside.
+    bool cream = false;
+    for (int x = 60; x < 140; ++x) cream = cream || Near(p.At(x, 75), Hex(0xFFF6E5));
+    EXPECT_TRUE(cream);
+    EXPECT_TRUE(Near(p.At(5, 5), Hex(0x8FD3FF)));
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace eng::sdl

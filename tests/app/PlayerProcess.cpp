@@ -1,0 +1,80 @@
+#include "PlayerProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace pastelle::test {
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path FreshFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
+    fs::path folder = fs::temp_directory_path() / ("pastelle-app-" + std::to_string(::getpid())) / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+}  // namespace
+
+std::vector<JsonValue> PlayerRun::Events(const std::string& ev) const {
+    std::vector<JsonValue> out;
+    for (auto& line : trace)
+        if (line.Has("ev") && line["ev"].string == ev) out.push_back(line);
+    return out;
+}
+
+PlayerRun RunPlayer(const std::string& scene, const std::string& script, const std::vector<std::string>& extraArgs) {
+    PlayerRun run;
+    run.folder = FreshFolder();
+    fs::path scriptFile = run.folder / "test.script", traceFile = run.folder / "trace.jsonl", errFile = run.folder / "stderr.txt";
+    std::ofstream(scriptFile) << script;
+
+    std::vector<std::string> args{PASTELLE_PLAYER, "--headless", "--assets", PASTELLE_TEST_FIXTURES "/app", "--scene", scene,
+                                  "--script", scriptFile.string(), "--trace", traceFile.string(),
+                                  "--shot-dir", run.folder.string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, PASTELLE_PLAYER, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " PASTELLE_PLAYER);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+
+    run.errors = ReadAll(errFile);
+    std::istringstream lines(ReadAll(traceFile));
+    for (std::string line; std::getline(lines, line);) {
+        run.traceLines.push_back(line);
+        if (auto v = ParseJson(line)) run.trace.push_back(std::move(*v));
+    }
+    return run;
+}
+
+}  // namespace pastelle::test

@@ -1,0 +1,26 @@
+#pragma once
+// Runs the real `pastelle` program headless in a fresh folder of its own and collects
+// what it left: exit status, standard error, trace lines, screenshots.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "JsonValue.h"
+
+namespace pastelle::test {
+
+struct PlayerRun {
+    int exitStatus = -1;
+    std::string errors;                  // standard error
+    std::vector<std::string> traceLines;
+    std::vector<JsonValue> trace;        // the lines that are valid JSON
+    std::filesystem::path folder;        // shots are written here
+
+    // The trace lines of one kind, in order.
+    std::vector<JsonValue> Events(const std::string& ev) const;
+};
+
+// Plays the fixture assets' scene `scene` headless with `script`; `extraArgs` go after.
+PlayerRun RunPlayer(const std::string& scene, const std::string& script, const std::vector<std::string>& extraArgs = {});
+
+}  // namespace pastelle::test

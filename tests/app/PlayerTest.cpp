@@ -1,0 +1,210 @@
+// The player run headless on the test board: what its screenshots show, what its trace
+// says, and how a script that cannot go on ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Picture.h"
+#include "PlayerProcess.h"
+
+namespace pastelle::test {
+namespace {
+
+constexpr const char* kBoardScript = R"(# the board before and after three taps
+shot before.png
+dump
+tap Toggle_Open
+tap Toggle_Covered
+# the centre of the inactive toggle
+tapat 120 460
+frames 2
+shot after.png
+quit
+)";
+
+class BoardRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_run = new PlayerRun(RunPlayer("Board", kBoardScript)); }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(s_run->folder);
+        delete s_run;
+    }
+    static const PlayerRun& Run() { return *s_run; }
+    static PlayerRun* s_run;
+};
+PlayerRun* BoardRun::s_run = nullptr;
+
+TEST_F(BoardRun, EndsWellAndEveryTraceLineIsJsonWithFrameAndTime) {
+    EXPECT_EQ(Run().exitStatus, 0) << Run().errors;
+    ASSERT_FALSE(Run().traceLines.empty());
+    EXPECT_EQ(Run().trace.size(), Run().traceLines.size()) << "some trace lines are not valid JSON";
+    for (auto& line : Run().trace) {
+        ASSERT_TRUE(line.Has("ev"));
+        EXPECT_EQ(line["f"].type, JsonValue::Type::Number) << line["ev"].string;
+        EXPECT_EQ(line["t"].type, JsonValue::Type::Number) << line["ev"].string;
+    }
+    ASSERT_EQ(Run().Events("scene").size(), 1u);
+    EXPECT_EQ(Run().Events("scene")[0]["name"].string, "Board");
+    ASSERT_EQ(Run().Events("quit").size(), 1u);
+    EXPECT_EQ(Run().trace.back()["ev"].string, "quit");
+}
+
+TEST_F(BoardRun, ScreenshotsShowWhatWasDrawn) {
+    Picture before(Run().folder / "before.png"), after(Run().folder / "after.png");
+    ASSERT_EQ(before.Width(), 540);
+    ASSERT_EQ(before.Height(), 960);
+    ASSERT_EQ(after.Width(), 540);
+    struct Spot {
+        const char* what;
+        int x, y;
+        uint32_t before, after;
+    } spots[] = {
+        {"camera background", 5, 5, 0x8FD3FF, 0x8FD3FF},
+        {"flat pink image", 120, 70, 0xFF8FAB, 0xFF8FAB},
+        {"SVG sprite, stretched", 400, 70, 0x9BE3B5, 0x9BE3B5},
+        {"toggle's check mark, hidden by the tap", 120, 260, 0xB9A3FF, 0xFFE38A},
+        {"toggle around its check mark", 30, 210, 0xFFE38A, 0xFFE38A},
+        {"cover over the covered toggle", 400, 260, 0xFFB38A, 0xFFB38A},
+        {"inactive toggle is not drawn", 120, 460, 0x8FD3FF, 0x8FD3FF},
+        {"faded toggle is not drawn", 120, 610, 0x8FD3FF, 0x8FD3FF},
+        {"PNG sprite in the world", 270, 860, 0xFFE38A, 0xFFE38A},
+    };
+    for (auto& s : spots) {
+        EXPECT_TRUE(Near(before.At(s.x, s.y), Hex(s.before))) << s.what << " before";
+        EXPECT_TRUE(Near(after.At(s.x, s.y), Hex(s.after))) << s.what << " after";
+    }
+    // The label's letters are plum on the sky: some of its pixels are dark.
+    int dark = 0;
+    for (int y = 700; y < 780; ++y)
+        for (int x = 20; x < 520; ++x)
+            if (Rgb c = before.At(x, y); c.r + c.g + c.b < 400) ++dark;
+    EXPECT_GT(dark, 200) << "the label's text was not drawn";
+}
+
+TEST_F(BoardRun, DumpListsTheVisibleButtonsAndToggles) {
+    struct Expected {
+        const char* obj;
+        const char* kind;
+        double rect[4];
+        bool interactable;
+    } expected[] = {
+        {"Canvas/Toggle_Open", "toggle", {20, 200, 200, 120}, true},
+        {"Canvas/Toggle_Covered", "toggle", {300, 200, 200, 120}, true},
+        {"Canvas/Button_Go", "button", {300, 400, 200, 120}, true},
+        {"Canvas/Button_Off", "button", {300, 560, 200, 100}, false},
+    };
+    auto ui = Run().Events("ui");
+    ASSERT_EQ(ui.size(), std::size(expected));
+    for (size_t i = 0; i < ui.size(); ++i) {
+        EXPECT_EQ(ui[i]["obj"].string, expected[i].obj);
+        EXPECT_EQ(ui[i]["kind"].string, expected[i].kind);
+        ASSERT_EQ(ui[i]["rect"].array.size(), 4u);
+        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ui[i]["rect"].array[k].number, expected[i].rect[k]) << expected[i].obj;
+        EXPECT_EQ(ui[i]["interactable"].boolean, expected[i].interactable);
+    }
+}
+
+TEST_F(BoardRun, TapsReachOnlyWhatIsOnTop) {
+    auto taps = Run().Events("tap");
+    ASSERT_EQ(taps.size(), 3u);
+    // The toggle's check mark is the topmost graphic; the click goes to its toggle.
+    EXPECT_EQ(taps[0]["target"].string, "Toggle_Open");
+    EXPECT_EQ(taps[0]["x"].number, 120);
+    EXPECT_EQ(taps[0]["y"].number, 260);
+    EXPECT_EQ(taps[0]["hit"].string, "Canvas/Toggle_Open/Check");
+    // Covered: the cover takes the tap.
+    EXPECT_EQ(taps[1]["target"].string, "Toggle_Covered");
+    EXPECT_EQ(taps[1]["hit"].string, "Canvas/Cover");
+    // Hidden: nothing is there.
+    EXPECT_TRUE(taps[2]["target"].IsNull());
+    EXPECT_TRUE(taps[2]["hit"].IsNull());
+
+    auto toggles = Run().Events("toggle");
+    ASSERT_EQ(toggles.size(), 1u) << "only the open toggle may change";
+    EXPECT_EQ(toggles[0]["obj"].string, "Canvas/Toggle_Open");
+    EXPECT_FALSE(toggles[0]["value"].boolean);
+    EXPECT_GT(toggles[0]["f"].number, taps[0]["f"].number) << "a click comes in the frame after the tap";
+}
+
+TEST_F(BoardRun, TextsAreEscapedInTheTrace) {
+    auto texts = Run().Events("text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["text"].string, "你好 \"friend\"\na\\b");
+    auto raw = std::find_if(Run().traceLines.begin(), Run().traceLines.end(),
+                            [](const std::string& l) { return l.find("\"ev\":\"text\"") != std::string::npos; });
+    ASSERT_NE(raw, Run().traceLines.end());
+    EXPECT_NE(raw->find(R"(你好 \"friend\"\na\\b)"), std::string::npos) << *raw;
+}
+
+TEST_F(BoardRun, SoundsAreTraced) {
+    auto audio = Run().Events("audio");
+    ASSERT_FALSE(audio.empty());
+    EXPECT_EQ(audio[0]["src"].string, "Music");
+    EXPECT_EQ(audio[0]["op"].string, "play");
+    EXPECT_EQ(audio[0]["clip"].string, "Board/Beep");
+    EXPECT_FALSE(audio[0]["loop"].boolean);
+}
+
+TEST(PlayerScript, StopsAtWhatItCannotDo) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;  // in standard error
+    } cases[] = {
+        {"frames 1\ntap Nowhere\nquit\n", 1, "test.script:2: tap: nothing visible is called 'Nowhere'"},
+        {"tap Toggle_Hidden\n", 1, "'Toggle_Hidden'"},
+        {"tap Toggle_Faded\n", 1, "'Toggle_Faded'"},
+        {"tap Canvas/Missing/Toggle_Open\n", 1, "'Canvas/Missing/Toggle_Open'"},
+        {"dump\njump 3\n", 2, "test.script:2: unknown command 'jump'"},
+        {"wait soon\n", 2, "test.script:1: wait needs a number of seconds"},
+        {"shot /proc/no/such/folder/x.png\n", 1, "test.script:1: shot:"},
+    };
+    for (auto& c : cases) {
+        PlayerRun run = RunPlayer("Board", c.script);
+        EXPECT_EQ(run.exitStatus, c.status) << c.script;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.script << "\nstandard error: " << run.errors;
+        EXPECT_TRUE(run.Events("toggle").empty()) << c.script;
+        std::filesystem::remove_all(run.folder);
+    }
+}
+
+TEST(PlayerScript, TapByPathEndAndSizeChange) {
+    PlayerRun run = RunPlayer("Board", "tap Canvas/Toggle_Open\nsize 960x540\nshot wide.png\nsize 300x400\nshot small.png\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.Events("toggle").size(), 1u);
+    Picture wide(run.folder / "wide.png"), small(run.folder / "small.png");
+    EXPECT_EQ(wide.Width(), 960);
+    EXPECT_EQ(wide.Height(), 540);
+    EXPECT_EQ(small.Width(), 300);
+    EXPECT_EQ(small.Height(), 400);
+    // The board is laid out from the top left: the pink image stays where it was.
+    EXPECT_TRUE(Near(wide.At(120, 70), Hex(0xFF8FAB)));
+    std::filesystem::remove_all(run.folder);
+}
+
+TEST(PlayerScript, HostCommandsReachTheAdComponentByName) {
+    PlayerRun run = RunPlayer("Board", "host ReceiveRewardFromAndroid Reward for you\nhost SetAdTagToTrue\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    auto messages = run.Events("message");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]["obj"].string, "AdEmpty");
+    EXPECT_EQ(messages[0]["method"].string, "ReceiveRewardFromAndroid");
+    EXPECT_EQ(messages[0]["arg"].string, "Reward for you");
+    EXPECT_EQ(messages[1]["method"].string, "SetAdTagToTrue");
+    EXPECT_EQ(messages[1]["arg"].string, "");
+    std::filesystem::remove_all(run.folder);
+}
+
+TEST(PlayerOptionsRun, BadOptionsAndMissingScenesStopBeforePlaying) {
+    PlayerRun missing = RunPlayer("NoSuchScene", "quit\n");
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_NE(missing.errors.find("'NoSuchScene'"), std::string::npos) << missing.errors;
+    std::filesystem::remove_all(missing.folder);
+    PlayerRun bad = RunPlayer("Board", "quit\n", {"--host", "phone"});
+    EXPECT_EQ(bad.exitStatus, 2);
+    EXPECT_NE(bad.errors.find("--host"), std::string::npos) << bad.errors;
+    std::filesystem::remove_all(bad.folder);
+}
+
+}  // namespace
+}  // namespace pastelle::test

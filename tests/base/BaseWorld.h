@@ -14,12 +14,14 @@
 
 namespace base_tests {
 
+namespace base = Vantrel::Base_Pastelle;
+
 inline std::string FixtureAssets() { return std::string(PASTELLE_TEST_FIXTURES) + "/base"; }
 
 class BaseWorld {
 public:
-    explicit BaseWorld(int width = 1080, int height = 1920, bool withUICamera = true)
-        : engine(Config(width, height)) {
+    explicit BaseWorld(int width = 1080, int height = 1920, bool withUICamera = true, double fixedDelta = 1.0 / 60.0)
+        : engine(Config(width, height, fixedDelta)) {
         Vantrel::Base_Pastelle::RegisterBaseComponents();
         if (withUICamera) engine.CreateObject("UICamera").AddComponent<eng::Camera>();
     }
@@ -33,12 +35,13 @@ public:
     static void ClearServices();
 
 private:
-    static eng::EngineConfig Config(int width, int height) {
+    static eng::EngineConfig Config(int width, int height, double fixedDelta) {
         eng::EngineConfig c;
         c.assetsDir = FixtureAssets();
         c.screenWidth = width;
         c.screenHeight = height;
         c.dataDir = DataDir();
+        c.fixedDelta = fixedDelta;
         return c;
     }
     // A fresh persistent data folder per test process.

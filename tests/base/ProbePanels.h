@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "BaseWorld.h"
 #include "base/BindUIPanelAttribute.h"
 #include "base/UIPanel.h"
 #include "engine/core/Reflection.h"
 
 namespace base_tests {
 
-namespace base = Vantrel::Base_Pastelle;
 
 std::vector<std::string>& PanelCalls();
 // The recorded calls that start with `prefix`.

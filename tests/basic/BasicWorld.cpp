@@ -1,0 +1,67 @@
+#include "BasicWorld.h"
+
+#include <memory>
+
+#include <unistd.h>
+
+#include "basic/AudioSystem2D.h"
+#include "basic/BasicComponents.h"
+#include "basic/EventSys.h"
+#include "basic/GLOBAL_SYSTEM.h"
+#include "basic/PrefabSystem.h"
+#include "basic/RecyclePoolSystem.h"
+#include "basic/TextSystem.h"
+#include "basic/TimeSystem.h"
+#include "basic/UISystem.h"
+
+namespace basic_tests {
+
+using namespace Vantrel::Basic_Tovarin;
+
+std::string FixtureAssets() { return std::string(PASTELLE_TEST_FIXTURES) + "/basic"; }
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void RegisterGameModule(std::vector<eng::TypeInfo> types) {
+    eng::Reflection::RegisterModule(std::make_shared<eng::Module>(GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(types)));
+}
+
+BasicWorld::BasicWorld(int width, int height, std::string assetsDir) : engine(Config(width, height, std::move(assetsDir))) {
+    eng::Log::SetEnabled(true);
+    eng::Log::SetEchoToStderr(false);
+    RegisterBasicComponents();
+    Journal().clear();
+}
+
+BasicWorld::~BasicWorld() {
+    ClearServices();
+    eng::Log::SetEnabled(true);
+}
+
+void BasicWorld::ClearServices() {
+    AudioSystem2D::Clear();
+    EventSys<int>::Clear();
+    PrefabSystem::Clear();
+    RecyclePoolSystem::Clear();
+    TextSystem::Clear();
+    TimeSystem::Clear();
+    UISystem::Clear();
+}
+
+eng::EngineConfig BasicWorld::Config(int width, int height, std::string assetsDir) {
+    eng::EngineConfig c;
+    c.assetsDir = std::move(assetsDir);
+    c.screenWidth = width;
+    c.screenHeight = height;
+    // A fresh persistent data folder per test process.
+    auto dir = std::filesystem::temp_directory_path() / ("pastelle-basic-tests-" + std::to_string(static_cast<long long>(::getpid())));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    c.dataDir = dir.string();
+    return c;
+}
+
+}  // namespace basic_tests

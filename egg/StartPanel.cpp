@@ -1,0 +1,28 @@
+#include "egg/StartPanel.h"
+
+#include "ads/AdEmpty.h"
+#include "basic/GameManager.h"
+#include "basic/UISystem.h"
+#include "egg/GLOBAL_BUSSINESS.h"
+#include "egg/MainCameraSwitch.h"
+#include "engine/core/Engine.h"
+
+using namespace Vantrel::Basic_Tovarin;
+
+void StartPanel::Show() {
+    UIPanel::Show();
+    SetMainCameraOn(false);
+}
+
+void StartPanel::AddCallbackToBtn(const std::string& btnName) {
+    SetMainCameraOn(true);
+    if (btnName == "Button-StartGame") {
+        UISystem::PushUIPanel(GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1);
+    } else if (btnName == "Button-BackToStart") {
+        GameManager::Instance().Clear();
+        eng::Scenes::Load("Game-Pastelle");
+        eng::Screen::SetOrientation(eng::ScreenOrientation::Portrait);
+        Vantrel::Ads::AdEmpty::Instance()->ChangedBannerOrientationToPortrait();
+        Vantrel::Ads::AdEmpty::Instance()->ADShowNative();
+    }
+}

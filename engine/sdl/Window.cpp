@@ -18,6 +18,7 @@ Window::Window(const std::string& title, int width, int height, bool headless) :
         ThrowSdlError("no renderer for the window");
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetLogicalSize(m_renderer, width, height);
 }
 
 Window::~Window() {
@@ -28,6 +29,9 @@ Window::~Window() {
 void Window::FollowSize(int width, int height) {
     if (width == m_width && height == m_height) return;
     SDL_SetWindowSize(m_window, width, height);
+    // Where the desktop cannot give the whole size, the frame is scaled into the window
+    // (and pointer positions back), so the game always sees its own screen size.
+    SDL_RenderSetLogicalSize(m_renderer, width, height);
     m_width = width;
     m_height = height;
 }

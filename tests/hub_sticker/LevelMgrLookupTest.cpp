@@ -1,0 +1,43 @@
+// Finding the scene's level manager: the first live one, found again after a scene
+// change, and a second one giving way.
+#include "CardWorld.h"
+#include "engine/core/SceneObject.h"
+
+namespace hub_tests {
+namespace {
+
+using LevelMgrLookup = CardWorld;
+
+TEST_F(LevelMgrLookup, FindsTheScenesLevelManagerAndAgainAfterTheSceneIsLoadedAnew) {
+    hub::LevelMgr* first = hub::LevelMgr::Instance().TryGet();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Owner().Name(), "LevelMgr");
+    EXPECT_EQ(hub::LevelMgr::Instance().TryGet(), first);
+
+    engine.LoadScene("Card");
+    engine.Step();
+
+    hub::LevelMgr* second = hub::LevelMgr::Instance().TryGet();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->m_splitRenderers.size(), 5u);
+}
+
+TEST_F(LevelMgrLookup, IsAbsentWithoutALevelManager) {
+    engine.Destroy(hub::LevelMgr::Instance()->Owner());
+    engine.Step();
+    EXPECT_FALSE(hub::LevelMgr::Instance());
+}
+
+TEST_F(LevelMgrLookup, ASecondLevelManagerRemovesItsOwnObjectBeforeItsFirstFrame) {
+    engine.LoadScene("TwoLevelMgrs");
+    engine.Step();
+    engine.Step();
+
+    EXPECT_NE(engine.Find("First"), nullptr);
+    EXPECT_EQ(engine.Find("Second"), nullptr);
+    EXPECT_EQ(hub::LevelMgr::Instance()->Owner().Name(), "First");
+}
+
+}  // namespace
+}  // namespace hub_tests

@@ -1,0 +1,147 @@
+// The sticker-card game played from the start menu: backgrounds, the four groups,
+// stickers into slots, taking them back, saving, the end screen, back and a new card;
+// and the native advertisements it asks for on the way.
+#include "HubPlay.h"
+
+namespace hub_play {
+namespace {
+
+using StickerGame = HubPlay;
+
+class StickerCard : public StickerGame {
+protected:
+    // Which of the four group areas of the sticker page are shown.
+    std::vector<bool> Areas() const {
+        std::vector<bool> out;
+        for (int g = 1; g <= 4; ++g) out.push_back(Showing("Image_Bg/Empty_Number" + std::to_string(g)));
+        return out;
+    }
+};
+
+TEST_F(StickerCard, FromTheMenuToAFinishedCardAndANewOne) {
+    ASSERT_TRUE(Tap("Button_Pastelle"));
+    EXPECT_TRUE(TakesTaps("Panel_Background"));
+    EXPECT_FALSE(Showing("Panel_Start"));
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(Slot(k), "") << "slot " << k;
+
+    ASSERT_TRUE(Tap("Item_Background3"));
+    EXPECT_EQ(CardBackground(), "Card-2");
+    ASSERT_TRUE(Tap("Item_Background6"));
+    EXPECT_EQ(CardBackground(), "Card-5");
+
+    ASSERT_TRUE(Tap("Button_Sticker"));
+    EXPECT_TRUE(TakesTaps("Panel_Sticker"));
+    EXPECT_EQ(Areas(), (std::vector<bool>{true, false, false, false}));
+
+    // Group 1 fills slots 1 to 6 in item order; group 2 starts at slot 2.
+    ASSERT_TRUE(Tap("Item_Animal1"));
+    ASSERT_TRUE(Tap("Item_Animal3"));
+    EXPECT_EQ(Slot(1), "Animal-0");
+    EXPECT_EQ(Slot(3), "Animal-2");
+    ASSERT_TRUE(Tap("Button_Select2"));
+    EXPECT_EQ(Areas(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_FALSE(Showing("Item_Animal1"));
+    ASSERT_TRUE(Tap("Item_Fruit4"));
+    EXPECT_EQ(Slot(5), "Fruit-3");
+    ASSERT_TRUE(Tap("Item_Fruit2"));
+    EXPECT_EQ(Slot(3), "Fruit-1") << "a sticker replaces the one in its slot";
+
+    // Taken back last first: slot 3 shows its earlier sticker again, then slot 5 empties.
+    ASSERT_TRUE(Tap("Button_Withdraw"));
+    EXPECT_EQ(Slot(3), "Animal-2");
+    ASSERT_TRUE(Tap("Button_Withdraw"));
+    EXPECT_EQ(Slot(5), "");
+    EXPECT_EQ(Slot(1), "Animal-0");
+
+    ASSERT_TRUE(Tap("Button_Save"));
+    EXPECT_TRUE(TakesTaps("Panel_End"));
+    EXPECT_FALSE(Showing("Panel_Sticker"));
+    EXPECT_EQ(Slot(1), "Animal-0") << "the saved card stays in view";
+
+    // Back to the stickers: they stay, the group last chosen shows, nothing to take back.
+    ASSERT_TRUE(Tap("Button_Back"));
+    EXPECT_TRUE(TakesTaps("Panel_Sticker"));
+    EXPECT_EQ(Areas(), (std::vector<bool>{false, true, false, false}));
+    ASSERT_TRUE(Tap("Button_Withdraw"));
+    EXPECT_EQ(Slot(1), "Animal-0");
+    EXPECT_EQ(Slot(3), "Animal-2");
+
+    ASSERT_TRUE(Tap("Button_Save"));
+    ASSERT_TRUE(Tap("Button_RestartGame"));
+    EXPECT_TRUE(TakesTaps("Panel_Background"));
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(Slot(k), "") << "slot " << k;
+    EXPECT_EQ(CardBackground(), "Card-5") << "a new card keeps the background";
+
+    ASSERT_TRUE(Tap("Button_Back"));
+    EXPECT_TRUE(TakesTaps("Panel_Start"));
+    EXPECT_EQ(Heard("Falling In Love"), 1);
+}
+
+TEST_F(StickerCard, EveryTapClicksOnce) {
+    const std::vector<std::string> taps{"Button_Pastelle", "Item_Background2", "Button_Background", "Button_Sticker",
+                                        "Item_Animal2",    "Button_Select4",   "Item_Vehicle1",     "Button_Withdraw",
+                                        "Button_Sticker",  "Button_Save",      "Button_Back",       "Button_Back"};
+    int expected = 0;
+    for (const auto& name : taps) {
+        ASSERT_TRUE(Tap(name));
+        EXPECT_EQ(Heard("Button"), ++expected) << name;
+    }
+}
+
+// Where the game asks for a native advertisement: none, or one before or after the page
+// that the tap opens.
+enum class Ad { None, One, BeforeOpening, AfterOpening };
+
+TEST_F(StickerGame, AsksForNativeAdsAtTheirPointsAndInTheirOrder) {
+    struct Step {
+        const char* tap;
+        const char* opens;  // the page on top afterwards
+        Ad ad;
+    };
+    const std::vector<Step> steps{
+        {"Button_Pastelle", "Panel_Background", Ad::BeforeOpening},
+        {"Item_Background2", "Panel_Background", Ad::None},
+        {"Button_Background", "Panel_Background", Ad::One},
+        {"Button_Sticker", "Panel_Sticker", Ad::BeforeOpening},
+        {"Item_Animal1", "Panel_Sticker", Ad::None},
+        {"Button_Select3", "Panel_Sticker", Ad::One},
+        {"Item_Shape1", "Panel_Sticker", Ad::None},
+        {"Button_Withdraw", "Panel_Sticker", Ad::None},
+        {"Button_Sticker", "Panel_Sticker", Ad::One},
+        {"Button_Background", "Panel_Background", Ad::AfterOpening},
+        {"Button_Sticker", "Panel_Sticker", Ad::BeforeOpening},
+        {"Button_Save", "Panel_End", Ad::AfterOpening},
+        {"Button_Back", "Panel_Sticker", Ad::None},
+        {"Button_Back", "Panel_Background", Ad::None},
+        {"Button_Sticker", "Panel_Sticker", Ad::BeforeOpening},
+        {"Button_Save", "Panel_End", Ad::AfterOpening},
+        {"Button_RestartGame", "Panel_Background", Ad::None},
+        {"Button_Back", "Panel_Start", Ad::None},
+    };
+    TakeHostCalls();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& s = steps[i];
+        SCOPED_TRACE(std::to_string(i) + ": " + s.tap);
+        size_t before = trace.All().size();
+        ASSERT_TRUE(Tap(s.tap));
+        EXPECT_TRUE(TakesTaps(s.opens));
+
+        auto calls = TakeHostCalls();
+        if (s.ad == Ad::None) {
+            EXPECT_TRUE(calls.empty());
+            continue;
+        }
+        EXPECT_EQ(calls, std::vector<std::string>{"ADShowNative"});
+        if (s.ad == Ad::One) continue;
+        size_t ad = TraceIndex({"\"ev\":\"host\"", "ADShowNative"}, before);
+        size_t opened = TraceIndex({"\"ev\":\"group\"", std::string("/") + s.opens + "\"", "\"alpha\":1"}, before);
+        ASSERT_NE(ad, kNotFound);
+        ASSERT_NE(opened, kNotFound);
+        if (s.ad == Ad::BeforeOpening) EXPECT_LT(ad, opened);
+        else EXPECT_GT(ad, opened);
+    }
+    EXPECT_EQ(Heard("Button"), static_cast<int>(steps.size()));
+}
+
+}  // namespace
+}  // namespace hub_play

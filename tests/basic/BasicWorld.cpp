@@ -20,6 +20,21 @@ using namespace Vantrel::Basic_Tovarin;
 
 std::string FixtureAssets() { return std::string(PASTELLE_TEST_FIXTURES) + "/basic"; }
 
+std::string MakeTempAssets(const std::vector<std::string>& files) {
+    namespace fs = std::filesystem;
+    static int count = 0;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("pastelle-basic-assets-" + std::to_string(static_cast<long long>(::getpid())) + "-" + std::to_string(++count));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Resources");
+    fs::create_directories(dir / "Scenes");
+    for (const auto& f : files) {
+        fs::create_directories((dir / f).parent_path());
+        fs::copy_file(fs::path(FixtureAssets()) / f, dir / f, fs::copy_options::overwrite_existing);
+    }
+    return dir.string();
+}
+
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
     return journal;

@@ -14,6 +14,10 @@ namespace basic_tests {
 
 std::string FixtureAssets();
 
+// A fresh assets folder for tests that change files under the engine: holds copies of
+// the named fixture files (paths relative to the fixture assets).
+std::string MakeTempAssets(const std::vector<std::string>& files);
+
 // What the probes did, in order ("JournalManager:InitData", "PanelA:Show", ...).
 std::vector<std::string>& Journal();
 

@@ -22,4 +22,6 @@ void BaseWorld::ClearServices() {
     PanelCalls().clear();
 }
 
+void BaseWorld::RegisterEmptyModule() { RegisterModule({}); }
+
 }  // namespace base_tests

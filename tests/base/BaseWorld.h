@@ -23,6 +23,7 @@ public:
     explicit BaseWorld(int width = 1080, int height = 1920, bool withUICamera = true, double fixedDelta = 1.0 / 60.0)
         : engine(Config(width, height, fixedDelta)) {
         Vantrel::Base_Pastelle::RegisterBaseComponents();
+        RegisterEmptyModule();
         if (withUICamera) engine.CreateObject("UICamera").AddComponent<eng::Camera>();
     }
 
@@ -33,6 +34,8 @@ public:
 
     // Leaves no framework state behind for the next test in the same process.
     static void ClearServices();
+    // A game module without classes, until a test registers the one it needs.
+    static void RegisterEmptyModule();
 
 private:
     static eng::EngineConfig Config(int width, int height, double fixedDelta) {

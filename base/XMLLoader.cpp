@@ -1,0 +1,60 @@
+#include "base/XMLLoader.h"
+
+#include "base/GameManager.h"
+#include "base/ResourceSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/data/Files.h"
+#include "engine/data/Path.h"
+#include "engine/data/WebRequest.h"
+
+namespace Vantrel::Base_Pastelle {
+
+std::optional<std::any> XMLLoader::ReadFromResourcesPath(const std::string& path, const DataCodec& codec) {
+    // Callers may name the file with its extension: everything from the first "." goes.
+    std::string resourcePath = path.substr(0, path.find('.'));
+    if (resourcePath.empty()) return std::nullopt;
+    auto text = ResourceSystem::LoadAsset<eng::TextAsset>(resourcePath);
+    if (!text) return std::nullopt;
+    return codec.read(text->text);
+}
+
+std::optional<std::any> XMLLoader::ReadFromPersistentPath(const std::string& path, const DataCodec& codec) {
+    if (path.empty()) return std::nullopt;
+    auto fullPath = JoinInside(eng::Application::PersistentDataPath(), path);
+    if (!fullPath || !eng::Files::Exists(*fullPath)) {
+        eng::Log::Warning("ReadFromPersistentPath is error! path=" + fullPath.value_or(path));
+        return std::nullopt;
+    }
+    return codec.read(eng::Files::ReadAllText(*fullPath));
+}
+
+bool XMLLoader::WriteToPersistentPath(const std::string& path, const std::any* obj, const DataCodec& codec) {
+    if (path.empty() || !obj) return false;
+    auto fullPath = JoinInside(eng::Application::PersistentDataPath(), path);
+    if (!fullPath) {
+        eng::Log::Warning("WriteToPersistentPath is error! path=" + path);
+        return false;
+    }
+    eng::Files::WriteAllText(*fullPath, codec.write(*obj));
+    return true;
+}
+
+void XMLLoader::ReadFromSteamingAssetsPathAsync(const std::string& path, const DataCodec& codec, DataCallback action) {
+    auto file = path.empty() ? std::nullopt : JoinInside(eng::Application::StreamingAssetsPath(), path);
+    if (!file || !eng::Files::Exists(*file)) {
+        eng::Log::Warning("ReadFromSteamingAssetsPath() is error! path=" + path);
+        return;
+    }
+    GameManager::Instance().StartTask(ReadFileTask(path, codec, std::move(action)));
+}
+
+eng::Task XMLLoader::ReadFileTask(std::string path, DataCodec codec, DataCallback action) {
+    auto request = eng::WebRequest::Get(eng::Path::PlainJoin(eng::Application::StreamingAssetsPath(), path));
+    co_await eng::WaitFor(request);
+    // A failed request leaves an empty body, which reads as none.
+    auto object = codec.read(request->Text());
+    if (action) action(std::move(object));
+}
+
+}  // namespace Vantrel::Base_Pastelle

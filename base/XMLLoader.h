@@ -1,0 +1,25 @@
+#pragma once
+// The text loader of plain data objects as XML: packaged text resources, files of the
+// persistent data folder, and background reads of the packaged files folder.
+#include "base/TextLoader.h"
+#include "engine/core/Task.h"
+
+namespace Vantrel::Base_Pastelle {
+
+class XMLLoader : public TextLoader {
+public:
+    using TextLoader::ReadFromPersistentPath;
+    using TextLoader::ReadFromResourcesPath;
+    using TextLoader::ReadFromSteamingAssetsPathAsync;
+    using TextLoader::WriteToPersistentPath;
+
+    void ReadFromSteamingAssetsPathAsync(const std::string& path, const DataCodec& codec, DataCallback action) override;
+    std::optional<std::any> ReadFromResourcesPath(const std::string& path, const DataCodec& codec) override;
+    std::optional<std::any> ReadFromPersistentPath(const std::string& path, const DataCodec& codec) override;
+    bool WriteToPersistentPath(const std::string& path, const std::any* obj, const DataCodec& codec) override;
+
+private:
+    static eng::Task ReadFileTask(std::string path, DataCodec codec, DataCallback action);
+};
+
+}  // namespace Vantrel::Base_Pastelle

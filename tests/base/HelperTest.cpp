@@ -1,0 +1,73 @@
+// Descendant lookups on a template instance.
+#include <gtest/gtest.h>
+
+#include "BaseWorld.h"
+#include "base/Helper.h"
+#include "base/PrefabSystem.h"
+#include "engine/ui/Selectables.h"
+#include "engine/ui/Widgets.h"
+
+namespace base_tests {
+namespace {
+
+using base::Helper;
+
+std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const base::BaseError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+class HelperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel = base::PrefabSystem::Instantiate("Pastelle/UI/Panel_Start", nullptr, {}, {}, false);
+        ASSERT_TRUE(panel);
+        // The root carries a button too, to show that the root itself is collected.
+        panel->AddComponent<eng::Button>();
+    }
+    BaseWorld world;
+    eng::SceneObject* panel = nullptr;
+    eng::Transform* root() { return &panel->GetTransform(); }
+};
+
+TEST_F(HelperTest, FindChildFollowsASlashPathOrGivesNone) {
+    auto& window = world.engine.CreateObject("Window", panel->FindChild("Button_Record"));
+    EXPECT_EQ(Helper::FindChild(root(), "Button_Record/Window"), &window.GetTransform());
+    EXPECT_EQ(Helper::FindChild(root(), "Button_Record/Nothing"), nullptr);
+    EXPECT_EQ(ErrorOf([&] { Helper::FindChild(root(), ""); }), "FindChild() error! path=");
+    EXPECT_EQ(ErrorOf([&] { Helper::FindChild(nullptr, "Button_Record"); }), "FindChild() error! path=Button_Record");
+}
+
+TEST_F(HelperTest, FindChildOfAKindRequiresTheComponent) {
+    auto image = Helper::FindChild<eng::Image>(root(), "Button_Setting");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Owner().Name(), "Button_Setting");
+    EXPECT_TRUE(Helper::FindChild<eng::Button>(root(), "Button_Hidden")) << "inactive objects count";
+
+    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Text>(root(), "Button_Setting"); }),
+              "FindChild() error! path=Button_Setting");
+    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Image>(root(), "Nothing"); }), "FindChild() error! path=Nothing");
+    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Image>(root(), ""); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Image>(nullptr, "Button_Setting"); }), "FindChild() error!");
+}
+
+TEST_F(HelperTest, FindChildsCollectsTheSubtreeInOrderAndFiltersByName) {
+    auto names = [](const std::vector<eng::Ref<eng::Button>>& found) {
+        std::vector<std::string> out;
+        for (auto& b : found) out.push_back(b->Owner().Name());
+        return out;
+    };
+    EXPECT_EQ(names(Helper::FindChilds<eng::Button>(root(), "")),
+              (std::vector<std::string>{"Panel_Start", "Button_Setting", "Button_Background", "Button_Record",
+                                        "Button_Hidden"}));
+    EXPECT_EQ(names(Helper::FindChilds<eng::Button>(root(), "_Re")), (std::vector<std::string>{"Button_Record"}));
+    EXPECT_TRUE(Helper::FindChilds<eng::Button>(root(), "button").empty()) << "case-sensitive";
+    EXPECT_EQ(ErrorOf([&] { Helper::FindChilds<eng::Button>(nullptr, ""); }), "FindChilds() error!");
+}
+
+}  // namespace
+}  // namespace base_tests

@@ -61,6 +61,7 @@ std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
             Host::Install(host);
             return host;
         }
+        // The Java bridge installs its own activity here.
     }
     return nullptr;
 }

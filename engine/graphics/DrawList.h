@@ -26,7 +26,9 @@ struct DrawItem {
     const SceneObject* object = nullptr;  // the object drawn (for hit tests and screenshots)
 };
 
-// Fills `out` (cleared first) with the frame as the current cameras and canvases show it.
+// Fills `out` (cleared first) with the frame as the current cameras and canvases show it,
+// in the order of engine/ui/DrawOrder.h. Items of a combined alpha of 0 are left out.
+// Allocation-free once `out` and the internal buffers have grown to the frame's size.
 void BuildDrawList(Engine& engine, std::vector<DrawItem>& out);
 
 }  // namespace eng

@@ -122,11 +122,14 @@ private:
         o.SetTag(d.tag);
         o.SetLayer(d.layer);
         if (!d.active) o.SetActive(false);
+        // A RectTransform replaces the plain transform; doing so before any field is
+        // recorded keeps a listed Transform from naming the replaced (destroyed) one.
+        for (auto& c : d.components)
+            if (c.kind->isRectTransform) o.AddComponent<RectTransform>();
         for (auto& c : d.components) {
             Component* comp = nullptr;
             if (c.kind->isTransform) {
-                if (c.kind->isRectTransform) comp = &o.AddComponent<RectTransform>();
-                else comp = &o.GetTransform();
+                comp = &o.GetTransform();
             } else {
                 if (!c.kind->create) FailAt(d.file, c.line, "component " + c.kind->name + " cannot be created from a file");
                 comp = &o.AttachComponent(c.kind->create(), false);
@@ -166,7 +169,14 @@ public:
             m_current = &f;
             for (auto& [name, value] : f.desc->fields) {
                 m_field = &name;
-                f.desc->kind->FindField(name)->apply(*f.component, value, *this);
+                // A setter's own error becomes the file's error, naming the file and line.
+                try {
+                    f.desc->kind->FindField(name)->apply(*f.component, value, *this);
+                } catch (const FileFormatError&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    Fail(e.what());
+                }
             }
         }
         m_current = nullptr;

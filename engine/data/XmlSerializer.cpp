@@ -47,9 +47,10 @@ bool HasRepeatedAttribute(pugi::xml_node element) {
 
 pugi::xml_node XmlSerializer::ParseRoot(pugi::xml_document& doc, std::string_view text, const std::string& rootName) {
     // The encoding is fixed to UTF-8 so that the declaration's encoding is not consulted.
-    // Fragment mode keeps top-level text, so that it can be refused below.
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+    // Fragment mode keeps top-level text, so that it can be refused below. Whitespace-only
+    // text is kept too: a string of spaces is written as such and must read back.
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_fragment | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!parsed || !ReferencesAreWellFormed(text)) return {};
 
     // The parser tolerates several top-level elements and top-level text; a well-formed
@@ -87,7 +88,16 @@ std::string XmlSerializer::ToText(const pugi::xml_document& doc) {
     StringWriter writer;
     doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     if (!writer.text.empty() && writer.text.back() == '\n') writer.text.pop_back();
-    return std::move(writer.text);
+    // The writer leaves a carriage return in element text as it is, and every reader turns
+    // it into a line feed; as a character reference it reads back as written. Nothing
+    // else in the text holds one (attribute values are escaped, line ends are "\n").
+    std::string text;
+    text.reserve(writer.text.size());
+    for (char c : writer.text) {
+        if (c == '\r') text += "&#13;";
+        else text += c;
+    }
+    return text;
 }
 
 }  // namespace eng

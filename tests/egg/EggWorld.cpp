@@ -26,13 +26,17 @@ using namespace Vantrel::Basic_Tovarin;
 std::string RealAssets() { return PASTELLE_ASSETS_DIR; }
 std::string Fixture(std::string_view name) { return std::string(PASTELLE_TEST_FIXTURES) + "/egg/" + std::string(name); }
 
-void RegisterEggModule() {
+std::vector<eng::TypeInfo> EggModuleTypes() {
     std::vector<eng::TypeInfo> rows{
         eng::ClassEntry<ManagerBase>("Vantrel.Basic_Tovarin.ManagerBase", "ManagerBase").Derives<eng::ReflectedObject>(),
         eng::ClassEntry<UIPanel>("Vantrel.Basic_Tovarin.UIPanel", "UIPanel").Derives<eng::ReflectedObject>(),
     };
     for (auto& row : EggTypeRows()) rows.push_back(std::move(row));
-    eng::Reflection::RegisterModule(std::make_shared<eng::Module>(GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(rows)));
+    return rows;
+}
+
+void RegisterEggModule() {
+    eng::Reflection::RegisterModule(std::make_shared<eng::Module>(GLOBAL_SYSTEM::GAME_MODULE_NAME, EggModuleTypes()));
 }
 
 EggWorld::EggWorld(std::string assetsDir, int width, int height) : engine(Config(std::move(assetsDir), width, height)) {

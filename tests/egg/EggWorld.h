@@ -13,14 +13,17 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace egg_tests {
 
 std::string RealAssets();
 std::string Fixture(std::string_view name);
 
-// The game's code module as the game lists it for the egg scene: the Basic framework's
+// The rows of the game's code module that the egg scene needs: the Basic framework's
 // base classes, then the egg game's rows.
+std::vector<eng::TypeInfo> EggModuleTypes();
+// Registers a module of exactly those rows under the game module's name.
 void RegisterEggModule();
 
 class EggWorld {

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "BasicWorld.h"
+#include "basic/Helper2.h"
+#include "basic/PrefabSystem.h"
+#include "engine/ui/Selectables.h"
+
+namespace basic_tests {
+namespace {
+
+using namespace Vantrel::Basic_Tovarin;
+
+std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(Helper2, LookupsBySlashPathAndByKind) {
+    BasicWorld world;
+    eng::SceneObject& panel = PrefabSystem::GetInstantiateNoCache("Tests/UI/Panel-A");
+    eng::Transform* root = &panel.GetTransform();
+
+    EXPECT_EQ(Helper2::FindChild(root, "Row/Button-Later")->Owner().Name(), "Button-Later");
+    EXPECT_FALSE(Helper2::FindChild(root, "Row/Nothing"));
+    EXPECT_EQ(Helper2::FindChild<eng::Button>(root, "Button-Go")->Owner().Name(), "Button-Go");
+
+    std::vector<std::string> names;
+    for (auto& b : Helper2::FindChilds<eng::Button>(root)) names.push_back(b->Owner().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Button-Go", "Button-Later"}));  // the inactive one too
+    names.clear();
+    for (auto& b : Helper2::FindChilds<eng::Button>(root, "Later")) names.push_back(b->Owner().Name());
+    EXPECT_EQ(names, std::vector<std::string>{"Button-Later"});
+    EXPECT_TRUE(Helper2::FindChilds<eng::Button>(root, "later").empty());  // case counts
+}
+
+TEST(Helper2, MisuseRaisesItsFixedTexts) {
+    BasicWorld world;
+    eng::SceneObject& panel = PrefabSystem::GetInstantiateNoCache("Tests/UI/Panel-A");
+    eng::Transform* root = &panel.GetTransform();
+    EXPECT_EQ(ErrorOf([] { Helper2::FindChild(nullptr, "Row"); }), "FindChild() error! path=Row");
+    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild(root, ""); }), "FindChild() error! path=");
+    EXPECT_EQ(ErrorOf([] { Helper2::FindChild<eng::Button>(nullptr, "Row"); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild<eng::Button>(root, ""); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild<eng::Button>(root, "Row"); }), "FindChild() error! path=Row");
+    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild<eng::Button>(root, "Nothing"); }), "FindChild() error! path=Nothing");
+    EXPECT_EQ(ErrorOf([] { Helper2::FindChilds<eng::Button>(nullptr); }), "FindChilds() error!");
+}
+
+}  // namespace
+}  // namespace basic_tests

@@ -98,7 +98,9 @@ TEST_F(HubSceneChange, ComingBackBuildsTheHubAnewWithItsMusicAndTheSoundSwitchKe
     ASSERT_TRUE(Tap("Button_Sticker"));
     ASSERT_TRUE(Tap("Item_Animal1"));
     EXPECT_EQ(Slot(1), "Animal-0");
-    EXPECT_TRUE(engine.EscapedErrors().size() <= 1) << "nothing failed but the egg scene this program cannot build";
+    for (const auto& e : engine.EscapedErrors())
+        EXPECT_NE(e.message.find("Game-Tovarin"), std::string::npos) << "only the egg scene, which this program cannot build, may fail: "
+                                                                      << e.message;
 }
 
 }  // namespace

@@ -306,3 +306,26 @@ TEST_F(UISystemTest, AClickThatClearsTheFrameworkFinishesOnItsOwnPanel) {
 
 }  // namespace
 }  // namespace base_tests
+
+namespace base_tests {
+namespace {
+
+TEST(UISystemStale, PanelsWhoseSceneIsGoneDoNothingWhenOpenedOrClosed) {
+    BaseWorld world;
+    RegisterModule(WorkingPanelRows());
+    base::UISystem::Init();
+    base::UISystem::PushUIPanel(kStart);
+    ASSERT_TRUE(world.engine.SwitchSceneNow("Empty"));  // left without clearing the framework
+    world.log.Clear();
+    EXPECT_TRUE(base::UISystem::PushUIPanel(kSetting));
+    base::UISystem::PopUIPanel(kSetting);
+    base::UISystem::Clear();
+    for (auto& line : world.log.Texts()) {
+        EXPECT_NE(line.rfind("Show:", 0), 0u) << line;
+        EXPECT_NE(line.rfind("Hide:", 0), 0u) << line;
+    }
+    EXPECT_TRUE(world.engine.EscapedErrors().empty());
+}
+
+}  // namespace
+}  // namespace base_tests

@@ -1,14 +1,24 @@
 #include "app/GameWiring.h"
 
+#include "ads/AdsComponents.h"
+#include "app/GameModule.h"
+#include "base/BaseComponents.h"
+#include "basic/BasicComponents.h"
+#include "egg/EggModuleRows.h"
 #include "engine/EngineModules.h"
+#include "engine/core/Reflection.h"
+#include "hub_sticker/HubStickerComponents.h"
 
 namespace pastelle {
 
 void WireGame() {
     eng::RegisterEngineComponents();
-    // The game libraries register here: each library's Register...Components() for its
-    // component kinds, then the game module's reflection table. Link the library to
-    // pastelle_app in app/CMakeLists.txt when adding its call.
+    Vantrel::Ads::RegisterAdsComponents();
+    Vantrel::Base_Pastelle::RegisterBaseComponents();
+    Vantrel::Base_Pastelle::RegisterHubStickerComponents();
+    Vantrel::Basic_Tovarin::RegisterBasicComponents();
+    Vantrel::Basic_Tovarin::RegisterEggComponents();
+    eng::Reflection::RegisterModule(GameModule());
 }
 
 }  // namespace pastelle

@@ -359,12 +359,21 @@ void Engine::LoadScene(std::string name) { m_sceneLoads.push_back({std::move(nam
 
 AsyncOperationPtr Engine::LoadSceneAsync(std::string name) {
     auto op = std::make_shared<AsyncOperation>();
-    m_sceneLoads.push_back({std::move(name), op, false});
+    // Our scene files are small: one that exists is ready to switch to at once, so the
+    // progress stands at 0.9 from the first look until activation is allowed.
+    std::error_code ec;
+    bool exists = !name.empty() && std::filesystem::is_regular_file(SceneFilePath(name), ec);
+    if (exists) op->SetProgress(0.9f);
+    m_sceneLoads.push_back({std::move(name), op, exists});
     return op;
 }
 
+std::filesystem::path Engine::SceneFilePath(const std::string& name) const {
+    return std::filesystem::path(m_config.assetsDir) / "Scenes" / (name + ".scene");
+}
+
 void Engine::AdvanceSceneLoads() {
-    // A background load is read in the frame after it was asked for.
+    // A load of a missing scene is let through to the switch, which reports it.
     for (auto& l : m_sceneLoads)
         if (l.op && !l.ready) {
             l.ready = true;
@@ -390,7 +399,7 @@ void Engine::ApplySceneSwitch() {
 }
 
 bool Engine::SwitchSceneNow(const std::string& name) {
-    auto file = std::filesystem::path(m_config.assetsDir) / "Scenes" / (name + ".scene");
+    auto file = SceneFilePath(name);
     std::string text;
     {
         std::error_code ec;

@@ -7,6 +7,7 @@
 //
 // One engine is current at a time (tests make one each); the static faces Time, Screen,
 // Application, Scenes and Objects reach it.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -97,7 +98,8 @@ public:
     // --- scenes ---
     // Single mode: replaces the open scene at the start of the next frame.
     void LoadScene(std::string name);
-    // Background load: progress to 0.9 once the file is read, the switch once activation is allowed.
+    // Background load: progress 0.9 once the scene is ready (at once for an existing file),
+    // the switch at the start of the first frame in which activation is allowed.
     AsyncOperationPtr LoadSceneAsync(std::string name);
     const std::string& ActiveSceneName() const { return m_sceneName; }
     // Replaces the open scene now (tests and the player's start).
@@ -146,7 +148,7 @@ private:
     void MarkPending(SceneObject& object);
     void RemoveRoot(SceneObject* o);
     void AddRoot(SceneObject* o);
-    bool BuildScene(const std::string& name);
+    std::filesystem::path SceneFilePath(const std::string& name) const;
     void AdvanceSceneLoads();
 
     EngineConfig m_config;

@@ -57,8 +57,8 @@ TEST_F(SceneSystemTest, ABackgroundLoadGoesThroughTheLoadingSceneAndCountsUpOneA
     EXPECT_FALSE(GameManager::IsAlive());  // it went with the scene; the load goes on
     while (SceneSystem::GetCurScene() != "Tests-Target" && world.engine.FrameCount() < start + 200) world.engine.Step();
 
-    // The engine's load is ready on the frame after the call (0 within the call), so:
-    std::vector<int> expected{0};
+    // The load is ready on the first look, so the count runs 1 to 100, then 100 once more.
+    std::vector<int> expected;
     for (int v = 1; v <= 100; ++v) expected.push_back(v);
     expected.push_back(100);
     std::vector<int> values;
@@ -67,8 +67,8 @@ TEST_F(SceneSystemTest, ABackgroundLoadGoesThroughTheLoadingSceneAndCountsUpOneA
         EXPECT_EQ(reports[i].frame, start + static_cast<long long>(i)) << "one report a frame";
     }
     EXPECT_EQ(values, expected);
-    EXPECT_EQ(finishedAt, 102);  // once, after the second 100
-    EXPECT_EQ(world.engine.FrameCount(), start + 103);  // the switch follows the frame that allowed it
+    EXPECT_EQ(finishedAt, 101);  // once, after the second 100
+    EXPECT_EQ(world.engine.FrameCount(), start + 102);  // the switch follows the frame that allowed it
     EXPECT_NE(world.engine.Find("TargetMarker"), nullptr);
     EXPECT_EQ(SceneSystem::CurSceneName(), "Tests-Target");
     EXPECT_EQ(SceneSystem::NextSceneName(), std::nullopt);

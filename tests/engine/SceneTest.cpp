@@ -42,7 +42,7 @@ TEST_F(Scenes, BackgroundLoadWaitsForActivation) {
     engine.SwitchSceneNow("First");
     auto op = engine.LoadSceneAsync("Sub/Second");
     op->SetAllowActivation(false);
-    EXPECT_EQ(op->Progress(), 0.0f);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);  // ready on the first look
     engine.StepFrames(3);
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
     EXPECT_FALSE(op->IsDone());

@@ -31,13 +31,13 @@ const char* TitleOf(PartType type) {
 
 void Game1Panel::InitData() {
     Text_Title = Helper2::FindChild<eng::Text>(m_rectTran.TryGet(), "Image-BG/Image-SelectItems/Image-Title/Text-Title");
-    ShowPage(PartType::FACE);
+    ShowPage(PartTypeData.front());
 }
 
 void Game1Panel::Show() {
     UIPanel::Show();
     m_curIndex = 0;
-    ShowPage(PartType::FACE);
+    ShowPage(PartTypeData.front());
 }
 
 void Game1Panel::AddCallbackToBtn(const std::string& btnName) {

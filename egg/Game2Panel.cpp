@@ -52,7 +52,7 @@ void Game2Panel::InitData() {
     m_locks1 = Helper2::FindChilds<eng::Button>(Empty_Items, "lock");
     m_locks2 = Helper2::FindChilds<eng::Button>(Empty_Items2, "lock");
 
-    m_curPartType = PartType::EMOJI;
+    m_curPartType = PartTypeData.front();
     Text_Title->SetText(TitleOf(m_curPartType));
 
     SetShown(Empty_Items, true);
@@ -60,7 +60,7 @@ void Game2Panel::InitData() {
     SetShown(Empty_Items2, false);
     Empty_Images2 = Helper2::FindChilds<eng::Image>(Empty_Items2, "Btn-Item");
 
-    FillGroup(Empty_Images1, PartType::EMOJI);
+    FillGroup(Empty_Images1, m_curPartType);
 
     const std::vector<bool> closed(m_locks1.size(), true);
     m_allLocks = {{PartType::EMOJI, closed}, {PartType::FOOT, closed}, {PartType::COAT, closed}};
@@ -80,15 +80,10 @@ void Game2Panel::AddLockListener(const eng::Ref<eng::Button>& lock, eng::Callbac
 void Game2Panel::Show() {
     UIPanel::Show();
     m_curIndex = 0;
-    ShowKind(PartType::EMOJI);
+    ShowKind(PartTypeData.front());
     // The locks may still show the kind the panel was left on.
     Refreshlocks1();
     SetFinishShown(false);
-}
-
-bool Game2Panel::IsLocked(PartType type, size_t i) const {
-    auto it = m_allLocks.find(type);
-    return it != m_allLocks.end() && i < it->second.size() && it->second[i];
 }
 
 void Game2Panel::Refreshlocks1() {

@@ -37,8 +37,6 @@ public:
     int CurIndex() const { return m_curIndex; }
     int MaxIndex() const { return m_maxIndex; }
     PartType CurPartType() const { return m_curPartType; }
-    // Whether lock i of group 1 is still closed for `type` (false for kinds without locks).
-    bool IsLocked(PartType type, size_t i) const;
 
 private:
     template <class> friend struct eng::Activator;

@@ -213,6 +213,22 @@ TEST_F(EggGame, WithRealAdsALockAsksFirstAndOpensOnlyOnTheHostsReward) {
     EXPECT_TRUE(Shows("Button-lock1"));
 }
 
+TEST_F(EggGame, ARewardThatArrivesAfterTheEggGameWasLeftIsHarmless) {
+    world.engine.PostHostMessage("AdEmpty", "SetAdTagToTrue", "");
+    StartDressing();
+    Tap("Button-lock0");
+    Tap("Button_Yes");
+    // The player leaves while the advertisement still plays.
+    Tap("Button-Last");
+    Tap("Button-Last");
+    Tap("Button-BackToStart");
+    world.engine.StepFrames(2);
+    ASSERT_EQ(world.engine.ActiveSceneName(), "Game-Pastelle");
+    Answer("Reward");
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_TRUE(world.engine.EscapedErrors().empty());
+}
+
 TEST_F(EggGame, ReopeningThePartPanelShowsTheExpressionPageWithItsOwnLocks) {
     StartDressing();
     Tap("Button-Next");

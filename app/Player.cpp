@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
+#include "host_jni/DesktopJavaHost.h"
 
 namespace pastelle {
 namespace {
@@ -61,7 +62,7 @@ std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
             Host::Install(host);
             return host;
         }
-        // The Java bridge installs its own activity here.
+        case HostChoice::Java: return nullptr;  // Play keeps a DesktopJavaHost for the run
     }
     return nullptr;
 }
@@ -85,6 +86,9 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
                    .screenWidth = size.width, .screenHeight = size.height});
     std::shared_ptr<SimulatedHost> host = InstallHost(o.EffectiveHost(), engine);
+    // Made after the engine and so gone before it: Java can never queue an answer for an engine that is gone.
+    std::optional<jni::DesktopJavaHost> javaHost;
+    if (o.EffectiveHost() == HostChoice::Java) javaHost.emplace(engine);
     auto dismissNotice = [&](Vec2) {
         if (host) host->DismissNotice();
     };

@@ -7,7 +7,8 @@ const char* const kUsage =
     "  --headless         no window and no sound device; frames at a fixed 1/60 s\n"
     "  --script FILE      run the commands of FILE between frames; the run ends with it\n"
     "  --trace FILE|-     write the event trace, one JSON object a line (- : standard output)\n"
-    "  --host none|sim    who answers host calls (default: sim in a window, none headless)\n"
+    "  --host HOST        who answers host calls: none, sim, or java (the Java host activity);\n"
+    "                     default: sim in a window, none headless\n"
     "  --log              keep the engine log on\n"
     "  --assets DIR       packaged content (Resources/, Scenes/, StreamingAssets/)\n"
     "  --data-dir DIR     persistent data folder\n"
@@ -40,7 +41,8 @@ PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string def
             const std::string& v = value();
             if (v == "none") o.host = HostChoice::None;
             else if (v == "sim") o.host = HostChoice::Simulated;
-            else throw UsageError("--host takes none or sim, not '" + v + "'");
+            else if (v == "java") o.host = HostChoice::Java;
+            else throw UsageError("--host takes none, sim or java, not '" + v + "'");
         } else if (a == "--size") {
             const std::string& v = value();
             o.size = ParseScreenSize(v);

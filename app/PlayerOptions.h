@@ -18,7 +18,7 @@ public:
 enum class HostChoice {
     None,       // every call fails, as on a platform without the bridge
     Simulated,  // accepts every call, shows notices, answers rewards
-    // The Java bridge comes here, as its own choice ("java").
+    Java,       // the Java host activity, in a Java virtual machine the player starts
 };
 
 struct PlayerOptions {

@@ -55,12 +55,16 @@ void AudioSource::Play() {
     if (auto* m = AudioMixer::Installed()) m->Start(m_voice, *m_clip, loop, m_volume);
 }
 
+void AudioSource::StopOneShots() {
+    if (auto* m = AudioMixer::Installed())
+        for (auto& s : m_oneShots) m->Stop(s.voice);
+    m_oneShots.clear();
+}
+
 void AudioSource::Stop() {
     TraceOp("stop", m_clip.get(), loop);
     StopVoice();
-    for (auto& s : m_oneShots)
-        if (auto* m = AudioMixer::Installed()) m->Stop(s.voice);
-    m_oneShots.clear();
+    StopOneShots();
 }
 
 void AudioSource::Pause() {
@@ -111,16 +115,21 @@ void AudioSource::Update() {
 }
 
 void AudioSource::OnDestroy() {
-    if (auto* m = AudioMixer::Installed()) {
-        if (m_voice) m->Stop(m_voice);
-        for (auto& s : m_oneShots) m->Stop(s.voice);
-    }
-    m_voice = 0;
-    m_oneShots.clear();
+    StopVoice();
+    StopOneShots();
 }
 
+// A source that is switched off or whose object is hidden falls silent, effects included.
 void AudioSource::OnEnabledChanged() {
-    if (!Enabled()) StopVoice();
+    if (Enabled()) return;
+    StopVoice();
+    StopOneShots();
+}
+
+void AudioSource::OnHierarchyActiveChanged(bool active) {
+    if (active) return;
+    StopVoice();
+    StopOneShots();
 }
 
 void RegisterAudioComponents() {

@@ -39,6 +39,7 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnEnabledChanged() override;
+    void OnHierarchyActiveChanged(bool active) override;
 
 private:
     struct OneShot {
@@ -47,6 +48,7 @@ private:
     };
     void TraceOp(const char* op, const AudioClip* clip, bool loop) const;
     void StopVoice();
+    void StopOneShots();
 
     AudioClipPtr m_clip;
     float m_volume = 1.0f;

@@ -55,6 +55,8 @@ public:
     virtual void OnDestroy() {}
     // Called when SetEnabled changes the flag (cameras, for example, trace it).
     virtual void OnEnabledChanged() {}
+    // Called when its scene object becomes active or inactive in the hierarchy.
+    virtual void OnHierarchyActiveChanged(bool /*active*/) {}
 
 private:
     friend class SceneObject;

@@ -22,10 +22,23 @@ bool SceneObject::ActiveInHierarchy() const {
     return true;
 }
 
+namespace {
+// Tells the components of a subtree that their objects' activity in the hierarchy changed;
+// children that are inactive themselves stay as they were.
+void NotifyHierarchyActive(SceneObject& o, bool active) {
+    for (auto& c : o.Components())
+        if (!c->IsDestroyed()) c->OnHierarchyActiveChanged(active);
+    for (auto* child : o.Children())
+        if (child->ActiveSelf()) NotifyHierarchyActive(*child, active);
+}
+}  // namespace
+
 void SceneObject::SetActive(bool on) {
     if (m_active == on) return;
+    bool parentActive = !m_parent || m_parent->ActiveInHierarchy();
     m_active = on;
     if (Trace::On()) TraceEvent("active").Str("obj", Path()).Bool("value", on);
+    if (parentActive) NotifyHierarchyActive(*this, on);
 }
 
 RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }

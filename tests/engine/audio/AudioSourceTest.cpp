@@ -203,3 +203,22 @@ TEST_F(Audio, OperationsAreTraced) {
                                      R"({"ev":"audio","src":"Speaker","op":"stop","clip":"Audio/Blip","loop":false})",
                                  }));
 }
+
+TEST_F(Audio, HidingTheObjectOrSwitchingTheSourceOffSilencesEffectsToo) {
+    auto& parent = engine.CreateObject("Room");
+    source.Owner().SetParent(&parent);
+    source.SetClip(Clip("Audio/Hum"));
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(Clip("Audio/Blip"));
+    parent.SetActive(false);  // hiding an ancestor silences the source
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.ActiveOneShots(), 0u);
+    parent.SetActive(true);
+    source.Play();
+    source.PlayOneShot(Clip("Audio/Blip"));
+    source.SetEnabled(false);
+    EXPECT_EQ(source.ActiveOneShots(), 0u);
+    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"start v1 Hum loop=1 vol=1", "start v2 Blip loop=0 vol=1", "stop v1", "stop v2",
+                                                    "start v3 Hum loop=1 vol=1", "start v4 Blip loop=0 vol=1", "stop v3", "stop v4"}));
+}

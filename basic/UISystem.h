@@ -45,6 +45,8 @@ public:
     // The registered panel of a path, or none.
     static std::shared_ptr<UIPanel> FindPanel(const std::string& uiPath);
     static size_t PanelCount() { return m_uiPanelDic ? m_uiPanelDic->size() : 0; }
+    // The open panels, bottom first; none while stopped (for checks from outside).
+    static const std::optional<std::vector<std::shared_ptr<UIPanel>>>& Stack() { return m_uiPanelStack; }
     static eng::Canvas* Root() { return m_uiRoot.TryGet(); }
     static eng::Camera* Camera() { return m_uiCamera.TryGet(); }
 

@@ -12,6 +12,24 @@
 #error "PASTELLE_HOST_JAR must name the jar of the host classes"
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PASTELLE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PASTELLE_LEAK_CHECKED 1
+#endif
+#endif
+
+#ifdef PASTELLE_LEAK_CHECKED
+// The VM lives until the process ends and is never destroyed (no process can make a second
+// one), so what it and the JDK's native libraries still hold then is not a leak; the leak
+// checker cannot see the Java heap, where the owners of those blocks are. Blocks zlib
+// allocates for the JDK's archive reader are only reachable from there too; a zlib block
+// of a leaked owner elsewhere is still found through that owner. Read by the leak checker
+// at exit; every program that may start the VM links this file.
+extern "C" const char* __lsan_default_suppressions() { return "leak:/lib/jvm/\nleak:libz.so\n"; }
+#endif
+
 namespace pastelle::jni {
 
 std::string DefaultHostClassPath() { return PASTELLE_HOST_JAR; }

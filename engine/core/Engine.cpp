@@ -167,31 +167,26 @@ void Engine::SurviveSceneLoads(SceneObject& object) {
 }
 
 
-SceneObject* Engine::Find(std::string_view name) const {
-    // Depth first, roots in order; only active objects count.
-    std::vector<SceneObject*> stack;
-    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) stack.push_back(*it);
+// Depth first over the roots in order; only active objects, and not those being destroyed, count.
+template <class Match>
+SceneObject* Engine::FindActive(Match&& match) const {
+    std::vector<SceneObject*> stack(m_roots.rbegin(), m_roots.rend());
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
         if (o->m_destroyPending || !o->m_active) continue;
-        if (o->m_name == name) return o;
-        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(*it);
+        if (match(*o)) return o;
+        stack.insert(stack.end(), o->m_children.rbegin(), o->m_children.rend());
     }
     return nullptr;
 }
 
+SceneObject* Engine::Find(std::string_view name) const {
+    return FindActive([&](const SceneObject& o) { return o.m_name == name; });
+}
+
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> stack;
-    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (o->m_destroyPending || !o->m_active) continue;
-        if (o->m_tag == tag) return o;
-        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(*it);
-    }
-    return nullptr;
+    return FindActive([&](const SceneObject& o) { return o.m_tag == tag; });
 }
 
 void Engine::RegisterComponent(Component& c) { m_behaviours.push_back(&c); }

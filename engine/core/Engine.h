@@ -137,6 +137,8 @@ public:
 
 private:
     friend class SceneObject;
+    template <class Match>
+    SceneObject* FindActive(Match&& match) const;
     void ApplySceneSwitch();
     void DeliverHostMessages();
     void RunStarts();

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+
 namespace eng {
 namespace {
 struct TraceState {
@@ -70,6 +73,14 @@ void AppendJsonString(std::string& out, std::string_view text) {
         ++i;
     }
     out += '"';
+}
+
+void TraceSpriteChange(const Component& c, const Sprite* sprite) {
+    if (!Trace::On()) return;
+    TraceEvent e("sprite");
+    e.Str("obj", c.Owner().Path());
+    if (sprite) e.Str("sprite", sprite->Path());
+    else e.Null("sprite");
 }
 
 bool Trace::On() { return static_cast<bool>(State().sink); }

@@ -9,6 +9,12 @@
 
 namespace eng {
 
+class Component;
+class Sprite;
+
+// The "sprite" event of an image or sprite renderer whose picture changed.
+void TraceSpriteChange(const Component& c, const Sprite* sprite);
+
 // Appends `text` as a JSON string literal, quotes included. Invalid UTF-8 bytes become U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
 

@@ -33,12 +33,7 @@ void Camera::OnEnabledChanged() {
 void SpriteRenderer::SetSprite(SpritePtr sprite) {
     if (sprite == m_sprite) return;
     m_sprite = std::move(sprite);
-    if (Trace::On()) {
-        TraceEvent e("sprite");
-        e.Str("obj", Owner().Path());
-        if (m_sprite) e.Str("sprite", m_sprite->Path());
-        else e.Null("sprite");
-    }
+    TraceSpriteChange(*this, m_sprite.get());
 }
 
 void RegisterGraphicsComponents() {

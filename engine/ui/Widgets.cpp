@@ -8,12 +8,7 @@ namespace eng {
 void Image::SetSprite(SpritePtr sprite) {
     if (sprite == m_sprite) return;
     m_sprite = std::move(sprite);
-    if (Trace::On()) {
-        TraceEvent e("sprite");
-        e.Str("obj", Owner().Path());
-        if (m_sprite) e.Str("sprite", m_sprite->Path());
-        else e.Null("sprite");
-    }
+    TraceSpriteChange(*this, m_sprite.get());
 }
 
 void Text::SetText(std::string text) {

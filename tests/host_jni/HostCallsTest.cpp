@@ -232,3 +232,24 @@ TEST_F(JavaHostCalls, TheBridgeLetsGoOfItsReferencesOnEveryPath) {
         EXPECT_TRUE(probe::AllTrackedCollected());
     }
 }
+
+// On a phone the game's thread is the engine's own, not one Java made: the bridge attaches
+// it on its first call.
+TEST_F(JavaHostCalls, AThreadThatWasNeverInJavaIsAttachedForItsCalls) {
+    probe::RegisteredActivity activity(kDesktop);
+    std::string failure = "not run";
+    std::thread gameThread([&] {
+        try {
+            pastelle::jni::JniHostActivity bridge;
+            bridge.Call("ADShowNative", {});
+            bridge.Call("ADShowReward", {"Reward"});
+            failure.clear();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    });
+    gameThread.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(activity.Calls(), (std::vector<std::string>{"ADShowNative()", "ADShowReward(Reward)"}));
+    EXPECT_TRUE(probe::AwaitAnswersSent(activity.get()));
+}

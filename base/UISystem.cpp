@@ -159,6 +159,9 @@ void UISystem::CreatePanel(const eng::TypeInfo& type, const BindUIPanelAttribute
     } catch (const std::exception& e) {
         eng::Log::Error("UIPanel预制体出现问题,一般是未私有构造函数或初始化数据出现错误 !  PrefabPath = " + path);
         eng::Log::Error(e.what());
+        // A panel that could not be made must not stay on screen, shown and tappable,
+        // over the panels that were.
+        eng::Engine::Current().DestroyImmediate(*instance);
     }
 }
 

@@ -90,6 +90,9 @@ void UISystem::MakePanel(const eng::TypeInfo& type, const BindUIPanelAttribute& 
         if (!FindPanel(path)) m_uiPanelDic->emplace_back(path, std::move(panel));
     } catch (const std::exception& e) {
         LogScanError(path, e.what());
+        // A panel that could not be made must not stay on screen, shown and tappable,
+        // over the panels that were.
+        eng::Engine::Current().DestroyImmediate(instance);
     }
 }
 

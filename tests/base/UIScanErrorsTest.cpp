@@ -68,10 +68,11 @@ TEST(UIScanErrors, UnusableClassesAreReportedAndSkippedAndTheRestRegister) {
     EXPECT_EQ(errors[8], "UIPanel has no layer to open on, class skipped! PrefabPath = Tests/UI/Panel_Plain");
     EXPECT_EQ(world.log.Texts().back(), "通过反射获取程序集中全体继承UIPanel类对象创建实例缓存个数:2");
 
-    // The unusable classes' instances stay where they were made, hidden or as instantiated.
+    // The instances of classes that could not be made are taken away again, so nothing
+    // half-made shows over the game.
     eng::SceneObject* root = world.engine.Find("UIRoot");
-    EXPECT_TRUE(root->FindDescendant("BOTTOM/Panel_NoCtor"));
-    EXPECT_TRUE(root->FindDescendant("MID/Panel_Failing"));
+    EXPECT_FALSE(root->FindDescendant("BOTTOM/Panel_NoCtor"));
+    EXPECT_FALSE(root->FindDescendant("MID/Panel_Failing"));
     int starts = 0;
     for (auto* c : root->FindChild("BOTTOM")->Children()) starts += c->Name() == "Panel_Start";
     EXPECT_EQ(starts, 2) << "the duplicate is built but not registered";

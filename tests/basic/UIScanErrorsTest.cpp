@@ -54,10 +54,11 @@ TEST(UIScan, BrokenPanelsAreReportedAndSkippedWhileTheOthersRegister) {
     EXPECT_NE(dynamic_cast<TopPanel*>(UISystem::FindPanel("Tests/UI/Panel-Top").get()), nullptr);
     EXPECT_EQ(UISystem::PanelCount(), 2u);
 
-    // Failed instances stay under their layer as instantiated; their paths open nothing.
+    // Failed instances are taken away again, so nothing half-made shows over the game;
+    // their paths open nothing.
     std::vector<std::string> bottom;
     for (auto* c : world.engine.Find("UIRoot")->FindChild("BOTTOM")->Children()) bottom.push_back(c->Name());
-    EXPECT_EQ(bottom, (std::vector<std::string>{"Panel-A", "Panel-B", "Panel-A"}));
+    EXPECT_EQ(bottom, (std::vector<std::string>{"Panel-A", "Panel-A"}));
     UISystem::PushUIPanel("Tests/UI/Panel-B");
     EXPECT_EQ(UISystem::GetTopUIPanel(), nullptr);
 }

@@ -47,12 +47,12 @@ TEST(CanvasGroups, CombineDownTheTree) {
         auto& b = MakeStretched(a, "B");
         auto& cObj = MakeStretched(b, "C");
         auto& d = MakeStretched(cObj, "D");
-        auto add = [](eng::SceneObject& o, const std::optional<GroupSpec>& spec) {
-            if (!spec) return;
+        auto add = [](eng::SceneObject& o, const std::optional<GroupSpec>& group) {
+            if (!group) return;
             auto& g = o.AddComponent<CanvasGroup>();
-            g.SetState(spec->alpha, spec->interactable, spec->blocks);
-            g.ignoreParentGroups = spec->ignoreParents;
-            g.SetEnabled(spec->enabled);
+            g.SetState(group->alpha, group->interactable, group->blocks);
+            g.ignoreParentGroups = group->ignoreParents;
+            g.SetEnabled(group->enabled);
         };
         add(a, c.a);
         add(b, c.b);

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "app/FrameStats.h"
 #include "app/GameWiring.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -74,7 +76,14 @@ void Pace(Uint64& frameStart) {
     frameStart = SDL_GetPerformanceCounter();
 }
 
-int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene) {
+// The screen area of what a frame draws, for the benchmarks' bare drawing loop.
+double DrawnArea(const std::vector<DrawItem>& items) {
+    double area = 0;
+    for (const DrawItem& d : items) area += double(d.screen.width) * double(d.screen.height);
+    return area;
+}
+
+int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene, FrameStats* stats) {
     ScreenSize size = o.size.value_or(kPortrait);
     sdl::SdlSystem system(o.headless);
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
@@ -98,11 +107,14 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     engine.SetRenderStep([&] {
         window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
         BuildDrawList(engine, items);
-        renderer.Present(items, host ? host->Notice() : noNotice);
+        if (stats) stats->BeginDraw();
+        bool painted = renderer.Present(items, host ? host->Notice() : noNotice);
+        if (stats) stats->EndDraw(painted, static_cast<int>(items.size()), DrawnArea(items));
     });
     sdl::EventPump pump(engine, window, dismissNotice);
 
     std::optional<ScriptRunner> runner;
+    bool tapped = false;
     if (!o.script.empty()) {
         ScriptStage stage;
         stage.shot = [&](const std::string& name) {
@@ -111,7 +123,10 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
             if (file.has_parent_path()) fs::create_directories(file.parent_path());
             renderer.SaveScreenshot(file.string());
         };
-        stage.tapped = dismissNotice;
+        stage.tapped = [&](Vec2 at) {
+            tapped = true;
+            dismissNotice(at);
+        };
         runner.emplace(engine, std::move(commands), std::move(stage));
     } else if (o.headless) {
         Say("headless without a script: playing until the game quits");
@@ -126,7 +141,9 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     for (;;) {
         pump.Poll();
         if (quitting()) break;
+        if (stats) stats->BeginFrame(std::exchange(tapped, false));
         engine.Step();
+        if (stats) stats->EndFrame(engine.ActiveSceneName(), engine.GetScreen().Width(), engine.GetScreen().Height());
         if (host) host->Update();
         if (quitting()) break;
         if (runner) {
@@ -153,19 +170,21 @@ int RunPlayer(const PlayerOptions& o) {
     std::vector<ScriptCommand> commands;
     std::string scene = o.scene.empty() ? DefaultStartScene(o.assetsDir) : o.scene;
     std::optional<TraceFile> trace;
+    std::optional<FrameStats> stats;
     try {
         if (!o.script.empty()) commands = ReadScriptFile(o.script);
         std::error_code ec;
         if (!fs::is_regular_file(SceneFile(o.assetsDir, scene), ec))
             throw UsageError("there is no scene '" + scene + "' (no file " + SceneFile(o.assetsDir, scene).string() + ")");
         if (!o.trace.empty()) trace.emplace(o.trace);
+        if (!o.stats.empty()) stats.emplace(o.stats);
     } catch (const std::exception& e) {
         Say(e.what());
         return kExitUsage;
     }
     WireGame();
     try {
-        return Play(o, std::move(commands), scene);
+        return Play(o, std::move(commands), scene, stats ? &*stats : nullptr);
     } catch (const std::exception& e) {
         Say(e.what());
         return kExitCannotStart;

@@ -7,6 +7,7 @@ const char* const kUsage =
     "  --headless         no window and no sound device; frames at a fixed 1/60 s\n"
     "  --script FILE      run the commands of FILE between frames; the run ends with it\n"
     "  --trace FILE|-     write the event trace, one JSON object a line (- : standard output)\n"
+    "  --stats FILE       write per-frame timings for the benchmarks when the run ends\n"
     "  --host HOST        who answers host calls: none, sim, or java (the Java host activity);\n"
     "                     default: sim in a window, none headless\n"
     "  --log              keep the engine log on\n"
@@ -31,6 +32,7 @@ PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string def
         if (a == "--headless") o.headless = true;
         else if (a == "--script") o.script = value();
         else if (a == "--trace") o.trace = value();
+        else if (a == "--stats") o.stats = value();
         else if (a == "--log") o.log = true;
         else if (a == "--assets") o.assetsDir = value();
         else if (a == "--data-dir") o.dataDir = value();

@@ -25,6 +25,7 @@ struct PlayerOptions {
     bool headless = false;
     std::string script;  // empty: none
     std::string trace;   // empty: none; "-": standard output
+    std::string stats;   // empty: none; per-frame figures for the benchmarks (app/FrameStats.h)
     std::optional<HostChoice> host;  // unset: simulated in a window, none headless
     bool log = false;
     std::string assetsDir;

@@ -14,6 +14,7 @@ namespace Vantrel::Ads {
 namespace {
 constexpr const char* kRewardDialogPath = "CustomCanvas/Panel/RewardDialog";
 constexpr const char* kRewardAnswer = "Reward";
+constexpr const char* kNoHostAnswer = "fail: no host took the request";
 
 bool Live(const eng::Ref<eng::SceneObject>& o) { return o && o->IsAlive(); }
 
@@ -89,8 +90,14 @@ void AdEmpty::ShowRewardWithGame(eng::SceneObject& go) {
 
 void AdEmpty::ADShowReward(const std::string& award) {
     eng::Time::SetTimeScale(0.0f);  // the game stands still while the advertisement plays
-    if (ShowRealAd) AdvertisingSystem::ADShowReward(award);
-    else Self().ReceiveRewardFromAndroid(award);
+    if (!ShowRealAd) {
+        Self().ReceiveRewardFromAndroid(award);
+    } else if (!AdvertisingSystem::RequestReward(award)) {
+        // No host took the request, so no answer will ever come: end it as a failed
+        // advertisement rather than leave the game standing still for good.
+        Self().onReward = Action();
+        Self().ReceiveRewardFromAndroid(kNoHostAnswer);
+    }
 }
 
 void AdEmpty::ReceiveRewardFromAndroid(const std::string& rewardIndex) {

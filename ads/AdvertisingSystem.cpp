@@ -15,9 +15,11 @@ void LoggedRequest(const std::string& name) {
 void AdvertisingSystem::ADShowKaiPing() { LoggedRequest("ADShowKaiPing"); }
 void AdvertisingSystem::ADShowBanner() { LoggedRequest("ADShowBanner"); }
 
-void AdvertisingSystem::ADShowReward(const std::string& award) {
+void AdvertisingSystem::ADShowReward(const std::string& award) { RequestReward(award); }
+
+bool AdvertisingSystem::RequestReward(const std::string& award) {
     eng::Log::Info("ADShowReward:" + award);
-    RequestFromHost("ADShowReward", {award});
+    return RequestFromHost("ADShowReward", {award});
 }
 
 void AdvertisingSystem::ADShowNative() { LoggedRequest("ADShowNative"); }

@@ -13,6 +13,8 @@ public:
     static void ADShowKaiPing();  // open-screen advertisement
     static void ADShowBanner();
     static void ADShowReward(const std::string& award);  // the host answers later
+    // The same request; false when it never reached a host, so no answer will come.
+    static bool RequestReward(const std::string& award);
     static void ADShowNative();
     static void ADShowNative_IntervalTime();
     static void ADShowNative_IntervalNumber();

@@ -4,11 +4,13 @@
 
 namespace Vantrel::Ads {
 
-void RequestFromHost(const std::string& method, const std::vector<std::string>& args) {
+bool RequestFromHost(const std::string& method, const std::vector<std::string>& args) {
     try {
         eng::Host::Call(method, args);
+        return true;
     } catch (...) {
         // Deliberately silent: a request that did not reach the host changes nothing in the game.
+        return false;
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace Vantrel::Ads {
 
-// Calls `method` on the current host activity and drops every error.
-void RequestFromHost(const std::string& method, const std::vector<std::string>& args = {});
+// Calls `method` on the current host activity and drops every error. Says whether the
+// host took the call, for the one caller that waits for an answer.
+bool RequestFromHost(const std::string& method, const std::vector<std::string>& args = {});
 
 }  // namespace Vantrel::Ads

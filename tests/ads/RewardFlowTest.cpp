@@ -240,8 +240,13 @@ TEST_F(RewardFlow, AFailingHostDoesNotStopTheButtonThatAsked) {
     EXPECT_TRUE(laterListenerRan);
     EXPECT_TRUE(engine.EscapedErrors().empty());
     EXPECT_EQ(host->calls, std::vector<HostCall>{kRewardRequest});
-    // The request never reached anyone: the game waits, as with a host that does not answer.
-    EXPECT_EQ(engine.TimeScale(), 0.0f);
+    // The request never reached anyone, so no answer can come: it ends as a failed
+    // advertisement instead of leaving the game standing still.
+    EXPECT_EQ(engine.TimeScale(), 1.0f);
+    EXPECT_EQ(success.runs, 0);
+    EXPECT_EQ(failure.runs, 1);
+    Answer("Reward");  // a stray answer afterwards grants nothing
+    EXPECT_EQ(success.runs, 0);
 }
 
 namespace {

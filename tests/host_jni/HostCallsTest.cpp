@@ -145,9 +145,11 @@ TEST_F(JavaHostCalls, TheRewardButtonCarriesOnWhenTheJavaRewardThrows) {
     EXPECT_FALSE(probe::ExceptionPending());
     EXPECT_TRUE(engine.EscapedErrors().empty());
     EXPECT_EQ(eng::FindVisibleUI(engine, "Panel/RewardDialog"), nullptr);
-    // No answer will come: the flow waits, as it does for a host that never answers.
-    EXPECT_EQ(engine.TimeScale(), 0.0f);
-    EXPECT_EQ(success.runs + fail.runs, 0);
+    // The request failed inside Java, so no answer will come: it ends as a failed
+    // advertisement and the game's time runs again.
+    EXPECT_EQ(engine.TimeScale(), 1.0f);
+    EXPECT_EQ(success.runs, 0);
+    EXPECT_EQ(fail.runs, 1);
 }
 
 TEST_F(JavaHostCalls, AMethodTheJavaActivityLacksIsSwallowed) {

@@ -16,6 +16,7 @@
 #include "egg/PartItemSp.h"
 #include "egg/PartManager.h"
 #include "egg/StartPanel.h"
+#include "egg/StartupErrorNotice.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace Vantrel::Basic_Tovarin {
@@ -55,6 +56,10 @@ std::vector<eng::TypeInfo> EggTypeRows() {
 void RegisterEggComponents() {
     eng::ComponentRegistry::Register<GameInit>("GameInit");
     eng::ComponentRegistry::Register<MainEgg>("MainEgg");
+    eng::ComponentRegistry::Register<StartupErrorNotice>("StartupErrorNotice")
+        .Field("notice", &StartupErrorNotice::notice)
+        .Field("eventSystem", &StartupErrorNotice::eventSystem)
+        .Field("home", &StartupErrorNotice::home);
 }
 
 }  // namespace Vantrel::Basic_Tovarin

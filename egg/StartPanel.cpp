@@ -1,10 +1,9 @@
 #include "egg/StartPanel.h"
 
-#include "ads/AdEmpty.h"
-#include "basic/GameManager.h"
 #include "basic/UISystem.h"
 #include "egg/GLOBAL_BUSSINESS.h"
 #include "egg/MainCameraSwitch.h"
+#include "egg/ReturnToHub.h"
 #include "engine/core/Engine.h"
 
 using namespace Vantrel::Basic_Tovarin;
@@ -19,10 +18,6 @@ void StartPanel::AddCallbackToBtn(const std::string& btnName) {
     if (btnName == "Button-StartGame") {
         UISystem::PushUIPanel(GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1);
     } else if (btnName == "Button-BackToStart") {
-        GameManager::Instance().Clear();
-        eng::Scenes::Load("Game-Pastelle");
-        eng::Screen::SetOrientation(eng::ScreenOrientation::Portrait);
-        Vantrel::Ads::AdEmpty::Instance()->ChangedBannerOrientationToPortrait();
-        Vantrel::Ads::AdEmpty::Instance()->ADShowNative();
+        ReturnToHub();
     }
 }

@@ -46,7 +46,7 @@ TEST_P(CatalogueFault, EggSceneStopsWithTheCatalogueError) {
 
 // What the player must see then: a clear message and a way back to the hub, not an empty
 // screen. Off until the egg game offers one; docs/reliability.md tracks it.
-TEST(CatalogueFault, DISABLED_PlayerCanGoBackAfterTheCatalogueError) {
+TEST(CatalogueFault, PlayerCanGoBackAfterTheCatalogueError) {
     AssetsCopy assets;
     std::filesystem::remove(assets.Resource(kCatalogue));
     GameSession game(assets.Dir());

@@ -1,0 +1,17 @@
+#include "egg/ReturnToHub.h"
+
+#include "ads/AdEmpty.h"
+#include "basic/GameManager.h"
+#include "engine/core/Engine.h"
+
+namespace Vantrel::Basic_Tovarin {
+
+void ReturnToHub() {
+    GameManager::Instance().Clear();
+    eng::Scenes::Load("Game-Pastelle");
+    eng::Screen::SetOrientation(eng::ScreenOrientation::Portrait);
+    Vantrel::Ads::AdEmpty::Instance()->ChangedBannerOrientationToPortrait();
+    Vantrel::Ads::AdEmpty::Instance()->ADShowNative();
+}
+
+}  // namespace Vantrel::Basic_Tovarin

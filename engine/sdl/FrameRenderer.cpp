@@ -40,26 +40,46 @@ FrameRenderer::FrameRenderer(Window& window, std::string fontFile)
     : m_window(window), m_sprites(window.Renderer()), m_texts(window.Renderer(), std::move(fontFile)), m_notice(window.Renderer()) {}
 
 bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice) {
-    m_next.items.clear();
-    for (const DrawItem& d : items) {
-        Item& i = m_next.items.emplace_back(Item{d.kind, d.screen, d.rotation, d.color, d.sprite != nullptr, {}, d.fontSize, d.align});
-        if (d.kind == DrawItem::Kind::Text) {
-            if (d.text) i.file = *d.text;
-        } else if (d.sprite) {
-            i.file = d.sprite->FilePath();
-        }
+    // Items are overwritten in place, so that their strings keep their buffers: a frame
+    // like the one two frames ago copies its texts and file names without allocating.
+    m_next.items.resize(items.size());
+    for (size_t k = 0; k < items.size(); ++k) {
+        const DrawItem& d = items[k];
+        Item& i = m_next.items[k];
+        i.kind = d.kind;
+        i.screen = d.screen;
+        i.rotation = d.rotation;
+        i.color = d.color;
+        i.hasSprite = d.sprite != nullptr;
+        i.fontSize = d.fontSize;
+        i.align = d.align;
+        if (d.kind == DrawItem::Kind::Text && d.text) i.file.assign(*d.text);
+        else if (d.kind != DrawItem::Kind::Text && d.sprite) i.file.assign(d.sprite->FilePath());
+        else i.file.clear();
     }
-    m_next.notice = notice;
+    if (!notice) m_next.notice.reset();
+    else if (m_next.notice) m_next.notice->assign(*notice);
+    else m_next.notice = *notice;
     m_next.width = m_window.Width();
     m_next.height = m_window.Height();
     if (m_painted && m_next == m_last) return false;
     std::swap(m_last, m_next);
+    PrepareSprites(m_last);
     Paint(m_last);
     SDL_RenderPresent(m_window.Renderer());
     m_painted = true;
     m_sprites.EndFrame();
     m_texts.EndFrame();
     return true;
+}
+
+void FrameRenderer::PrepareSprites(const Frame& frame) {
+    m_requests.clear();
+    for (const Item& item : frame.items)
+        if (item.kind == DrawItem::Kind::Sprite && item.hasSprite && Drawn(item))
+            m_requests.push_back({&item.file, static_cast<int>(std::lround(item.screen.width)),
+                                  static_cast<int>(std::lround(item.screen.height))});
+    m_sprites.Prepare(m_requests);
 }
 
 void FrameRenderer::Paint(const Frame& frame) {
@@ -84,8 +104,10 @@ void FrameRenderer::Paint(const Frame& frame) {
     if (frame.notice) m_notice.Draw(*frame.notice, frame.width, frame.height, m_texts);
 }
 
+bool FrameRenderer::Drawn(const Item& item) { return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0; }
+
 void FrameRenderer::PaintSprite(const Item& item) {
-    if (item.color.a <= 0 || item.screen.width <= 0 || item.screen.height <= 0) return;
+    if (!Drawn(item)) return;
     SDL_Texture* t = item.hasSprite ? m_sprites.Get(item.file, static_cast<int>(std::lround(item.screen.width)),
                                                     static_cast<int>(std::lround(item.screen.height)))
                                     : m_sprites.White();

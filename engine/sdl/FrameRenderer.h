@@ -47,7 +47,10 @@ private:
         int width = 0, height = 0;
         friend bool operator==(const Frame&, const Frame&) = default;
     };
+    // Makes the textures of the frame's new pictures together, on several threads.
+    void PrepareSprites(const Frame& frame);
     void Paint(const Frame& frame);
+    static bool Drawn(const Item& sprite);
     void PaintSprite(const Item& item);
     void PaintText(const Item& item);
 
@@ -56,6 +59,7 @@ private:
     TextTextures m_texts;
     NoticeBox m_notice;
     Frame m_last, m_next;
+    std::vector<SpriteTextures::Request> m_requests;
     bool m_painted = false;
 };
 

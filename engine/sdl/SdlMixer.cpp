@@ -33,6 +33,8 @@ std::shared_ptr<SdlMixer> SdlMixer::Open(std::string& whyNot) {
 }
 
 SdlMixer::~SdlMixer() {
+    Mix_HaltMusic();
+    for (auto& [file, music] : m_musics) Mix_FreeMusic(music);
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : m_chunks) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -53,6 +55,25 @@ Mix_Chunk* SdlMixer::Chunk(const std::string& file) {
     return chunk;
 }
 
+Mix_Music* SdlMixer::Music(const std::string& file) {
+    if (auto it = m_musics.find(file); it != m_musics.end()) return it->second;
+    if (m_broken.contains(file)) return nullptr;
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) return nullptr;  // the decoded path says why, once
+    m_musics.emplace(file, music);
+    return music;
+}
+
+bool SdlMixer::StartStreamed(uint64_t voice, const std::string& file, float volume) {
+    if (m_streamedVoice != 0 && Mix_PlayingMusic()) return false;
+    Mix_Music* music = Music(file);
+    if (!music) return false;
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(music, -1) != 0) return false;
+    m_streamedVoice = voice;
+    return true;
+}
+
 int SdlMixer::ChannelOf(uint64_t voice) const {
     auto it = m_channelOfVoice.find(voice);
     if (it == m_channelOfVoice.end()) return -1;
@@ -61,6 +82,7 @@ int SdlMixer::ChannelOf(uint64_t voice) const {
 
 void SdlMixer::Start(uint64_t voice, const AudioClip& clip, bool loop, float volume) {
     Stop(voice);
+    if (loop && StartStreamed(voice, clip.FilePath(), volume)) return;
     Mix_Chunk* chunk = Chunk(clip.FilePath());
     if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -79,6 +101,11 @@ void SdlMixer::Start(uint64_t voice, const AudioClip& clip, bool loop, float vol
 }
 
 void SdlMixer::Stop(uint64_t voice) {
+    if (voice == m_streamedVoice) {
+        m_streamedVoice = 0;
+        Mix_HaltMusic();
+        return;
+    }
     int channel = ChannelOf(voice);
     m_channelOfVoice.erase(voice);
     if (channel < 0) return;
@@ -87,6 +114,11 @@ void SdlMixer::Stop(uint64_t voice) {
 }
 
 void SdlMixer::SetPaused(uint64_t voice, bool paused) {
+    if (voice == m_streamedVoice) {
+        if (paused) Mix_PauseMusic();
+        else Mix_ResumeMusic();
+        return;
+    }
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     if (paused) Mix_Pause(channel);
@@ -94,10 +126,15 @@ void SdlMixer::SetPaused(uint64_t voice, bool paused) {
 }
 
 void SdlMixer::SetVolume(uint64_t voice, float volume) {
+    if (voice == m_streamedVoice) {
+        Mix_VolumeMusic(MixVolume(volume));
+        return;
+    }
     if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 bool SdlMixer::IsSounding(uint64_t voice) const {
+    if (voice == m_streamedVoice) return Mix_PlayingMusic() != 0;
     int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel);
 }

@@ -3,6 +3,10 @@
 // play-once effect) gets a mixer channel of its own, so effects overlap; looping voices
 // loop in the mixer; a voice that ended by itself frees its channel for the next one.
 // Clips are decoded once and kept while the mixer lives.
+//
+// One looping voice at a time (the background music) is streamed instead: decoded a
+// little at a time as it sounds, so that starting it does not stall the frame that asks
+// for it, and its whole waveform is never held in memory.
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +17,7 @@
 #include "engine/audio/AudioMixer.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace eng::sdl {
 
@@ -35,10 +40,15 @@ public:
 private:
     SdlMixer() = default;
     Mix_Chunk* Chunk(const std::string& file);
+    Mix_Music* Music(const std::string& file);
+    // Starts `voice` as the streamed loop; false when the stream is taken or cannot be read.
+    bool StartStreamed(uint64_t voice, const std::string& file, float volume);
     // The voice's channel while that channel still plays it, or -1.
     int ChannelOf(uint64_t voice) const;
 
     std::map<std::string, Mix_Chunk*> m_chunks;
+    std::map<std::string, Mix_Music*> m_musics;
+    uint64_t m_streamedVoice = 0;  // 0: the stream is free
     std::set<std::string> m_broken;
     std::unordered_map<uint64_t, int> m_channelOfVoice;
     std::vector<uint64_t> m_voiceOfChannel;  // 0: none

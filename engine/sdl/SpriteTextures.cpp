@@ -4,6 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -19,38 +25,80 @@ SpriteTextures::~SpriteTextures() {
     if (m_white) SDL_DestroyTexture(m_white);
 }
 
-SDL_Texture* SpriteTextures::Get(const std::string& file, int width, int height) {
+SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height) {
     // A PNG is one texture whatever its drawn size; the renderer scales it.
-    Key key{file, IsSvg(file) ? std::max(width, 1) : 0, IsSvg(file) ? std::max(height, 1) : 0};
+    bool svg = IsSvg(file);
+    return Key{file, svg ? std::max(width, 1) : 0, svg ? std::max(height, 1) : 0};
+}
+
+SDL_Texture* SpriteTextures::Get(const std::string& file, int width, int height) {
+    Key key = KeyOf(file, width, height);
     if (auto it = m_textures.find(key); it != m_textures.end()) {
         it->second.lastUsed = m_frame;
         return it->second.texture;
     }
     if (m_broken.contains(file)) return nullptr;
-    SDL_Texture* texture = Load(file, key.width, key.height);
-    if (!texture) {
-        m_broken.insert(file);
-        Log::Warning("the picture " + file + " cannot be drawn: " + SDL_GetError());
-        return nullptr;
-    }
-    m_textures.emplace(std::move(key), Entry{texture, m_frame});
-    return texture;
+    SDL_Surface* surface = Rasterize(file, key.width, key.height);
+    return Keep(std::move(key), surface);
 }
 
-SDL_Texture* SpriteTextures::Load(const std::string& file, int width, int height) {
-    SDL_Surface* surface = nullptr;
-    if (width > 0) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (!rw) return nullptr;
-        surface = IMG_LoadSizedSVG_RW(rw, width, height);
-        SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(file.c_str());
+void SpriteTextures::Prepare(const std::vector<Request>& requests) {
+    std::vector<Key> missing;
+    for (const Request& r : requests) {
+        Key key = KeyOf(*r.file, r.width, r.height);
+        if (m_textures.contains(key) || m_broken.contains(key.file)) continue;
+        if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (missing.empty()) return;
+    std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < missing.size();)
+            surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
+    };
+    // This thread works too; a lone picture needs no helpers. A few helpers take most of
+    // the gain; each more keeps a memory arena of its own.
+    size_t helpers = std::min<size_t>({missing.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1, kHelpers});
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (size_t i = 0; i < missing.size(); ++i) Keep(std::move(missing[i]), surfaces[i]);
+    if (helpers > 0) ReleaseFreedMemory();
+}
+
+void SpriteTextures::ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    // Pictures are large blocks amid small ones, rasterized in the helpers' arenas: give
+    // the freed pages back to the system.
+    malloc_trim(0);
+#endif
+}
+
+SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height) {
+    if (width <= 0) return IMG_Load(file.c_str());
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+SDL_Texture* SpriteTextures::Keep(Key key, SDL_Surface* surface) {
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
+        m_broken.insert(std::move(key.file));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    size_t bytes = size_t(w) * size_t(h) * 4;
+    m_bytes += bytes;
+    m_textures.emplace(std::move(key), Entry{texture, m_frame, bytes});
     return texture;
 }
 
@@ -67,12 +115,28 @@ SDL_Texture* SpriteTextures::White() {
 
 void SpriteTextures::EndFrame(int frames) {
     ++m_frame;
+    if (m_bytes > kBudgetBytes) EvictOverBudget();
     if (m_frame % 60 != 0) return;
     std::erase_if(m_textures, [&](auto& kv) {
         if (m_frame - kv.second.lastUsed <= frames) return false;
         SDL_DestroyTexture(kv.second.texture);
+        m_bytes -= kv.second.bytes;
         return true;
     });
+}
+
+void SpriteTextures::EvictOverBudget() {
+    std::vector<std::map<Key, Entry>::iterator> old;
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
+        if (it->second.lastUsed < m_frame - 1) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : old) {
+        if (m_bytes <= kBudgetBytes) break;
+        SDL_DestroyTexture(it->second.texture);
+        m_bytes -= it->second.bytes;
+        m_textures.erase(it);
+    }
+    ReleaseFreedMemory();
 }
 
 }  // namespace eng::sdl

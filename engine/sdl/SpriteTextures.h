@@ -3,13 +3,19 @@
 // SVG files are rasterized at the size they are drawn (one texture per file and pixel
 // size), PNG files once at their own size. Textures unused for a while are let go, so
 // an animation through many sizes does not pile them up.
+//
+// Rasterizing is most of the cost of a frame that shows new pictures (the first frame
+// above all), so Prepare rasterizes everything a frame will ask for at once, on several
+// threads; only the textures are made on the renderer's thread.
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng::sdl {
 
@@ -23,11 +29,22 @@ public:
     // The texture for `file` drawn at width × height pixels; nullptr when it cannot be
     // read (said once on the log).
     SDL_Texture* Get(const std::string& file, int width, int height);
+    struct Request {
+        const std::string* file;  // must live until Prepare returns
+        int width, height;
+    };
+    // Makes the textures of every request that has none yet, rasterizing in parallel, so
+    // that the Get calls for them that follow find them made.
+    void Prepare(const std::vector<Request>& requests);
     // A 1 × 1 white texture: flat rectangles are drawn with it, tinted.
     SDL_Texture* White();
-    // Lets go of textures not asked for during the last `frames` calls of EndFrame.
+    // Lets go of textures not asked for during the last `frames` calls of EndFrame, and
+    // of the least recently used ones beyond the memory budget (never those of the frame
+    // just drawn): a software renderer keeps every texture in main memory.
     void EndFrame(int frames = 300);
     size_t Count() const { return m_textures.size(); }
+    size_t Bytes() const { return m_bytes; }
+    static constexpr size_t kBudgetBytes = 12u << 20;
 
 private:
     struct Key {
@@ -38,14 +55,24 @@ private:
     struct Entry {
         SDL_Texture* texture;
         long long lastUsed;
+        size_t bytes;
     };
-    SDL_Texture* Load(const std::string& file, int width, int height);
+    void EvictOverBudget();
+    static void ReleaseFreedMemory();
+    static constexpr size_t kHelpers = 3;
+    // The key of a file drawn at a size: SVG files by their size, others by file alone.
+    static Key KeyOf(const std::string& file, int width, int height);
+    // Reads and rasterizes; safe on any thread.
+    static SDL_Surface* Rasterize(const std::string& file, int width, int height);
+    // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
+    SDL_Texture* Keep(Key key, SDL_Surface* surface);
 
     SDL_Renderer* m_renderer;
     std::map<Key, Entry> m_textures;
     std::set<std::string> m_broken;
     SDL_Texture* m_white = nullptr;
     long long m_frame = 0;
+    size_t m_bytes = 0;
 };
 
 }  // namespace eng::sdl

@@ -69,6 +69,9 @@ void AdEmpty::ShowRewardPanel(const std::string& dialog, Action success, Action 
         self.onReward = std::move(success);
     } else {
         self.onReward = std::move(success);
+        // Set before the request too: one that reaches no host ends within this call as a
+        // failure, which must be this caller's, not the one of an earlier request.
+        self.onFail = fail;
         self.ADShowReward(kRewardAnswer);
     }
     self.onFail = std::move(fail);

@@ -249,6 +249,22 @@ TEST_F(RewardFlow, AFailingHostDoesNotStopTheButtonThatAsked) {
     EXPECT_EQ(success.runs, 0);
 }
 
+TEST_F(RewardFlow, ARequestWithoutQuestionThatReachesNoHostRunsItsOwnFailure) {
+    AdEmpty::ShowRealAd = true;
+    PlaceAdEmpty();
+    host->throwOnCall = true;
+    Counter earlierFailure, success, failure;
+    Ad().ShowRewardPanel("", AdEmpty::Action(), earlierFailure.Action());
+    EXPECT_EQ(earlierFailure.runs, 1);
+
+    Ad().ShowRewardPanel("", success.Action(), failure.Action());
+    EXPECT_EQ(failure.runs, 1);
+    EXPECT_EQ(earlierFailure.runs, 1) << "an earlier request's failure does not run for this one";
+    EXPECT_EQ(success.runs, 0);
+    EXPECT_EQ(engine.TimeScale(), 1.0f);
+    EXPECT_EQ(host->calls, (std::vector<HostCall>{kRewardRequest, kRewardRequest}));
+}
+
 namespace {
 eng::EngineConfig AdFixtures() {
     auto c = RealAssets();

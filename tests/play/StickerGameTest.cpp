@@ -2,6 +2,8 @@
 // stickers into slots, taking them back, saving, the end screen, back and a new card;
 // and the native advertisements it asks for on the way.
 #include "HubPlay.h"
+#include "base/UISystem.h"
+#include "hub_sticker/GlobalBusiness.h"
 
 namespace hub_play {
 namespace {
@@ -85,6 +87,54 @@ TEST_F(StickerCard, EveryTapClicksOnce) {
     for (const auto& name : taps) {
         ASSERT_TRUE(Tap(name));
         EXPECT_EQ(Heard("Button"), ++expected) << name;
+    }
+}
+
+// A button name that no panel knows, or one that is only nearly a known one, clicks and
+// does nothing else: no page changes, no request, the card and its undo records stay.
+TEST_F(StickerGame, UnknownButtonNamesOnlyClick) {
+    namespace base = Vantrel::Base_Pastelle;
+    ASSERT_TRUE(Tap("Button_Pastelle"));
+    ASSERT_TRUE(Tap("Button_Sticker"));
+    ASSERT_TRUE(Tap("Item_Animal1"));
+    ASSERT_TRUE(Tap("Button_Select2"));
+    TakeHostCalls();
+    const int clicksBefore = Heard("Button");
+    const std::string slot1 = Slot(1);
+    ASSERT_NE(slot1, "");
+    const size_t undoBefore = base::LevelMgr::Instance()->UndoCount();
+
+    struct Case {
+        const char* panel;
+        const char* button;
+    };
+    const Case cases[] = {
+        {base::GLOBAL_BUSINESS::PANEL_START, "Button_Other"},
+        {base::GLOBAL_BUSINESS::PANEL_START, "button_egg"},
+        {base::GLOBAL_BUSINESS::PANEL_SETTING, "Button_Closed"},
+        {base::GLOBAL_BUSINESS::PANEL_BACKGROUND, "Button_Save"},
+        {base::GLOBAL_BUSINESS::PANEL_BACKGROUND, "Button_Withdraw"},
+        {base::GLOBAL_BUSINESS::PANEL_STICKER, "Button_Select0"},
+        {base::GLOBAL_BUSINESS::PANEL_STICKER, "Button_Select5"},
+        {base::GLOBAL_BUSINESS::PANEL_STICKER, "Button_RestartGame"},
+        {base::GLOBAL_BUSINESS::PANEL_END, "Button_Sticker"},
+        {base::GLOBAL_BUSINESS::PANEL_END, ""},
+    };
+    int clicks = clicksBefore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + " " + c.button);
+        auto panel = base::UISystem::FindPanel(c.panel);
+        ASSERT_TRUE(panel);
+        panel->AddCallbackToBtn(c.button);
+        engine.Step();
+        EXPECT_EQ(Heard("Button"), ++clicks);
+        EXPECT_TRUE(TakeHostCalls().empty());
+        EXPECT_TRUE(TakesTaps("Panel_Sticker"));
+        EXPECT_FALSE(Showing("Panel_Start") || Showing("Panel_Setting") || Showing("Panel_Background") ||
+                     Showing("Panel_End"));
+        EXPECT_TRUE(Showing("Image_Bg/Empty_Number2"));
+        EXPECT_EQ(Slot(1), slot1);
+        EXPECT_EQ(base::LevelMgr::Instance()->UndoCount(), undoBefore);
     }
 }
 

@@ -62,6 +62,12 @@ private:
             co_return;
         }
         co_await eng::WaitFor(request);
+        if (!request->error.empty()) {
+            // The engine reports a broken file when the request completes, not when it starts.
+            eng::Log::Error("LoadAssetAsync() is error! assetPath=" + assetPath);
+            eng::Log::Error(request->error);
+            co_return;
+        }
         if (request->IsDone() && action) action(std::dynamic_pointer_cast<T>(request->asset));
     }
 

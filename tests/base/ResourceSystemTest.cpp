@@ -74,6 +74,21 @@ TEST(ResourceSystemTest, BackgroundLoadsCallBackOnceOnALaterFrame) {
     for (auto& line : world.log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
+TEST(ResourceSystemTest, ABrokenFileLoadedInTheBackgroundIsLoggedAndNeverCalledBack) {
+    BaseWorld world;
+    int calls = 0;
+    ResourceSystem::LoadAssetAsync<eng::ObjectTemplate>(kBroken, [&](eng::ObjectTemplatePtr) { ++calls; });
+    world.engine.StepFrames(3);
+    EXPECT_EQ(calls, 0);
+    std::vector<std::string> errors;
+    for (auto& l : world.log.Lines())
+        if (l.level == eng::LogLevel::Error) errors.push_back(l.text);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "LoadAssetAsync() is error! assetPath=" + kBroken);
+    EXPECT_NE(errors[1].find("Panel_Broken"), std::string::npos);
+    EXPECT_EQ(world.engine.RunningTaskCount(), 0u);
+}
+
 TEST(ResourceSystemTest, TheCleanUpRunsASecondPassAfterTheFirstCompletes) {
     BaseWorld world;
     auto& resources = world.engine.GetResources();

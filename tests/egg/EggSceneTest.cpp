@@ -88,6 +88,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, EggBesideTheBoard,
                                            ScreenCase{1024, 768}),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
+// Paging past either end of the colour and the part panel: the panel that opens and the
+// page index the panel keeps, from a fresh opening.
+struct PagingCase { const char* panel; const char* button; int taps; int index; const char* opened; };
+
+TEST(EggScene, PagingPastEitherEndKeepsThePageIndexInRange) {
+    const PagingCase cases[] = {
+        {GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1, "Button-Next", 3, 2, GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2},
+        {GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1, "Button-Last", 1, 0, GLOBAL_BUSSINESS::PREFAB_PANEL_START},
+        {GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2, "Button-Next", 4, 3, GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2},
+        {GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2, "Button-Next", 6, 3, GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2},
+        {GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2, "Button-Last", 1, 0, GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1},
+    };
+    for (const PagingCase& c : cases) {
+        EggScene scene;
+        UISystem::PushUIPanel(c.panel);
+        auto panel = UISystem::FindPanel(c.panel);
+        for (int i = 0; i < c.taps; ++i) panel->AddCallbackToBtn(c.button);
+        const int index = std::string(c.panel) == GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1
+                              ? std::static_pointer_cast<Game1Panel>(panel)->CurIndex()
+                              : std::static_pointer_cast<Game2Panel>(panel)->CurIndex();
+        EXPECT_EQ(index, c.index) << c.panel << " " << c.button << " x" << c.taps;
+        EXPECT_EQ(UISystem::GetTopUIPanel(), UISystem::FindPanel(c.opened)) << c.panel << " " << c.button << " x" << c.taps;
+    }
+}
+
 // Button names and the picture they choose on the first page of each panel; nullopt: the
 // name chooses nothing and the part keeps its default picture.
 struct NameCase { const char* button; std::optional<int> chosen; };

@@ -32,10 +32,11 @@ protected:
         for (auto& part : *Parts().GetPartItemSpList()) kinds.push_back(part.Type());
         return kinds;
     }
-    int ErrorLines(std::string_view text) {
-        return static_cast<int>(std::count(world.log.Lines().begin(), world.log.Lines().end(),
-                                           eng::LogLine{eng::LogLevel::Error, std::string(text)}));
+    int Lines(eng::LogLevel level, std::string_view text) {
+        return static_cast<int>(
+            std::count(world.log.Lines().begin(), world.log.Lines().end(), eng::LogLine{level, std::string(text)}));
     }
+    int ErrorLines(std::string_view text) { return Lines(eng::LogLevel::Error, text); }
 
     EggWorld world;
 };
@@ -52,7 +53,7 @@ TEST_F(PartManagerTest, GroupsRowsByKindInFileOrder) {
     // Hats scattered through the file, gathered in file order; the second hat of the
     // file is the second of its list.
     EXPECT_EQ(PathsOf(Parts().GetPartDatas(PartType::HAT)),
-              (Paths{"Egg/Hat-Party", "Egg/Hat-Crown", "Egg/Hat-Beanie", std::nullopt}));
+              (Paths{"Egg/Hat-Party", "Egg/Hat-Crown", "Egg/Hat-Beanie", std::nullopt, ""}));
     EXPECT_EQ(PathsOf(Parts().GetPartDatas(PartType::FACE)), (Paths{"Egg/Face-Pink", "Egg/Face-Mint"}));
     // A row of no kind is kept under NONE; nothing asks for it.
     EXPECT_EQ(PathsOf(dic.at(PartType::NONE)), (Paths{"Egg/Nothing"}));
@@ -99,15 +100,22 @@ TEST_F(PartManagerTest, PictureByNumberTakesTheFirstMatchingRowOrLogsTheMissingK
     Parts().ChangedPartSp(PartType::HAT, 2);
     // Two hats have the number 2: the first in the file wins.
     EXPECT_EQ(ShownSprite(egg, "HAT"), "Egg/Hat-Crown");
+    EXPECT_EQ(Lines(eng::LogLevel::Info, "SetSprite() spPath=Egg/Hat-Crown"), 1);
     EXPECT_EQ(ErrorLines("不存在=HAT"), 0);
 
     Parts().ChangedPartSp(PartType::HAT, 7);
     EXPECT_EQ(ShownSprite(egg, "HAT"), "Egg/Hat-Crown");
     EXPECT_EQ(ErrorLines("不存在=HAT"), 1);
 
-    // A row without a picture empties the part.
+    // A row without a picture, or with an empty picture path, empties the part.
     Parts().ChangedPartSp(PartType::HAT, 5);
     EXPECT_EQ(ShownSprite(egg, "HAT"), std::nullopt);
+    Parts().ChangedPartSp(PartType::HAT, 0);
+    ASSERT_EQ(ShownSprite(egg, "HAT"), "Egg/Hat-Party");
+    world.log.Clear();
+    Parts().ChangedPartSp(PartType::HAT, 6);
+    EXPECT_EQ(ShownSprite(egg, "HAT"), std::nullopt);
+    EXPECT_EQ(Lines(eng::LogLevel::Info, "SetSprite() spPath="), 1);
 
     // A kind that no part of this egg carries changes nothing and logs nothing.
     Parts().ChangedPartSp(PartType::EMOJI, 1);
@@ -122,6 +130,7 @@ TEST_F(PartManagerTest, ColourByColourNumberKeepsThePartWhenNoneMatches) {
     auto& egg = StartWithEgg({"FACE"});
     Parts().ChangedPartColor(PartType::FACE, 3);
     EXPECT_EQ(ShownSprite(egg, "FACE"), "Egg/Face-Mint");
+    EXPECT_EQ(Lines(eng::LogLevel::Info, "SetColor() spPath=Egg/Face-Mint"), 1);
     Parts().ChangedPartColor(PartType::FACE, 0);
     EXPECT_EQ(ShownSprite(egg, "FACE"), "Egg/Face-Pink");
 

@@ -35,6 +35,8 @@ struct EggScene {
 TEST(EggScene, BuildsItsFourPanelsAndGivesGroupOneTwoLocks) {
     EggScene scene;
     EXPECT_EQ(UISystem::PanelCount(), 4u);
+    // The one-shot entry has removed its own object.
+    EXPECT_EQ(scene.world.engine.Find("GameInit"), nullptr);
     for (const char* path : {GLOBAL_BUSSINESS::PREFAB_PANEL_START, GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1,
                              GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2, GLOBAL_BUSSINESS::PREFAB_PANEL_END})
         EXPECT_NE(UISystem::FindPanel(path), nullptr) << path;

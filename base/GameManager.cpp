@@ -63,12 +63,16 @@ void GameManager::Update() {
     if (!m_pause && onUpdate) onUpdate();
 }
 
-void GameManager::Clear() {
+void GameManager::ClearServices() {
     UISystem::Clear();
     TimeSystem::Clear();
     PrefabSystem::Clear();
     MessageSystem::Clear();
     AudioSystem2D::Clear();
+}
+
+void GameManager::Clear() {
+    ClearServices();
     m_pause = true;
     if (onClear) onClear();
     onFirst.Clear();

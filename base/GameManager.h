@@ -28,6 +28,9 @@ public:
     static GameManager* TryInstance();
 
     void Clear();
+    // The first step of Clear: the five services stop in start-up order. Also for
+    // tear-downs that have no game manager left to ask.
+    static void ClearServices();
     void ExitGame();
     void PauseGame(bool pause) { m_pause = pause; }
     bool IsPaused() const { return m_pause; }

@@ -82,7 +82,7 @@ void GameManager::Update() {
     if (!m_pause && OnUpdate) OnUpdate.Invoke();
 }
 
-void GameManager::Clear() {
+void GameManager::ClearServices() {
     AudioSystem2D::Clear();
     EventSys<int>::Clear();
     PrefabSystem::Clear();
@@ -90,6 +90,10 @@ void GameManager::Clear() {
     TextSystem::Clear();
     TimeSystem::Clear();
     UISystem::Clear();
+}
+
+void GameManager::Clear() {
+    ClearServices();
     m_isAlive = false;
     m_pause = true;
     if (OnClear) OnClear.Invoke();

@@ -42,6 +42,9 @@ public:
     // Tear-down: the services stop in start-up order, then OnClear is raised. Listeners
     // and managers stay in place.
     void Clear();
+    // The first half of Clear: the seven services stop in start-up order. Also for
+    // tear-downs that have no game manager left to ask.
+    static void ClearServices();
     void PauseGame() { m_pause = true; }
     void ResumeGame() { m_pause = false; }
     // Clear, then quit the application.

@@ -4,14 +4,9 @@
 
 #include <unistd.h>
 
-#include "basic/AudioSystem2D.h"
 #include "basic/BasicComponents.h"
-#include "basic/EventSys.h"
 #include "basic/GLOBAL_SYSTEM.h"
-#include "basic/PrefabSystem.h"
-#include "basic/RecyclePoolSystem.h"
-#include "basic/TextSystem.h"
-#include "basic/TimeSystem.h"
+#include "basic/GameManager.h"
 #include "basic/UISystem.h"
 
 namespace basic_tests {
@@ -56,15 +51,7 @@ BasicWorld::~BasicWorld() {
     eng::Log::SetEnabled(true);
 }
 
-void BasicWorld::ClearServices() {
-    AudioSystem2D::Clear();
-    EventSys<int>::Clear();
-    PrefabSystem::Clear();
-    RecyclePoolSystem::Clear();
-    TextSystem::Clear();
-    TimeSystem::Clear();
-    UISystem::Clear();
-}
+void BasicWorld::ClearServices() { GameManager::ClearServices(); }
 
 eng::EngineConfig BasicWorld::Config(int width, int height, std::string assetsDir) {
     eng::EngineConfig c;

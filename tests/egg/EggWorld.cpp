@@ -10,6 +10,7 @@
 #include "basic/BasicComponents.h"
 #include "basic/EventSys.h"
 #include "basic/GLOBAL_SYSTEM.h"
+#include "basic/GameManager.h"
 #include "basic/ManagerBase.h"
 #include "basic/PrefabSystem.h"
 #include "basic/RecyclePoolSystem.h"
@@ -53,13 +54,7 @@ EggWorld::EggWorld(std::string assetsDir, int width, int height) : engine(Config
 
 EggWorld::~EggWorld() {
     // The Basic services are static: stop them so that nothing leaks into the next test.
-    AudioSystem2D::Clear();
-    EventSys<int>::Clear();
-    PrefabSystem::Clear();
-    RecyclePoolSystem::Clear();
-    TextSystem::Clear();
-    TimeSystem::Clear();
-    UISystem::Clear();
+    GameManager::ClearServices();
     eng::AudioMixer::Install(nullptr);
     eng::Log::ForceEnabled(false);
     eng::Log::SetEnabled(true);

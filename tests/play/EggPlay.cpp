@@ -8,10 +8,8 @@
 #include "ads/AdEmpty.h"
 #include "base/AudioSystem2D.h"
 #include "base/BaseComponents.h"
+#include "base/GameManager.h"
 #include "base/GlobalSystem.h"
-#include "base/MessageSystem.h"
-#include "base/PrefabSystem.h"
-#include "base/TimeSystem.h"
 #include "base/UISystem.h"
 #include "basic/AudioSystem2D.h"
 #include "engine/graphics/Camera.h"
@@ -45,11 +43,7 @@ EggPlay::EggPlay() : world(egg_tests::RealAssets(), 540, 960) {
 }
 
 EggPlay::~EggPlay() {
-    base::UISystem::Clear();
-    base::TimeSystem::Clear();
-    base::PrefabSystem::Clear();
-    base::MessageSystem::Clear();
-    base::AudioSystem2D::Clear();
+    base::GameManager::ClearServices();
 }
 
 void EggPlay::EnterFromTheHub() {

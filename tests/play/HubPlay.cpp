@@ -7,9 +7,7 @@
 #include "ads/AdsComponents.h"
 #include "base/AudioSystem2D.h"
 #include "base/BaseComponents.h"
-#include "base/MessageSystem.h"
-#include "base/PrefabSystem.h"
-#include "base/TimeSystem.h"
+#include "base/GameManager.h"
 #include "base/UISystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -46,11 +44,7 @@ HubPlay::HubPlay() : engine(DesktopWindow()) {
 
 HubPlay::~HubPlay() {
     // Leave nothing of the run behind for a next test in the same process.
-    base::UISystem::Clear();
-    base::TimeSystem::Clear();
-    base::PrefabSystem::Clear();
-    base::MessageSystem::Clear();
-    base::AudioSystem2D::Clear();
+    base::GameManager::ClearServices();
     base::AudioSystem2D::EnablePlayShot(true);
     Vantrel::Ads::AdEmpty::ShowRealAd = false;
     eng::Host::Install(nullptr);

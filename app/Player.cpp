@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -88,7 +91,8 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     sdl::SdlSystem system(o.headless);
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
     if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
-    sdl::FrameRenderer renderer(window);
+    std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
+    sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
     InstalledServices services;
     InstallMixer();
 
@@ -165,7 +169,19 @@ std::string DefaultStartScene(const std::string& assetsDir) {
     return fs::is_regular_file(SceneFile(assetsDir, "Game-Pastelle"), ec) ? "Game-Pastelle" : "Demo";
 }
 
+namespace {
+// Pictures are blocks of megabytes that come and go with the screens. Past the first
+// ones glibc would raise its mmap threshold above them and keep freed ones in the heap,
+// where they stay resident; mapped, each goes back to the system when freed.
+void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+}  // namespace
+
 int RunPlayer(const PlayerOptions& o) {
+    KeepLargeBlocksMapped();
     if (o.log) Log::ForceEnabled(true);
     std::vector<ScriptCommand> commands;
     std::string scene = o.scene.empty() ? DefaultStartScene(o.assetsDir) : o.scene;

@@ -1,5 +1,7 @@
 #include "app/PlayerOptions.h"
 
+#include <cstdlib>
+
 namespace pastelle {
 
 const char* const kUsage =
@@ -13,12 +15,20 @@ const char* const kUsage =
     "  --log              keep the engine log on\n"
     "  --assets DIR       packaged content (Resources/, Scenes/, StreamingAssets/)\n"
     "  --data-dir DIR     persistent data folder\n"
+    "  --cache-dir DIR    where rasterized pictures are kept between runs (default:\n"
+    "                     $XDG_CACHE_HOME/pastelle or ~/.cache/pastelle)\n"
     "  --size WxH         screen size in pixels (default 540x960)\n"
     "  --scene NAME       the scene to start in\n"
     "  --shot-dir DIR     where shots with relative file names go\n"
     "  --help             this text\n"
     "script commands: wait SECONDS, frames N, tap NAME, tapat X Y, dump,\n"
     "  host OPERATION [TEXT], size WxH, shot FILE.png, quit; # starts a comment line\n";
+
+std::string DefaultCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/pastelle";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/pastelle";
+    return {};
+}
 
 PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string defaultAssetsDir) {
     PlayerOptions o;
@@ -36,6 +46,7 @@ PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string def
         else if (a == "--log") o.log = true;
         else if (a == "--assets") o.assetsDir = value();
         else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--cache-dir") o.cacheDir = value();
         else if (a == "--scene") o.scene = value();
         else if (a == "--shot-dir") o.shotDir = value();
         else if (a == "--help" || a == "-h") o.help = true;

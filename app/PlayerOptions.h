@@ -30,6 +30,7 @@ struct PlayerOptions {
     bool log = false;
     std::string assetsDir;
     std::string dataDir;  // empty: the engine's default
+    std::string cacheDir;  // rasterized pictures kept across runs; empty: DefaultCacheDir()
     std::optional<ScreenSize> size;  // unset: 540x960 portrait
     std::string scene;   // empty: the hub when there is one, else the demo
     std::string shotDir;  // folder for shots with relative names; empty: the current folder
@@ -37,6 +38,9 @@ struct PlayerOptions {
 
     HostChoice EffectiveHost() const { return host.value_or(headless ? HostChoice::None : HostChoice::Simulated); }
 };
+
+// $XDG_CACHE_HOME/pastelle, else ~/.cache/pastelle; empty when neither is known.
+std::string DefaultCacheDir();
 
 // `args` without the program name. Throws UsageError naming the bad option.
 PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string defaultAssetsDir);

@@ -1,5 +1,6 @@
 #include "host_jni/DesktopJvm.h"
 
+#include <dlfcn.h>
 #include <jni.h>
 
 #include <mutex>
@@ -10,6 +11,9 @@
 
 #ifndef PASTELLE_HOST_JAR
 #error "PASTELLE_HOST_JAR must name the jar of the host classes"
+#endif
+#ifndef PASTELLE_JVM_LIBRARY
+#error "PASTELLE_JVM_LIBRARY must name the JDK's libjvm"
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -34,6 +38,20 @@ namespace pastelle::jni {
 
 std::string DefaultHostClassPath() { return PASTELLE_HOST_JAR; }
 
+namespace {
+using CreateJavaVm = jint(JNICALL*)(JavaVM**, void**, void*);
+
+// Opens libjvm on first use and never closes it: the VM cannot be unloaded, and the leak
+// checker reads the stacks of the VM's blocks at exit, which must still be mapped then.
+CreateJavaVm OpenJvmLibrary() {
+    void* library = dlopen(PASTELLE_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (!library) throw std::runtime_error(std::string("the Java virtual machine cannot be loaded: ") + dlerror());
+    void* create = dlsym(library, "JNI_CreateJavaVM");
+    if (!create) throw std::runtime_error(std::string(PASTELLE_JVM_LIBRARY) + " has no JNI_CreateJavaVM");
+    return reinterpret_cast<CreateJavaVm>(create);
+}
+}  // namespace
+
 void StartDesktopJvm(const DesktopJvmConfig& config) {
     static std::mutex mutex;
     static std::optional<DesktopJvmConfig> started;
@@ -56,7 +74,7 @@ void StartDesktopJvm(const DesktopJvmConfig& config) {
     args.ignoreUnrecognized = JNI_FALSE;
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    jint result = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+    jint result = OpenJvmLibrary()(&vm, reinterpret_cast<void**>(&env), &args);
     if (result != JNI_OK) throw std::runtime_error("the Java virtual machine did not start (error " + std::to_string(result) + ")");
     started = config;  // even if binding fails: this process cannot create another VM
     JavaBridge::Bind(vm, env);

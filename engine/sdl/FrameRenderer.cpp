@@ -36,8 +36,8 @@ float VerticalShare(TextAlign a) {
 }
 }  // namespace
 
-FrameRenderer::FrameRenderer(Window& window, std::string fontFile)
-    : m_window(window), m_sprites(window.Renderer()), m_texts(window.Renderer(), std::move(fontFile)), m_notice(window.Renderer()) {}
+FrameRenderer::FrameRenderer(Window& window, std::string fontFile, std::string pictureCacheFolder)
+    : m_window(window), m_sprites(window.Renderer(), PictureCache(std::move(pictureCacheFolder))), m_texts(window.Renderer(), std::move(fontFile)), m_notice(window.Renderer()) {}
 
 bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice) {
     // Items are overwritten in place, so that their strings keep their buffers: a frame

@@ -18,8 +18,9 @@ class Window;
 
 class FrameRenderer {
 public:
-    // The window must outlive the renderer.
-    FrameRenderer(Window& window, std::string fontFile = kDefaultFontFile);
+    // The window must outlive the renderer. Rasterized pictures are kept in
+    // `pictureCacheFolder` across runs (empty: not kept).
+    explicit FrameRenderer(Window& window, std::string fontFile = kDefaultFontFile, std::string pictureCacheFolder = {});
 
     // Paints and presents `items`, with `notice` (when given) over them. Returns false
     // when the frame equals the last one and nothing was painted.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <string_view>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -76,12 +78,19 @@ void SpriteTextures::ReleaseFreedMemory() {
 #endif
 }
 
-SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height) {
+SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height) const {
     if (width <= 0) return IMG_Load(file.c_str());
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    size_t size = 0;
+    std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
+    if (!data) return nullptr;
+    std::string_view source(static_cast<const char*>(data.get()), size);
+    bool cached = width * height >= kCachedPixels;
+    if (SDL_Surface* kept = cached ? m_cache.Find(source, width, height) : nullptr) return kept;
+    SDL_RWops* rw = SDL_RWFromConstMem(data.get(), int(size));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
+    if (cached) m_cache.Keep(source, surface);
     return surface;
 }
 

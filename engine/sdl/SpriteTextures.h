@@ -6,12 +6,15 @@
 //
 // Rasterizing is most of the cost of a frame that shows new pictures (the first frame
 // above all), so Prepare rasterizes everything a frame will ask for at once, on several
-// threads; only the textures are made on the renderer's thread.
+// threads; only the textures are made on the renderer's thread. Rasterized SVG pictures
+// are kept in a PictureCache on disk, so that later runs read them instead.
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/sdl/PictureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,7 +24,8 @@ namespace eng::sdl {
 
 class SpriteTextures {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit SpriteTextures(SDL_Renderer* renderer, PictureCache cache = PictureCache())
+        : m_renderer(renderer), m_cache(std::move(cache)) {}
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -44,7 +48,10 @@ public:
     void EndFrame(int frames = 300);
     size_t Count() const { return m_textures.size(); }
     size_t Bytes() const { return m_bytes; }
-    static constexpr size_t kBudgetBytes = 12u << 20;
+    // Small, as a picture let go comes back from the PictureCache in about a millisecond.
+    static constexpr size_t kBudgetBytes = 4u << 20;
+    // Smaller pictures rasterize in about a millisecond: not worth a file each.
+    static constexpr int kCachedPixels = 64 * 64;
 
 private:
     struct Key {
@@ -62,12 +69,13 @@ private:
     static constexpr size_t kHelpers = 3;
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
-    // Reads and rasterizes; safe on any thread.
-    static SDL_Surface* Rasterize(const std::string& file, int width, int height);
+    // Reads and rasterizes, or finds the picture in the cache; safe on any thread.
+    SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
     // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
     SDL_Texture* Keep(Key key, SDL_Surface* surface);
 
     SDL_Renderer* m_renderer;
+    PictureCache m_cache;
     std::map<Key, Entry> m_textures;
     std::set<std::string> m_broken;
     SDL_Texture* m_white = nullptr;

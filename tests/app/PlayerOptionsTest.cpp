@@ -22,7 +22,7 @@ TEST(PlayerOptions, DefaultsFollowTheWindowOrHeadless) {
 TEST(PlayerOptions, ReadsEveryOption) {
     PlayerOptions o = ParseOptions({"--headless", "--script", "a b.script", "--trace", "-", "--log", "--assets", "/x",
                                     "--data-dir", "/d", "--size", "960x540", "--scene", "ORI-Tovarin/01-Load",
-                                    "--shot-dir", "out/tour"},
+                                    "--shot-dir", "out/tour", "--cache-dir", "/c"},
                                    "/default");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a b.script");
@@ -33,6 +33,7 @@ TEST(PlayerOptions, ReadsEveryOption) {
     EXPECT_EQ(o.size, (ScreenSize{960, 540}));
     EXPECT_EQ(o.scene, "ORI-Tovarin/01-Load");
     EXPECT_EQ(o.shotDir, "out/tour");
+    EXPECT_EQ(o.cacheDir, "/c");
 }
 
 TEST(PlayerOptions, RejectsWhatItDoesNotKnow) {

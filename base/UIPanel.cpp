@@ -18,15 +18,11 @@ UIPanel::UIPanel(std::string path, UIPaneLLayerType type, eng::Ref<eng::RectTran
             auto keepAlive = weak_from_this().lock();
             AddCallbackToBtn(button->Owner().Name());
         };
-        button->onClick += route;
-        m_buttonRoutes.emplace_back(button, std::move(route));
+        m_buttonRoutes.Add(button, std::move(route));
     }
 }
 
-UIPanel::~UIPanel() {
-    for (auto& [button, route] : m_buttonRoutes)
-        if (button) button->onClick -= route;
-}
+UIPanel::~UIPanel() = default;
 
 void UIPanel::CompleteConstruction() {
     InitData();

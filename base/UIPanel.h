@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ButtonRoutes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectables.h"
 
@@ -47,8 +48,7 @@ public:
     eng::Ref<eng::CanvasGroup> m_canvasGroup;
 
 private:
-    // The click listeners this panel added, taken off again when the panel goes away.
-    std::vector<std::pair<eng::Ref<eng::Button>, eng::Callback<>>> m_buttonRoutes;
+    eng::ButtonRoutes m_buttonRoutes;  // taken off the template's buttons when the panel goes
 };
 
 }  // namespace Vantrel::Base_Pastelle

@@ -11,15 +11,11 @@ UIPanel::UIPanel(std::string path, UIPaneLLayerType type, eng::Ref<eng::RectTran
     m_canvasGroup = root.AddComponent<eng::CanvasGroup>().SelfRef<eng::CanvasGroup>();
     for (auto& button : Helper2::FindChilds<eng::Button>(m_rectTran.TryGet())) {
         eng::Callback<> route([this, name = button->Owner().Name()] { AddCallbackToBtn(name); });
-        button->onClick.Combine(route);
-        m_buttonRoutes.emplace_back(button, std::move(route));
+        m_buttonRoutes.Add(button, std::move(route));
     }
 }
 
-UIPanel::~UIPanel() {
-    for (auto& [button, route] : m_buttonRoutes)
-        if (eng::Button* b = button.TryGet()) b->onClick.Remove(route);
-}
+UIPanel::~UIPanel() = default;
 
 void UIPanel::Show() {
     if (eng::CanvasGroup* g = m_canvasGroup.TryGet()) {

@@ -21,6 +21,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ButtonRoutes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectables.h"
 
@@ -49,7 +50,7 @@ public:
     eng::Ref<eng::CanvasGroup> m_canvasGroup;
 
 private:
-    std::vector<std::pair<eng::Ref<eng::Button>, eng::Callback<>>> m_buttonRoutes;
+    eng::ButtonRoutes m_buttonRoutes;  // taken off the template's buttons when the panel goes
 };
 
 }  // namespace Vantrel::Basic_Tovarin

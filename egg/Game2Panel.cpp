@@ -37,10 +37,7 @@ void SetShown(const eng::Ref<eng::Transform>& t, bool shown) { t->Owner().SetAct
 
 }  // namespace
 
-Game2Panel::~Game2Panel() {
-    for (auto& [button, listener] : m_lockListeners)
-        if (button) button->onClick.Remove(listener);
-}
+Game2Panel::~Game2Panel() = default;
 
 void Game2Panel::InitData() {
     eng::Transform* root = m_rectTran.TryGet();
@@ -68,13 +65,8 @@ void Game2Panel::InitData() {
     m_unlockActions1.resize(m_locks1.size());
     m_unlockActions2.resize(m_locks2.size());
 
-    for (size_t i = 0; i < m_locks1.size(); ++i) AddLockListener(m_locks1[i], [this, i] { UnlockGroup1(i); });
-    for (size_t i = 0; i < m_locks2.size(); ++i) AddLockListener(m_locks2[i], [this, i] { UnlockGroup2(i); });
-}
-
-void Game2Panel::AddLockListener(const eng::Ref<eng::Button>& lock, eng::Callback<> listener) {
-    lock->onClick += listener;
-    m_lockListeners.emplace_back(lock, std::move(listener));
+    for (size_t i = 0; i < m_locks1.size(); ++i) m_lockListeners.Add(m_locks1[i], [this, i] { UnlockGroup1(i); });
+    for (size_t i = 0; i < m_locks2.size(); ++i) m_lockListeners.Add(m_locks2[i], [this, i] { UnlockGroup2(i); });
 }
 
 void Game2Panel::Show() {

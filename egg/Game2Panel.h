@@ -21,6 +21,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/ButtonRoutes.h"
 #include "engine/ui/Selectables.h"
 #include "engine/ui/Widgets.h"
 
@@ -53,7 +54,6 @@ private:
     void SetFinishShown(bool shown);
     void UnlockGroup1(size_t i);
     void UnlockGroup2(size_t i);
-    void AddLockListener(const eng::Ref<eng::Button>& lock, eng::Callback<> listener);
 
     std::vector<eng::Ref<eng::Button>> m_locks1;
     std::vector<eng::Ref<eng::Button>> m_locks2;
@@ -77,7 +77,7 @@ private:
     // One success action per lock button, made on its first tap and reused.
     std::vector<eng::Callback<>> m_unlockActions1;
     std::vector<eng::Callback<>> m_unlockActions2;
-    std::vector<std::pair<eng::Ref<eng::Button>, eng::Callback<>>> m_lockListeners;
+    eng::ButtonRoutes m_lockListeners;
 };
 
 }  // namespace Vantrel::Basic_Tovarin

@@ -113,6 +113,13 @@ void FrameRenderer::PaintSprite(const Item& item) {
                                     : m_sprites.White();
     if (!t) return;
     Tint(t, item.color);
+    if (item.rotation == 0) {
+        // On whole pixels, so that a texture of the drawn size is copied without scaling.
+        SDL_Rect dst{int(std::lround(item.screen.x)), int(std::lround(item.screen.y)), int(std::lround(item.screen.width)),
+                     int(std::lround(item.screen.height))};
+        SDL_RenderCopy(m_window.Renderer(), t, nullptr, &dst);
+        return;
+    }
     SDL_FRect dst{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
     // The engine turns counter-clockwise, SDL clockwise.
     SDL_RenderCopyExF(m_window.Renderer(), t, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);

@@ -85,13 +85,27 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     if (!data) return nullptr;
     std::string_view source(static_cast<const char*>(data.get()), size);
     bool cached = width * height >= kCachedPixels;
-    if (SDL_Surface* kept = cached ? m_cache.Find(source, width, height) : nullptr) return kept;
+    if (SDL_Surface* kept = cached ? m_cache.Find(source, width, height) : nullptr) return ExactSize(kept, width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(data.get(), int(size));
     if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
     SDL_RWclose(rw);
     if (cached) m_cache.Keep(source, surface);
     return surface;
+}
+
+SDL_Surface* SpriteTextures::ExactSize(SDL_Surface* surface, int width, int height) {
+    // The SVG reader keeps the picture's proportions and so may come out a pixel larger
+    // than asked. A texture of exactly the drawn size is copied to the screen without
+    // scaling, which is several times cheaper on every frame that paints it.
+    if (!surface || (surface->w == width && surface->h == height)) return surface;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!exact) return surface;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect from{0, 0, std::min(width, surface->w), std::min(height, surface->h)};
+    SDL_BlitSurface(surface, &from, exact, nullptr);
+    SDL_FreeSurface(surface);
+    return exact;
 }
 
 SDL_Texture* SpriteTextures::Keep(Key key, SDL_Surface* surface) {

@@ -70,6 +70,7 @@ private:
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread.
+    static SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height);
     SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
     // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
     SDL_Texture* Keep(Key key, SDL_Surface* surface);

@@ -5,15 +5,7 @@
 
 using eng::Engine;
 
-class Lifecycle : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Probe::Register();
-        Probe::Journal().clear();
-    }
-    Engine engine{FixtureConfig()};
-    std::vector<std::string>& journal = Probe::Journal();
-};
+using Lifecycle = ProbeWorld;
 
 TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
     auto& o = engine.CreateObject("A");

@@ -1,6 +1,8 @@
 #pragma once
 // A component that writes its lifecycle into one shared journal, so tests can check the
 // order in which the engine runs hooks.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -33,3 +35,14 @@ inline eng::EngineConfig FixtureConfig() {
     c.assetsDir = PASTELLE_TEST_FIXTURES "/engine";
     return c;
 }
+
+// A fresh engine on the fixture tree, with the probe registered and its journal empty.
+class ProbeWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Probe::Register();
+        Probe::Journal().clear();
+    }
+    eng::Engine engine{FixtureConfig()};
+    std::vector<std::string>& journal = Probe::Journal();
+};

@@ -5,15 +5,7 @@
 
 using eng::Engine;
 
-class Scenes : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Probe::Register();
-        Probe::Journal().clear();
-    }
-    Engine engine{FixtureConfig()};
-    std::vector<std::string>& journal = Probe::Journal();
-};
+using Scenes = ProbeWorld;
 
 TEST_F(Scenes, SingleLoadSwitchesAtTheStartOfTheNextFrame) {
     ASSERT_TRUE(engine.SwitchSceneNow("First"));

@@ -6,6 +6,7 @@
 #include "base/BaseError.h"
 #include "base/GameManager.h"
 #include "engine/audio/AudioMixer.h"
+#include "tests/support/ErrorOf.h"
 
 namespace base_tests {
 namespace {
@@ -27,14 +28,6 @@ protected:
     void TearDown() override { eng::AudioMixer::Install(nullptr); }
 
     size_t Sources() { return base::GameManager::Instance().Owner().GetComponentsInChildren<eng::AudioSource>(true).size(); }
-    std::string ErrorOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "no error";
-    }
 
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
     BaseWorld world;
@@ -120,7 +113,6 @@ TEST_F(AudioSystem2DTest, APathWithoutAClipIsLookedUpOnceAndPlaysNothing) {
     ASSERT_EQ(AudioSystem2D::ClipCache()->count("Tests/Audio/Missing"), 1u);
     EXPECT_EQ(AudioSystem2D::ClipCache()->at("Tests/Audio/Missing"), nullptr);
     EXPECT_EQ(AudioSystem2D::ShotSource()->ActiveOneShots(), 0u);
-
 
     // A clip that fails to load says so once; later calls use the cached miss.
     AudioSystem2D::PlayShot("Tests/Audio/Broken");

@@ -13,6 +13,7 @@
 #include "base/TimeSystem.h"
 #include "base/UISystem.h"
 #include "engine/core/Platform.h"
+#include "tests/support/ErrorOf.h"
 
 namespace base_tests {
 namespace {
@@ -57,15 +58,6 @@ class SpecialManager : public CountingManager {
 public:
     using CountingManager::CountingManager;
 };
-
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 class GameManagerTest : public ::testing::Test {
 protected:

@@ -6,20 +6,12 @@
 #include "base/PrefabSystem.h"
 #include "engine/ui/Selectables.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/ErrorOf.h"
 
 namespace base_tests {
 namespace {
 
 using base::Helper;
-
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const base::BaseError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 class HelperTest : public ::testing::Test {
 protected:
@@ -38,8 +30,8 @@ TEST_F(HelperTest, FindChildFollowsASlashPathOrGivesNone) {
     auto& window = world.engine.CreateObject("Window", panel->FindChild("Button_Record"));
     EXPECT_EQ(Helper::FindChild(root(), "Button_Record/Window"), &window.GetTransform());
     EXPECT_EQ(Helper::FindChild(root(), "Button_Record/Nothing"), nullptr);
-    EXPECT_EQ(ErrorOf([&] { Helper::FindChild(root(), ""); }), "FindChild() error! path=");
-    EXPECT_EQ(ErrorOf([&] { Helper::FindChild(nullptr, "Button_Record"); }), "FindChild() error! path=Button_Record");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild(root(), ""); }), "FindChild() error! path=");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild(nullptr, "Button_Record"); }), "FindChild() error! path=Button_Record");
 }
 
 TEST_F(HelperTest, FindChildOfAKindRequiresTheComponent) {
@@ -48,11 +40,11 @@ TEST_F(HelperTest, FindChildOfAKindRequiresTheComponent) {
     EXPECT_EQ(image->Owner().Name(), "Button_Setting");
     EXPECT_TRUE(Helper::FindChild<eng::Button>(root(), "Button_Hidden")) << "inactive objects count";
 
-    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Text>(root(), "Button_Setting"); }),
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Text>(root(), "Button_Setting"); }),
               "FindChild() error! path=Button_Setting");
-    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Image>(root(), "Nothing"); }), "FindChild() error! path=Nothing");
-    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Image>(root(), ""); }), "FindChild() error!");
-    EXPECT_EQ(ErrorOf([&] { Helper::FindChild<eng::Image>(nullptr, "Button_Setting"); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(root(), "Nothing"); }), "FindChild() error! path=Nothing");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(root(), ""); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(nullptr, "Button_Setting"); }), "FindChild() error!");
 }
 
 TEST_F(HelperTest, FindChildsCollectsTheSubtreeInOrderAndFiltersByName) {
@@ -66,7 +58,7 @@ TEST_F(HelperTest, FindChildsCollectsTheSubtreeInOrderAndFiltersByName) {
                                         "Button_Hidden"}));
     EXPECT_EQ(names(Helper::FindChilds<eng::Button>(root(), "_Re")), (std::vector<std::string>{"Button_Record"}));
     EXPECT_TRUE(Helper::FindChilds<eng::Button>(root(), "button").empty()) << "case-sensitive";
-    EXPECT_EQ(ErrorOf([&] { Helper::FindChilds<eng::Button>(nullptr, ""); }), "FindChilds() error!");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChilds<eng::Button>(nullptr, ""); }), "FindChilds() error!");
 }
 
 }  // namespace

@@ -4,20 +4,12 @@
 #include "basic/Helper2.h"
 #include "basic/PrefabSystem.h"
 #include "engine/ui/Selectables.h"
+#include "tests/support/ErrorOf.h"
 
 namespace basic_tests {
 namespace {
 
 using namespace Vantrel::Basic_Tovarin;
-
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(Helper2, LookupsBySlashPathAndByKind) {
     BasicWorld world;
@@ -41,13 +33,13 @@ TEST(Helper2, MisuseRaisesItsFixedTexts) {
     BasicWorld world;
     eng::SceneObject& panel = PrefabSystem::GetInstantiateNoCache("Tests/UI/Panel-A");
     eng::Transform* root = &panel.GetTransform();
-    EXPECT_EQ(ErrorOf([] { Helper2::FindChild(nullptr, "Row"); }), "FindChild() error! path=Row");
-    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild(root, ""); }), "FindChild() error! path=");
-    EXPECT_EQ(ErrorOf([] { Helper2::FindChild<eng::Button>(nullptr, "Row"); }), "FindChild() error!");
-    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild<eng::Button>(root, ""); }), "FindChild() error!");
-    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild<eng::Button>(root, "Row"); }), "FindChild() error! path=Row");
-    EXPECT_EQ(ErrorOf([&] { Helper2::FindChild<eng::Button>(root, "Nothing"); }), "FindChild() error! path=Nothing");
-    EXPECT_EQ(ErrorOf([] { Helper2::FindChilds<eng::Button>(nullptr); }), "FindChilds() error!");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { Helper2::FindChild(nullptr, "Row"); }), "FindChild() error! path=Row");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild(root, ""); }), "FindChild() error! path=");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { Helper2::FindChild<eng::Button>(nullptr, "Row"); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, ""); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, "Row"); }), "FindChild() error! path=Row");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, "Nothing"); }), "FindChild() error! path=Nothing");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { Helper2::FindChilds<eng::Button>(nullptr); }), "FindChilds() error!");
 }
 
 }  // namespace

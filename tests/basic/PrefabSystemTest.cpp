@@ -7,21 +7,13 @@
 #include "basic/GameManager.h"
 #include "basic/PrefabSystem.h"
 #include "engine/core/SceneObject.h"
+#include "tests/support/ErrorOf.h"
 
 namespace basic_tests {
 namespace {
 
 using namespace Vantrel::Basic_Tovarin;
 namespace fs = std::filesystem;
-
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 class PrefabSystemTest : public ::testing::Test {
 protected:
@@ -48,23 +40,23 @@ TEST_F(PrefabSystemTest, TheCacheLoadsATemplateOncePerPathUntilClear) {
     EXPECT_NEAR(first.FindChild("Glow")->GetTransform().Position().x, 0.5f, 1e-5f);  // turned a quarter
 
     // Without the cache the template is loaded again, and is now gone.
-    EXPECT_EQ(ErrorOf([] { PrefabSystem::GetInstantiateNoCache("Tests/Pool/Star"); }),
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateNoCache("Tests/Pool/Star"); }),
               "GetInstantiateNoCache() is error! prefabPath=Tests/Pool/Star");
     EXPECT_EQ(PrefabSystem::CachedCount(), 1u);
 
     PrefabSystem::Clear();
-    EXPECT_EQ(ErrorOf([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Star", nullptr, {}, {}); }),
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Star", nullptr, {}, {}); }),
               "GetInstantiateCache() is error! prefabPath=Tests/Pool/Star");
 }
 
 TEST_F(PrefabSystemTest, APathWithoutATemplateIsRememberedAsSuch) {
-    EXPECT_EQ(ErrorOf([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
               "GetInstantiateCache() is error! prefabPath=Tests/Pool/Late");
     fs::copy_file(Star(), Star().parent_path() / "Late.prefab");
-    EXPECT_EQ(ErrorOf([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
               "GetInstantiateCache() is error! prefabPath=Tests/Pool/Late");
     EXPECT_EQ(PrefabSystem::GetInstantiateNoCache("Tests/Pool/Late").Name(), "Star");
-    EXPECT_EQ(ErrorOf([] { PrefabSystem::GetInstantiateCache("", nullptr, {}, {}); }), "GetInstantiateCache() is error! prefabPath=");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("", nullptr, {}, {}); }), "GetInstantiateCache() is error! prefabPath=");
 }
 
 TEST_F(PrefabSystemTest, AHeldTemplateIsBuiltUnderItsParentAtAWorldPlace) {

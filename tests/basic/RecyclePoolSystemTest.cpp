@@ -4,21 +4,13 @@
 #include "Probes.h"
 #include "basic/RecyclePoolSystem.h"
 #include "engine/core/SceneObject.h"
+#include "tests/support/ErrorOf.h"
 
 namespace basic_tests {
 namespace {
 
 using namespace Vantrel::Basic_Tovarin;
 using Pool = RecyclePoolSystem;
-
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 class RecyclePoolTest : public ::testing::Test {
 protected:
@@ -74,9 +66,9 @@ TEST_F(RecyclePoolTest, ALiveTimeOfZeroReturnsOnTheFirstUpdate) {
 }
 
 TEST_F(RecyclePoolTest, PathsWithoutARowOrWithoutATemplateAreErrors) {
-    EXPECT_EQ(ErrorOf([&] { Get("Tests/Pool/Unlisted"); }), "GetPoolOjb() is error! prefabPath=Tests/Pool/Unlisted");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Get("Tests/Pool/Unlisted"); }), "GetPoolOjb() is error! prefabPath=Tests/Pool/Unlisted");
     EXPECT_EQ(Pool::FindPool("Tests/Pool/Unlisted"), nullptr);
-    EXPECT_EQ(ErrorOf([&] { Get("Tests/Pool/Missing"); }), "GetObj() is error! prefabPath=Tests/Pool/Missing");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Get("Tests/Pool/Missing"); }), "GetObj() is error! prefabPath=Tests/Pool/Missing");
     EXPECT_NE(Pool::FindPool("Tests/Pool/Missing"), nullptr);
     EXPECT_FALSE(Pool::RecycleObjToPool(nullptr));
 }
@@ -122,7 +114,7 @@ TEST_F(RecyclePoolTest, AnIdleObjectWhoseSceneObjectIsGoneIsNotHandedOutAgain) {
 
 TEST(RecyclePoolFile, WithoutAPoolFileEveryRequestIsAnError) {
     BasicWorld world(1920, 1080, MakeTempAssets({"Resources/Tests/Pool/Star.prefab"}));
-    EXPECT_EQ(ErrorOf([] { Pool::GetRecycleOjbFromPool("Tests/Pool/Star", nullptr, {}, {}); }),
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { Pool::GetRecycleOjbFromPool("Tests/Pool/Star", nullptr, {}, {}); }),
               "GetPoolOjb() is error! prefabPath=Tests/Pool/Star");
     EXPECT_TRUE(Pool::IsInit());
     EXPECT_FALSE(Pool::HasPoolFile());

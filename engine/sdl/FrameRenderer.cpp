@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -84,10 +85,15 @@ void FrameRenderer::PrepareSprites(const Frame& frame) {
 
 void FrameRenderer::Paint(const Frame& frame) {
     SDL_Renderer* r = m_window.Renderer();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const Item& item : frame.items) {
+    bool covered = FindHidden(frame);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    for (size_t k = 0; k < frame.items.size(); ++k) {
+        if (m_hidden[k]) continue;
+        const Item& item = frame.items[k];
         switch (item.kind) {
             case DrawItem::Kind::Clear: {
                 SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -97,29 +103,78 @@ void FrameRenderer::Paint(const Frame& frame) {
                 else SDL_RenderClear(r);
                 break;
             }
-            case DrawItem::Kind::Sprite: PaintSprite(item); break;
+            case DrawItem::Kind::Sprite:
+                if (Drawn(item)) PaintSprite(item, SpriteOf(item));
+                break;
             case DrawItem::Kind::Text: PaintText(item); break;
         }
     }
     if (frame.notice) m_notice.Draw(*frame.notice, frame.width, frame.height, m_texts);
 }
 
+FrameRenderer::PixelArea FrameRenderer::Bounds(const Item& item) {
+    const Rect& s = item.screen;
+    if (item.kind == DrawItem::Kind::Clear && (s.width <= 0 || s.height <= 0))
+        return {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    if (item.rotation == 0) {
+        // Where PaintSprite puts an unturned picture, on whole pixels.
+        int x = int(std::lround(s.x)), y = int(std::lround(s.y));
+        return {x, y, x + int(std::lround(s.width)), y + int(std::lround(s.height))};
+    }
+    // A turned picture: the box around it, a pixel wider on each side.
+    double a = double(item.rotation) * M_PI / 180.0;
+    double hw = (std::abs(s.width * std::cos(a)) + std::abs(s.height * std::sin(a))) / 2;
+    double hh = (std::abs(s.width * std::sin(a)) + std::abs(s.height * std::cos(a))) / 2;
+    Vec2 c = s.Center();
+    return {int(std::floor(c.x - hw)) - 1, int(std::floor(c.y - hh)) - 1, int(std::ceil(c.x + hw)) + 1, int(std::ceil(c.y + hh)) + 1};
+}
+
+bool FrameRenderer::FindHidden(const Frame& frame) {
+    // From the top down: an item is hidden when a picture drawn after it covers it with
+    // opaque pixels. Texts are never hidden, as they may spill out of their rectangles.
+    m_hidden.assign(frame.items.size(), false);
+    m_covers.clear();
+    const PixelArea whole{0, 0, frame.width, frame.height};
+    bool covered = false;
+    for (size_t k = frame.items.size(); k-- > 0;) {
+        const Item& item = frame.items[k];
+        if (item.kind == DrawItem::Kind::Text) continue;
+        PixelArea area = Bounds(item);
+        if (std::any_of(m_covers.begin(), m_covers.end(), [&](const PixelArea& c) { return c.Contains(area); })) {
+            m_hidden[k] = true;
+            continue;
+        }
+        bool cover = (item.kind == DrawItem::Kind::Clear && area.Contains(whole)) ||
+                     (item.kind == DrawItem::Kind::Sprite && Drawn(item) && item.rotation == 0 && Channel(item.color.a) == 255 &&
+                      SpriteOf(item).opaque);
+        if (!cover) continue;
+        m_covers.push_back(area);
+        covered = covered || area.Contains(whole);
+    }
+    return covered;
+}
+
 bool FrameRenderer::Drawn(const Item& item) { return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0; }
 
-void FrameRenderer::PaintSprite(const Item& item) {
-    if (!Drawn(item)) return;
-    SDL_Texture* t = item.hasSprite ? m_sprites.Get(item.file, static_cast<int>(std::lround(item.screen.width)),
-                                                    static_cast<int>(std::lround(item.screen.height)))
-                                    : m_sprites.White();
+SpriteTexture FrameRenderer::SpriteOf(const Item& item) {
+    if (!item.hasSprite) return {m_sprites.White(), true};
+    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.screen.width)), static_cast<int>(std::lround(item.screen.height)));
+}
+
+void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) {
+    SDL_Texture* t = picture.texture;
     if (!t) return;
     Tint(t, item.color);
     if (item.rotation == 0) {
-        // On whole pixels, so that a texture of the drawn size is copied without scaling.
+        // On whole pixels, so that a texture of the drawn size is copied without scaling;
+        // an opaque one without blending, which gives the same pixels far cheaper.
+        SDL_SetTextureBlendMode(t, picture.opaque && Channel(item.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect dst{int(std::lround(item.screen.x)), int(std::lround(item.screen.y)), int(std::lround(item.screen.width)),
                      int(std::lround(item.screen.height))};
         SDL_RenderCopy(m_window.Renderer(), t, nullptr, &dst);
         return;
     }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_FRect dst{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
     // The engine turns counter-clockwise, SDL clockwise.
     SDL_RenderCopyExF(m_window.Renderer(), t, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);

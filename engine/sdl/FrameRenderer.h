@@ -51,8 +51,12 @@ private:
     // Makes the textures of the frame's new pictures together, on several threads.
     void PrepareSprites(const Frame& frame);
     void Paint(const Frame& frame);
+    // Marks the items that later opaque pictures hide entirely: they are not painted.
+    // Returns whether one of those pictures covers the whole frame.
+    bool FindHidden(const Frame& frame);
     static bool Drawn(const Item& sprite);
-    void PaintSprite(const Item& item);
+    SpriteTexture SpriteOf(const Item& sprite);
+    void PaintSprite(const Item& item, const SpriteTexture& picture);
     void PaintText(const Item& item);
 
     Window& m_window;
@@ -61,6 +65,13 @@ private:
     NoticeBox m_notice;
     Frame m_last, m_next;
     std::vector<SpriteTextures::Request> m_requests;
+    std::vector<bool> m_hidden;
+    struct PixelArea {
+        int left, top, right, bottom;
+        bool Contains(const PixelArea& o) const { return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom; }
+    };
+    static PixelArea Bounds(const Item& item);
+    std::vector<PixelArea> m_covers;
     bool m_painted = false;
 };
 

@@ -23,7 +23,7 @@ bool IsSvg(const std::string& file) {
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& [key, entry] : m_textures) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_textures) SDL_DestroyTexture(entry.picture.texture);
     if (m_white) SDL_DestroyTexture(m_white);
 }
 
@@ -33,13 +33,13 @@ SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, in
     return Key{file, svg ? std::max(width, 1) : 0, svg ? std::max(height, 1) : 0};
 }
 
-SDL_Texture* SpriteTextures::Get(const std::string& file, int width, int height) {
+SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height) {
     Key key = KeyOf(file, width, height);
     if (auto it = m_textures.find(key); it != m_textures.end()) {
         it->second.lastUsed = m_frame;
-        return it->second.texture;
+        return it->second.picture;
     }
-    if (m_broken.contains(file)) return nullptr;
+    if (m_broken.contains(file)) return {};
     SDL_Surface* surface = Rasterize(file, key.width, key.height);
     return Keep(std::move(key), surface);
 }
@@ -108,21 +108,38 @@ SDL_Surface* SpriteTextures::ExactSize(SDL_Surface* surface, int width, int heig
     return exact;
 }
 
-SDL_Texture* SpriteTextures::Keep(Key key, SDL_Surface* surface) {
+bool SpriteTextures::IsOpaque(const SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    Uint32 key = 0;
+    if (SDL_GetColorKey(const_cast<SDL_Surface*>(surface), &key) == 0) return false;
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + size_t(y) * size_t(surface->pitch));
+        Uint32 all = f->Amask;
+        for (int x = 0; x < surface->w; ++x) all &= row[x];
+        if (all != f->Amask) return false;
+    }
+    return true;
+}
+
+SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
+    bool opaque = texture && IsOpaque(surface);
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
         m_broken.insert(std::move(key.file));
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     size_t bytes = size_t(w) * size_t(h) * 4;
     m_bytes += bytes;
-    m_textures.emplace(std::move(key), Entry{texture, m_frame, bytes});
-    return texture;
+    SpriteTexture picture{texture, opaque};
+    m_textures.emplace(std::move(key), Entry{picture, m_frame, bytes});
+    return picture;
 }
 
 SDL_Texture* SpriteTextures::White() {
@@ -142,7 +159,7 @@ void SpriteTextures::EndFrame(int frames) {
     if (m_frame % 60 != 0) return;
     std::erase_if(m_textures, [&](auto& kv) {
         if (m_frame - kv.second.lastUsed <= frames) return false;
-        SDL_DestroyTexture(kv.second.texture);
+        SDL_DestroyTexture(kv.second.picture.texture);
         m_bytes -= kv.second.bytes;
         return true;
     });
@@ -155,7 +172,7 @@ void SpriteTextures::EvictOverBudget() {
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (m_bytes <= kBudgetBytes) break;
-        SDL_DestroyTexture(it->second.texture);
+        SDL_DestroyTexture(it->second.picture.texture);
         m_bytes -= it->second.bytes;
         m_textures.erase(it);
     }

@@ -22,6 +22,14 @@ struct SDL_Surface;
 
 namespace eng::sdl {
 
+// A sprite's texture, and whether every one of its pixels is opaque: such a picture can
+// be copied without blending, which is several times cheaper on a software renderer.
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    explicit operator bool() const { return texture != nullptr; }
+};
+
 class SpriteTextures {
 public:
     explicit SpriteTextures(SDL_Renderer* renderer, PictureCache cache = PictureCache())
@@ -30,9 +38,9 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The texture for `file` drawn at width × height pixels; nullptr when it cannot be
-    // read (said once on the log).
-    SDL_Texture* Get(const std::string& file, int width, int height);
+    // The texture for `file` drawn at width × height pixels; none when it cannot be read
+    // (said once on the log).
+    SpriteTexture Get(const std::string& file, int width, int height);
     struct Request {
         const std::string* file;  // must live until Prepare returns
         int width, height;
@@ -60,7 +68,7 @@ private:
         friend auto operator<=>(const Key&, const Key&) = default;
     };
     struct Entry {
-        SDL_Texture* texture;
+        SpriteTexture picture;
         long long lastUsed;
         size_t bytes;
     };
@@ -73,7 +81,8 @@ private:
     static SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height);
     SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
     // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
-    SDL_Texture* Keep(Key key, SDL_Surface* surface);
+    SpriteTexture Keep(Key key, SDL_Surface* surface);
+    static bool IsOpaque(const SDL_Surface* surface);
 
     SDL_Renderer* m_renderer;
     PictureCache m_cache;

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "Picture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
@@ -29,6 +31,14 @@ protected:
         d.color = c;
         return d;
     }
+    DrawItem PictureItem(const char* path, Rect r, Color c = Color::FromHex(0xFFFFFF)) {
+        DrawItem d = Flat(r, c);
+        sprites.push_back(engine.GetResources().Load<Sprite>(path));
+        d.sprite = sprites.back().get();
+        return d;
+    }
+    Engine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app", .dataDir = ""}};
+    std::vector<std::shared_ptr<Sprite>> sprites;
     SdlSystem system{true};
     Window window{"test", 200, 100, true};
     FrameRenderer renderer{window};
@@ -48,6 +58,34 @@ TEST_F(FrameRendererTest, ClearsTintsAndBlends) {
     EXPECT_TRUE(Near(p.At(75, 75), Hex(0xFFFFFF)));
     EXPECT_TRUE(Near(p.At(25, 25), Hex(0xFF8080), 2)) << "half red over white";
     EXPECT_TRUE(Near(p.At(175, 50), Hex(0x000000))) << "a transparent item leaves no trace";
+    std::filesystem::remove(file);
+}
+
+// Opaque pictures are copied without blending, and what they cover is not painted: what
+// shows must be what blending everything would show.
+TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
+    // Each picture lies over a red rectangle of its own size, on black.
+    const Color red = Color::FromHex(0xFF0000);
+    DrawItem turned = PictureItem("Board/Mint", {0, 50, 80, 40});  // its corners leave red open
+    turned.rotation = 30;
+    std::vector<DrawItem> covers{
+        PictureItem("Board/Mint", {0, 0, 50, 25}),                                  // opaque
+        PictureItem("Board/Mint", {50, 0, 50, 25}, Color::FromHex(0xFFFFFF, 0.5f)),  // see-through
+        PictureItem("Board/Ring", {100, 0, 100, 100}),                               // a hole in the middle
+        turned,
+    };
+    std::vector<DrawItem> items;
+    for (const DrawItem& c : covers) items.push_back(Flat(c.screen, red));
+    items.insert(items.end(), covers.begin(), covers.end());
+    ASSERT_TRUE(renderer.Present(items, std::nullopt));
+    auto file = Shot();
+    Picture p(file);
+    EXPECT_TRUE(Near(p.At(25, 12), Hex(0x9BE3B5)));
+    EXPECT_TRUE(Near(p.At(75, 12), Hex(0xCD715A), 3)) << "half mint over red";
+    EXPECT_TRUE(Near(p.At(150, 50), Hex(0xFF0000))) << "red through the ring's hole";
+    EXPECT_TRUE(Near(p.At(150, 15), Hex(0x5B4B6B), 8)) << "the ring itself";
+    EXPECT_TRUE(Near(p.At(2, 52), Hex(0xFF0000))) << "red in a corner the turned picture leaves open";
+    EXPECT_TRUE(Near(p.At(40, 70), Hex(0x9BE3B5))) << "the turned picture's middle";
     std::filesystem::remove(file);
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
@@ -65,7 +66,7 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optio
     m_next.height = m_window.Height();
     if (m_painted && m_next == m_last) return false;
     std::swap(m_last, m_next);
-    PrepareSprites(m_last);
+    Prepare(m_last);
     Paint(m_last);
     SDL_RenderPresent(m_window.Renderer());
     m_painted = true;
@@ -74,12 +75,19 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optio
     return true;
 }
 
-void FrameRenderer::PrepareSprites(const Frame& frame) {
+void FrameRenderer::Prepare(const Frame& frame) {
     m_requests.clear();
-    for (const Item& item : frame.items)
+    m_textRequests.clear();
+    for (const Item& item : frame.items) {
         if (item.kind == DrawItem::Kind::Sprite && item.hasSprite && Drawn(item))
             m_requests.push_back({&item.file, static_cast<int>(std::lround(item.screen.width)),
                                   static_cast<int>(std::lround(item.screen.height))});
+        else if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
+            m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
+                                      static_cast<int>(std::lround(item.screen.width)), item.align});
+    }
+    std::jthread texts;
+    if (m_texts.AnyNew(m_textRequests)) texts = std::jthread([this] { m_texts.Render(m_textRequests); });
     m_sprites.Prepare(m_requests);
 }
 

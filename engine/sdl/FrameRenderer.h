@@ -48,8 +48,9 @@ private:
         int width = 0, height = 0;
         friend bool operator==(const Frame&, const Frame&) = default;
     };
-    // Makes the textures of the frame's new pictures together, on several threads.
-    void PrepareSprites(const Frame& frame);
+    // Makes the textures of the frame's new pictures together, on several threads, and
+    // meanwhile sets its new texts on another.
+    void Prepare(const Frame& frame);
     void Paint(const Frame& frame);
     // Marks the items that later opaque pictures hide entirely: they are not painted.
     // Returns whether one of those pictures covers the whole frame.
@@ -65,6 +66,7 @@ private:
     NoticeBox m_notice;
     Frame m_last, m_next;
     std::vector<SpriteTextures::Request> m_requests;
+    std::vector<TextTextures::Request> m_textRequests;
     std::vector<bool> m_hidden;
     struct PixelArea {
         int left, top, right, bottom;

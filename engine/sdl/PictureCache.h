@@ -5,6 +5,11 @@
 // picture or another SDL_image is a miss, never a stale picture. Safe on any thread;
 // entries are written to a temporary file and renamed, so runs side by side never read
 // half an entry.
+//
+// The first frame of a run waits for its pictures, so the cache notes which ones it
+// showed, and the next run reads those back on a thread of its own from the moment the
+// cache is made, while the window opens and the first scene is built.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,19 +19,28 @@ namespace eng::sdl {
 
 class PictureCache {
 public:
-    // `folder` is made on first write; empty: nothing is kept.
-    explicit PictureCache(std::string folder = {}) : m_folder(std::move(folder)) {}
+    // `folder` is made on first write; empty: nothing is kept. Starts reading back the
+    // pictures that the last run's first frame showed.
+    explicit PictureCache(std::string folder = {});
 
     // The picture of `source` (an SVG file's bytes) at width × height, or nullptr.
     SDL_Surface* Find(std::string_view source, int width, int height) const;
     // Keeps the picture rasterized from `source`; a surface not in RGBA32 is not kept.
     void Keep(std::string_view source, const SDL_Surface* picture) const;
 
+    // The first frame is drawn: the pictures asked for until now are the ones the next
+    // run reads ahead; those read ahead and not asked for are let go.
+    void FirstFrameDrawn() const;
+
     const std::string& Folder() const { return m_folder; }
+    // The file that lists the first frame's pictures, in the folder.
+    static constexpr const char* kFirstFrameList = "first-frame.list";
 
 private:
-    std::string EntryFile(std::string_view source, int width, int height) const;
+    class ReadAhead;
+    static std::string EntryName(std::string_view source, int width, int height);
     std::string m_folder;
+    std::shared_ptr<ReadAhead> m_ahead;
 };
 
 }  // namespace eng::sdl

@@ -154,6 +154,7 @@ SDL_Texture* SpriteTextures::White() {
 }
 
 void SpriteTextures::EndFrame(int frames) {
+    if (m_frame == 0) m_cache.FirstFrameDrawn();
     ++m_frame;
     if (m_bytes > kBudgetBytes) EvictOverBudget();
     if (m_frame % 60 != 0) return;

@@ -75,6 +75,29 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
     EXPECT_EQ(cache.Find(kSvg, 200, 120), nullptr);
 }
 
+// The next run reads the first frame's pictures back ahead of time, so that a picture
+// whose file is gone by the time it is asked for still comes back; only those the first
+// frame asked for are read ahead.
+TEST_F(PictureCacheTest, TheFirstFramesPicturesAreReadAheadNextTime) {
+    Surface picture = Rasterize(kSvg, 200, 120);
+    cache.Keep(kSvg, picture.get());
+    cache.Find(kSvg, 200, 120);  // a second frame's picture, asked before the first is drawn
+    std::string later = kSvg + "<!-- after the first frame -->";
+    cache.FirstFrameDrawn();
+    cache.Keep(later, picture.get());
+    ASSERT_TRUE(fs::exists(folder / PictureCache::kFirstFrameList));
+
+    PictureCache next(folder.string());
+    EXPECT_EQ(next.Find("<svg/>", 10, 10), nullptr);  // waits until the reading ahead is done
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".rgba") fs::remove(entry.path());
+    Surface again(next.Find(kSvg, 200, 120), &SDL_FreeSurface);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(SamePixels(picture.get(), again.get()));
+    EXPECT_EQ(next.Find(later, 200, 120), nullptr) << "not on the first frame: not read ahead";
+    EXPECT_EQ(next.Find(kSvg, 200, 120), nullptr) << "handed out once, then read from disk";
+}
+
 TEST(PictureCacheWithoutFolder, KeepsNothing) {
     PictureCache none;
     Surface picture = Rasterize(kSvg, 200, 120);

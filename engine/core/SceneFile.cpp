@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -12,22 +14,32 @@
 namespace eng {
 namespace {
 
-int LineOf(std::string_view text, ptrdiff_t offset) {
-    int line = 1;
-    for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(text.size()); ++i)
-        if (text[static_cast<size_t>(i)] == '\n') ++line;
-    return line;
-}
+// Where each line of a text starts, so that every element's line is found in a few steps
+// instead of by counting from the top of the file again.
+class LineIndex {
+public:
+    explicit LineIndex(std::string_view text) {
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') m_starts.push_back(i + 1);
+    }
+    int LineOf(ptrdiff_t offset) const {
+        auto after = std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)));
+        return 1 + static_cast<int>(after - m_starts.begin());
+    }
+
+private:
+    std::vector<size_t> m_starts;  // after each line break
+};
 
 [[noreturn]] void FailAt(const std::string& file, int line, const std::string& msg) {
     throw FileFormatError(file + ":" + std::to_string(line) + ": " + msg);
 }
 
 struct Reader {
-    std::string_view text;
+    LineIndex lines;
     const std::string& file;
 
-    int Line(const pugi::xml_node& n) const { return LineOf(text, n.offset_debug()); }
+    int Line(const pugi::xml_node& n) const { return lines.LineOf(n.offset_debug()); }
 
     ObjectDesc ReadInstance(const pugi::xml_node& node) const {
         ObjectDesc o;
@@ -97,7 +109,7 @@ struct Reader {
 pugi::xml_document Parse(std::string_view text, const std::string& file) {
     pugi::xml_document doc;
     auto r = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!r) FailAt(file, LineOf(text, r.offset), std::string("not well-formed XML: ") + r.description());
+    if (!r) FailAt(file, LineIndex(text).LineOf(r.offset), std::string("not well-formed XML: ") + r.description());
     return doc;
 }
 
@@ -253,7 +265,7 @@ SceneDesc SceneFile::ReadScene(std::string_view text, const std::string& fileNam
     auto doc = Parse(text, fileName);
     auto root = doc.document_element();
     if (std::strcmp(root.name(), "scene") != 0) FailAt(fileName, 1, "the root element must be <scene>");
-    Reader r{text, fileName};
+    Reader r{LineIndex(text), fileName};
     SceneDesc d;
     d.file = fileName;
     for (auto n : root.children()) {
@@ -269,7 +281,7 @@ ObjectDesc SceneFile::ReadTemplate(std::string_view text, const std::string& fil
     auto doc = Parse(text, fileName);
     auto root = doc.document_element();
     if (std::strcmp(root.name(), "template") != 0) FailAt(fileName, 1, "the root element must be <template>");
-    Reader r{text, fileName};
+    Reader r{LineIndex(text), fileName};
     pugi::xml_node obj;
     int count = 0;
     for (auto n : root.children()) {

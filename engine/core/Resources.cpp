@@ -53,9 +53,43 @@ float SvgLength(const char* v) {
     return std::strtof(v, nullptr);
 }
 
+// The first element's start tag, closed on itself ("<svg ...>" becomes "<svg .../>"), or
+// empty. Its size is all a sprite needs at load; the picture is read when it is drawn.
+std::string FirstStartTag(std::string_view bytes) {
+    size_t at = 0;
+    for (;;) {
+        at = bytes.find('<', at);
+        if (at == std::string_view::npos || at + 1 >= bytes.size()) return {};
+        char next = bytes[at + 1];
+        if (next == '?' || next == '!') {
+            // A declaration, comment or doctype: skip past its end.
+            std::string_view end = bytes.substr(at, 4) == "<!--" ? "-->" : ">";
+            at = bytes.find(end, at + 2);
+            if (at == std::string_view::npos) return {};
+            continue;
+        }
+        break;
+    }
+    char quote = 0;
+    for (size_t i = at + 1; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            std::string tag(bytes.substr(at, i - at));
+            if (tag.back() != '/') tag += '/';
+            return tag + '>';
+        }
+    }
+    return {};
+}
+
 void ReadSvgSize(const std::string& bytes, const std::string& file, Sprite& s) {
     pugi::xml_document doc;
-    auto r = doc.load_buffer(bytes.data(), bytes.size());
+    std::string root = FirstStartTag(bytes);
+    auto r = doc.load_buffer(root.data(), root.size());
     auto svg = doc.child("svg");
     if (!r || !svg) throw ResourceError("not an SVG image: " + file + (r ? "" : std::string(": ") + r.description()));
     float w = SvgLength(svg.attribute("width").value());

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "Probe.h"
 
 class ResourceLoading : public ::testing::Test {
@@ -45,4 +50,37 @@ TEST_F(ResourceLoading, LoadAllGivesEveryResourceOfAKindInAFolder) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0]->Path(), "Text/greeting");
     EXPECT_THROW(res.LoadAll<eng::Sprite>("Sprites"), eng::ResourceError);  // the broken file spoils the folder
+}
+
+// A sprite's size comes from the SVG's root tag alone, wherever that tag sits in the file.
+TEST(SvgSpriteSize, ComesFromTheRootTag) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("pastelle-svg-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Resources");
+    struct Case {
+        const char* svg;
+        int width, height;  // 0: an error
+    } cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40"><rect width="9" height="9"/></svg>)", 120, 40},
+        {"<?xml version=\"1.0\"?>\n<!-- not <svg width=\"1\"> -->\n<svg viewBox=\"0 0 64 32\" data-x='a>b'/>", 64, 32},
+        {R"(<svg width="0" height="5"></svg>)", 0, 0},  // no usable width, no viewBox
+        {R"(<picture width="10" height="10"/>)", 0, 0},
+        {"<svg width=\"10\" height=\"10\"", 0, 0},  // cut short
+        {"", 0, 0},
+    };
+    eng::Engine engine{{.assetsDir = dir.string(), .dataDir = ""}};
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string name = "case" + std::to_string(n++);
+        { std::ofstream(dir / "Resources" / (name + ".svg")) << c.svg; }
+        if (c.width == 0) {
+            EXPECT_THROW(engine.GetResources().Load<eng::Sprite>(name), eng::ResourceError) << c.svg;
+            continue;
+        }
+        auto s = engine.GetResources().Load<eng::Sprite>(name);
+        ASSERT_TRUE(s) << c.svg;
+        EXPECT_EQ(s->width, c.width) << c.svg;
+        EXPECT_EQ(s->height, c.height) << c.svg;
+    }
+    fs::remove_all(dir);
 }

@@ -3,10 +3,10 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneFile.h"
@@ -29,11 +29,15 @@ const std::vector<const char*>& Extensions(ResourceKind kind) {
 }
 
 std::string ReadBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ResourceError("cannot read " + file);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Plain stdio: a scene's start reads a hundred small files, and streams cost more
+    // to set up than these reads take.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!f) throw ResourceError("cannot read " + file);
+    std::string bytes;
+    char buffer[16384];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0;) bytes.append(buffer, n);
+    if (std::ferror(f.get())) throw ResourceError("cannot read " + file);
+    return bytes;
 }
 
 uint32_t Be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }

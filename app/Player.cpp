@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "app/FrameStats.h"
@@ -18,12 +20,14 @@
 #include "app/SimulatedHost.h"
 #include "app/TraceFile.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/StandInMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
@@ -53,10 +57,37 @@ struct InstalledServices {
     }
 };
 
-void InstallMixer() {
-    std::string whyNot;
-    if (auto mixer = sdl::SdlMixer::Open(whyNot)) AudioMixer::Install(std::move(mixer));
-    else Say("no sound device (" + whyNot + "): playing silently");
+// SDL_mixer's library is loaded on a helper thread while SDL starts, the window opens and
+// the first scene is built; the sound device is opened on the main thread once it is in.
+// Until then a stand-in keeps what the game plays.
+class LateMixer {
+public:
+    explicit LateMixer(std::jthread& loading) : m_loading(loading) { AudioMixer::Install(m_standIn); }
+
+    // Never waits, unless the helper thread could not be started.
+    void OpenWhenLoaded() {
+        if (m_standIn->Attached() || (m_loading.joinable() && !sdl::MixerLibrary::LoadEnded())) return;
+        std::string whyNot;
+        std::shared_ptr<sdl::SdlMixer> mixer = sdl::SdlMixer::Open(whyNot);
+        if (!mixer) Say("no sound (" + whyNot + "): playing silently");
+        m_standIn->Attach(std::move(mixer));
+    }
+
+private:
+    std::jthread& m_loading;
+    std::shared_ptr<StandInMixer> m_standIn = std::make_shared<StandInMixer>();
+};
+
+// Joined when the run ends. Without a thread the mixer is loaded when first polled.
+std::jthread StartLoadingMixer() {
+    try {
+        return std::jthread([] {
+            std::string whyNot;  // told when the device is opened
+            sdl::MixerLibrary::Load(whyNot);
+        });
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
@@ -86,7 +117,8 @@ double DrawnArea(const std::vector<DrawItem>& items) {
     return area;
 }
 
-int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene, FrameStats* stats) {
+int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene, FrameStats* stats,
+         std::jthread& mixerLoading) {
     ScreenSize size = o.size.value_or(kPortrait);
     sdl::SdlSystem system(o.headless);
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
@@ -94,7 +126,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
     InstalledServices services;
-    InstallMixer();
+    LateMixer mixer(mixerLoading);
 
     Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
                    .screenWidth = size.width, .screenHeight = size.height});
@@ -148,6 +180,8 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         if (stats) stats->BeginFrame(std::exchange(tapped, false));
         engine.Step();
         if (stats) stats->EndFrame(engine.ActiveSceneName(), engine.GetScreen().Width(), engine.GetScreen().Height());
+        // After the frame, so that opening the device does not hold back the first one.
+        mixer.OpenWhenLoaded();
         if (host) host->Update();
         if (quitting()) break;
         if (runner) {
@@ -181,6 +215,7 @@ void KeepLargeBlocksMapped() {
 }  // namespace
 
 int RunPlayer(const PlayerOptions& o) {
+    std::jthread mixerLoading = StartLoadingMixer();
     KeepLargeBlocksMapped();
     if (o.log) Log::ForceEnabled(true);
     std::vector<ScriptCommand> commands;
@@ -200,7 +235,7 @@ int RunPlayer(const PlayerOptions& o) {
     }
     WireGame();
     try {
-        return Play(o, std::move(commands), scene, stats ? &*stats : nullptr);
+        return Play(o, std::move(commands), scene, stats ? &*stats : nullptr, mixerLoading);
     } catch (const std::exception& e) {
         Say(e.what());
         return kExitCannotStart;

@@ -57,16 +57,23 @@ struct InstalledServices {
     }
 };
 
-// SDL_mixer's library is loaded on a helper thread while SDL starts, the window opens and
-// the first scene is built; the sound device is opened on the main thread once it is in.
-// Until then a stand-in keeps what the game plays.
+// SDL_mixer's library is loaded on a helper thread once the first frame is shown, and the
+// sound device opened on the main thread when it is in; until then a stand-in keeps what
+// the game plays. Not earlier: while a library is being loaded no thread can be started,
+// and the first frame starts some to rasterize its pictures.
 class LateMixer {
 public:
-    explicit LateMixer(std::jthread& loading) : m_loading(loading) { AudioMixer::Install(m_standIn); }
+    LateMixer() { AudioMixer::Install(m_standIn); }
 
-    // Never waits, unless the helper thread could not be started.
-    void OpenWhenLoaded() {
-        if (m_standIn->Attached() || (m_loading.joinable() && !sdl::MixerLibrary::LoadEnded())) return;
+    // After each frame; never waits, unless no helper thread could be started.
+    void AfterFrame() {
+        if (m_standIn->Attached()) return;
+        if (!m_loadStarted) {
+            m_loadStarted = true;
+            if (StartLoading()) return;
+        } else if (!sdl::MixerLibrary::LoadEnded()) {
+            return;
+        }
         std::string whyNot;
         std::shared_ptr<sdl::SdlMixer> mixer = sdl::SdlMixer::Open(whyNot);
         if (!mixer) Say("no sound (" + whyNot + "): playing silently");
@@ -74,21 +81,22 @@ public:
     }
 
 private:
-    std::jthread& m_loading;
-    std::shared_ptr<StandInMixer> m_standIn = std::make_shared<StandInMixer>();
-};
-
-// Joined when the run ends. Without a thread the mixer is loaded when first polled.
-std::jthread StartLoadingMixer() {
-    try {
-        return std::jthread([] {
-            std::string whyNot;  // told when the device is opened
-            sdl::MixerLibrary::Load(whyNot);
-        });
-    } catch (const std::system_error&) {
-        return {};
+    bool StartLoading() {
+        try {
+            m_loading = std::jthread([] {
+                std::string whyNot;  // told when the device is opened
+                sdl::MixerLibrary::Load(whyNot);
+            });
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
     }
-}
+
+    std::shared_ptr<StandInMixer> m_standIn = std::make_shared<StandInMixer>();
+    bool m_loadStarted = false;
+    std::jthread m_loading;  // joined when the run ends
+};
 
 std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
     switch (choice) {
@@ -117,8 +125,7 @@ double DrawnArea(const std::vector<DrawItem>& items) {
     return area;
 }
 
-int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene, FrameStats* stats,
-         std::jthread& mixerLoading) {
+int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene, FrameStats* stats) {
     ScreenSize size = o.size.value_or(kPortrait);
     sdl::SdlSystem system(o.headless);
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
@@ -126,7 +133,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
     InstalledServices services;
-    LateMixer mixer(mixerLoading);
+    LateMixer mixer;
 
     Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
                    .screenWidth = size.width, .screenHeight = size.height});
@@ -180,8 +187,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         if (stats) stats->BeginFrame(std::exchange(tapped, false));
         engine.Step();
         if (stats) stats->EndFrame(engine.ActiveSceneName(), engine.GetScreen().Width(), engine.GetScreen().Height());
-        // After the frame, so that opening the device does not hold back the first one.
-        mixer.OpenWhenLoaded();
+        mixer.AfterFrame();
         if (host) host->Update();
         if (quitting()) break;
         if (runner) {
@@ -215,7 +221,6 @@ void KeepLargeBlocksMapped() {
 }  // namespace
 
 int RunPlayer(const PlayerOptions& o) {
-    std::jthread mixerLoading = StartLoadingMixer();
     KeepLargeBlocksMapped();
     if (o.log) Log::ForceEnabled(true);
     std::vector<ScriptCommand> commands;
@@ -235,7 +240,7 @@ int RunPlayer(const PlayerOptions& o) {
     }
     WireGame();
     try {
-        return Play(o, std::move(commands), scene, stats ? &*stats : nullptr, mixerLoading);
+        return Play(o, std::move(commands), scene, stats ? &*stats : nullptr);
     } catch (const std::exception& e) {
         Say(e.what());
         return kExitCannotStart;

@@ -1,9 +1,9 @@
 #pragma once
 // SDL_mixer's functions, from its library opened at run time rather than linked: the
-// library brings some thirty others (synthesizers, sound servers, decoders) that would
-// all be loaded and relocated before `main`, for a mixer the player needs a frame later.
-// The player loads it on a helper thread meanwhile; whoever asks first does the work,
-// the others wait for it. Once loaded the library is never closed.
+// library brings others (synthesizers, sound servers, decoders) that would all be loaded
+// and relocated before `main`, for a mixer the player can do without for a few frames.
+// The player loads it on a helper thread; whoever asks first does the work, the others
+// wait for it. Once loaded the library is never closed.
 #include <SDL_mixer.h>
 
 #include <string>

@@ -4,12 +4,12 @@
 // loop in the mixer; a voice that ended by itself frees its channel for the next one.
 // Clips are decoded once and kept while the mixer lives.
 //
-// SDL_mixer is not linked but opened at run time (MixerLibrary): the player has it loaded
-// on a helper thread while it starts, and Open loads it, or waits for that, if need be.
-//
 // One looping voice at a time (the background music) is streamed instead: decoded a
 // little at a time as it sounds, so that starting it does not stall the frame that asks
 // for it, and its whole waveform is never held in memory.
+//
+// SDL_mixer is not linked but opened at run time (MixerLibrary): the player has it loaded
+// on a helper thread after its first frame; Open loads it, or waits for that, if need be.
 #include <map>
 #include <memory>
 #include <set>

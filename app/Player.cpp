@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "app/FrameStats.h"
@@ -18,12 +20,14 @@
 #include "app/SimulatedHost.h"
 #include "app/TraceFile.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/StandInMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
@@ -53,11 +57,46 @@ struct InstalledServices {
     }
 };
 
-void InstallMixer() {
-    std::string whyNot;
-    if (auto mixer = sdl::SdlMixer::Open(whyNot)) AudioMixer::Install(std::move(mixer));
-    else Say("no sound device (" + whyNot + "): playing silently");
-}
+// SDL_mixer's library is loaded on a helper thread once the first frame is shown, and the
+// sound device opened on the main thread when it is in; until then a stand-in keeps what
+// the game plays. Not earlier: while a library is being loaded no thread can be started,
+// and the first frame starts some to rasterize its pictures.
+class LateMixer {
+public:
+    LateMixer() { AudioMixer::Install(m_standIn); }
+
+    // After each frame; never waits, unless no helper thread could be started.
+    void AfterFrame() {
+        if (m_standIn->Attached()) return;
+        if (!m_loadStarted) {
+            m_loadStarted = true;
+            if (StartLoading()) return;
+        } else if (!sdl::MixerLibrary::LoadEnded()) {
+            return;
+        }
+        std::string whyNot;
+        std::shared_ptr<sdl::SdlMixer> mixer = sdl::SdlMixer::Open(whyNot);
+        if (!mixer) Say("no sound (" + whyNot + "): playing silently");
+        m_standIn->Attach(std::move(mixer));
+    }
+
+private:
+    bool StartLoading() {
+        try {
+            m_loading = std::jthread([] {
+                std::string whyNot;  // told when the device is opened
+                sdl::MixerLibrary::Load(whyNot);
+            });
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+
+    std::shared_ptr<StandInMixer> m_standIn = std::make_shared<StandInMixer>();
+    bool m_loadStarted = false;
+    std::jthread m_loading;  // joined when the run ends
+};
 
 std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
     switch (choice) {
@@ -94,7 +133,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
     InstalledServices services;
-    InstallMixer();
+    LateMixer mixer;
 
     Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
                    .screenWidth = size.width, .screenHeight = size.height});
@@ -148,6 +187,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         if (stats) stats->BeginFrame(std::exchange(tapped, false));
         engine.Step();
         if (stats) stats->EndFrame(engine.ActiveSceneName(), engine.GetScreen().Width(), engine.GetScreen().Height());
+        mixer.AfterFrame();
         if (host) host->Update();
         if (quitting()) break;
         if (runner) {

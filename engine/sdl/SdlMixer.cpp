@@ -1,13 +1,13 @@
 #include "engine/sdl/SdlMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/sdl/MixerLibrary.h"
 
 namespace eng::sdl {
 namespace {
@@ -16,39 +16,41 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 }  // namespace
 
 std::shared_ptr<SdlMixer> SdlMixer::Open(std::string& whyNot) {
+    const MixerLibrary* mix = MixerLibrary::Load(whyNot);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        whyNot = Mix_GetError();
-        Mix_Quit();
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        whyNot = SDL_GetError();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::shared_ptr<SdlMixer> mixer(new SdlMixer());
-    mixer->m_voiceOfChannel.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    std::shared_ptr<SdlMixer> mixer(new SdlMixer(*mix));
+    mixer->m_voiceOfChannel.assign(static_cast<size_t>(mix->AllocateChannels(kFirstChannels)), 0);
     return mixer;
 }
 
 SdlMixer::~SdlMixer() {
-    Mix_HaltMusic();
-    for (auto& [file, music] : m_musics) Mix_FreeMusic(music);
-    Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : m_chunks) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    m_mix->HaltMusic();
+    for (auto& [file, music] : m_musics) m_mix->FreeMusic(music);
+    m_mix->HaltChannel(-1);
+    for (auto& [file, chunk] : m_chunks) m_mix->FreeChunk(chunk);
+    m_mix->CloseAudio();
+    m_mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlMixer::Chunk(const std::string& file) {
     if (auto it = m_chunks.find(file); it != m_chunks.end()) return it->second;
     if (m_broken.contains(file)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = m_mix->LoadWAV(file.c_str());
     if (!chunk) {
         m_broken.insert(file);
-        Log::Warning("the sound " + file + " cannot be played: " + Mix_GetError());
+        Log::Warning("the sound " + file + " cannot be played: " + SDL_GetError());
         return nullptr;
     }
     m_chunks.emplace(file, chunk);
@@ -58,18 +60,18 @@ Mix_Chunk* SdlMixer::Chunk(const std::string& file) {
 Mix_Music* SdlMixer::Music(const std::string& file) {
     if (auto it = m_musics.find(file); it != m_musics.end()) return it->second;
     if (m_broken.contains(file)) return nullptr;
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    Mix_Music* music = m_mix->LoadMUS(file.c_str());
     if (!music) return nullptr;  // the decoded path says why, once
     m_musics.emplace(file, music);
     return music;
 }
 
 bool SdlMixer::StartStreamed(uint64_t voice, const std::string& file, float volume) {
-    if (m_streamedVoice != 0 && Mix_PlayingMusic()) return false;
+    if (m_streamedVoice != 0 && m_mix->PlayingMusic()) return false;
     Mix_Music* music = Music(file);
     if (!music) return false;
-    Mix_VolumeMusic(MixVolume(volume));
-    if (Mix_PlayMusic(music, -1) != 0) return false;
+    m_mix->VolumeMusic(MixVolume(volume));
+    if (m_mix->PlayMusic(music, -1) != 0) return false;
     m_streamedVoice = voice;
     return true;
 }
@@ -85,15 +87,15 @@ void SdlMixer::Start(uint64_t voice, const AudioClip& clip, bool loop, float vol
     if (loop && StartStreamed(voice, clip.FilePath(), volume)) return;
     Mix_Chunk* chunk = Chunk(clip.FilePath());
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = m_mix->PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy: make twice as many.
-        int count = Mix_AllocateChannels(static_cast<int>(m_voiceOfChannel.size()) * 2);
+        int count = m_mix->AllocateChannels(static_cast<int>(m_voiceOfChannel.size()) * 2);
         m_voiceOfChannel.resize(static_cast<size_t>(count), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = m_mix->PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) return;
     }
-    Mix_Volume(channel, MixVolume(volume));
+    m_mix->Volume(channel, MixVolume(volume));
     // The channel's last voice ended by itself; it no longer owns it.
     if (uint64_t previous = m_voiceOfChannel[static_cast<size_t>(channel)]; previous) m_channelOfVoice.erase(previous);
     m_voiceOfChannel[static_cast<size_t>(channel)] = voice;
@@ -103,40 +105,40 @@ void SdlMixer::Start(uint64_t voice, const AudioClip& clip, bool loop, float vol
 void SdlMixer::Stop(uint64_t voice) {
     if (voice == m_streamedVoice) {
         m_streamedVoice = 0;
-        Mix_HaltMusic();
+        m_mix->HaltMusic();
         return;
     }
     int channel = ChannelOf(voice);
     m_channelOfVoice.erase(voice);
     if (channel < 0) return;
     m_voiceOfChannel[static_cast<size_t>(channel)] = 0;
-    Mix_HaltChannel(channel);
+    m_mix->HaltChannel(channel);
 }
 
 void SdlMixer::SetPaused(uint64_t voice, bool paused) {
     if (voice == m_streamedVoice) {
-        if (paused) Mix_PauseMusic();
-        else Mix_ResumeMusic();
+        if (paused) m_mix->PauseMusic();
+        else m_mix->ResumeMusic();
         return;
     }
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (paused) m_mix->Pause(channel);
+    else m_mix->Resume(channel);
 }
 
 void SdlMixer::SetVolume(uint64_t voice, float volume) {
     if (voice == m_streamedVoice) {
-        Mix_VolumeMusic(MixVolume(volume));
+        m_mix->VolumeMusic(MixVolume(volume));
         return;
     }
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (int channel = ChannelOf(voice); channel >= 0) m_mix->Volume(channel, MixVolume(volume));
 }
 
 bool SdlMixer::IsSounding(uint64_t voice) const {
-    if (voice == m_streamedVoice) return Mix_PlayingMusic() != 0;
+    if (voice == m_streamedVoice) return m_mix->PlayingMusic() != 0;
     int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && m_mix->Playing(channel);
 }
 
 }  // namespace eng::sdl

@@ -7,6 +7,9 @@
 // One looping voice at a time (the background music) is streamed instead: decoded a
 // little at a time as it sounds, so that starting it does not stall the frame that asks
 // for it, and its whole waveform is never held in memory.
+//
+// SDL_mixer is not linked but opened at run time (MixerLibrary): the player has it loaded
+// on a helper thread after its first frame; Open loads it, or waits for that, if need be.
 #include <map>
 #include <memory>
 #include <set>
@@ -21,9 +24,12 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace eng::sdl {
 
+struct MixerLibrary;
+
 class SdlMixer : public AudioMixer {
 public:
-    // Opens the audio device; nullptr when there is none (the reason is in `whyNot`).
+    // Opens the audio device; nullptr when there is none or SDL_mixer's library cannot be
+    // loaded (the reason is in `whyNot`).
     static std::shared_ptr<SdlMixer> Open(std::string& whyNot);
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
@@ -38,7 +44,7 @@ public:
     bool IsSounding(uint64_t voice) const;
 
 private:
-    SdlMixer() = default;
+    explicit SdlMixer(const MixerLibrary& mix) : m_mix(&mix) {}
     Mix_Chunk* Chunk(const std::string& file);
     Mix_Music* Music(const std::string& file);
     // Starts `voice` as the streamed loop; false when the stream is taken or cannot be read.
@@ -46,6 +52,7 @@ private:
     // The voice's channel while that channel still plays it, or -1.
     int ChannelOf(uint64_t voice) const;
 
+    const MixerLibrary* m_mix;
     std::map<std::string, Mix_Chunk*> m_chunks;
     std::map<std::string, Mix_Music*> m_musics;
     uint64_t m_streamedVoice = 0;  // 0: the stream is free

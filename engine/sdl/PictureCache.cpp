@@ -20,6 +20,9 @@ struct Header {
     char magic[8];
     std::uint32_t width, height;
 };
+// Bumped whenever our way of rasterizing changes the pixels, so that pictures kept by an
+// older one are not taken for the same: 2, large pictures drawn in bands of rows.
+constexpr int kRasterRevision = 2;
 
 std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t h = 14695981039346656037ull) {
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
@@ -35,9 +38,15 @@ using File = std::unique_ptr<std::FILE, Closer>;
 std::string PictureCache::EntryFile(std::string_view source, int width, int height) const {
     const SDL_version* v = IMG_Linked_Version();
     char name[80];
-    std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d-img%d.%d.%d.rgba", static_cast<unsigned long long>(Fnv1a(source)),
-                  source.size(), width, height, v->major, v->minor, v->patch);
+    std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d-img%d.%d.%d-r%d.rgba",
+                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, v->major, v->minor,
+                  v->patch, kRasterRevision);
     return (fs::path(m_folder) / name).string();
+}
+
+bool PictureCache::Has(std::string_view source, int width, int height) const {
+    std::error_code ec;
+    return !m_folder.empty() && fs::exists(EntryFile(source, width, height), ec);
 }
 
 SDL_Surface* PictureCache::Find(std::string_view source, int width, int height) const {

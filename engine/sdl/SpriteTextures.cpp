@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/BandedPicture.h"
+#include "engine/sdl/SurfaceRows.h"
 
 namespace eng::sdl {
 namespace {
@@ -52,21 +54,42 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
+    // This thread works too. Helpers beyond a few gain little and each keeps a memory
+    // arena of its own, so there are as many as the work has use for.
+    size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers + 1);
+    // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
+    // the whole wait; the bands go first, being the longest items.
+    struct Item {
+        size_t picture;
+        int band;  // -1: the picture whole
+    };
+    std::vector<Item> items;
+    std::vector<std::unique_ptr<BandedPicture>> banded(missing.size());
+    for (size_t i = 0; i < missing.size(); ++i) {
+        const Key& k = missing[i];
+        int bands = int(std::min<size_t>(threads, size_t(k.width) * size_t(k.height) / kBandPixels));
+        if (IsSvg(k.file)) banded[i] = BandedPicture::Plan(k.file, k.width, k.height, bands, m_cache);
+        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b});
+    }
+    for (size_t i = 0; i < missing.size(); ++i)
+        if (!banded[i]) items.push_back({i, -1});
+
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < missing.size();)
-            surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
+        for (size_t n; (n = next.fetch_add(1)) < items.size();) {
+            auto [i, band] = items[n];
+            if (band >= 0) banded[i]->Draw(band);
+            else surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
+        }
     };
-    // This thread works too; a lone picture needs no helpers. A few helpers take most of
-    // the gain; each more keeps a memory arena of its own.
-    size_t helpers = std::min<size_t>({missing.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1, kHelpers});
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    size_t helpers = std::min(items.size(), threads) - 1;
+    std::vector<std::thread> pool;
+    pool.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
     work();
-    for (auto& t : threads) t.join();
-    for (size_t i = 0; i < missing.size(); ++i) Keep(std::move(missing[i]), surfaces[i]);
+    for (auto& t : pool) t.join();
+    for (size_t i = 0; i < missing.size(); ++i) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i]);
     if (helpers > 0) ReleaseFreedMemory();
 }
 
@@ -92,20 +115,6 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     SDL_RWclose(rw);
     if (cached) m_cache.Keep(source, surface);
     return surface;
-}
-
-SDL_Surface* SpriteTextures::ExactSize(SDL_Surface* surface, int width, int height) {
-    // The SVG reader keeps the picture's proportions and so may come out a pixel larger
-    // than asked. A texture of exactly the drawn size is copied to the screen without
-    // scaling, which is several times cheaper on every frame that paints it.
-    if (!surface || (surface->w == width && surface->h == height)) return surface;
-    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!exact) return surface;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    SDL_Rect from{0, 0, std::min(width, surface->w), std::min(height, surface->h)};
-    SDL_BlitSurface(surface, &from, exact, nullptr);
-    SDL_FreeSurface(surface);
-    return exact;
 }
 
 SDL_Texture* SpriteTextures::Keep(Key key, SDL_Surface* surface) {

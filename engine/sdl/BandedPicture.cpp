@@ -36,7 +36,7 @@ BandedPicture::~BandedPicture() {
     if (m_picture) SDL_FreeSurface(m_picture);
 }
 
-void BandedPicture::Draw(int band) {
+bool BandedPicture::Draw(int band) {
     int top = band * m_bandRows, rows = std::min(m_bandRows, m_cut->Rows() - top);
     std::string source = m_cut->Band(top, rows);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
@@ -47,7 +47,9 @@ void BandedPicture::Draw(int band) {
     if (!part || part->format->format != m_picture->format->format || !CopyRows(part, m_picture, top, rows))
         m_failed = true;
     if (part) SDL_FreeSurface(part);
-    if (m_left.fetch_sub(1) == 1 && !m_failed) m_cache.Keep(m_source, m_picture);
+    if (m_left.fetch_sub(1) != 1) return false;
+    if (!m_failed) m_cache.Keep(m_source, m_picture);
+    return true;
 }
 
 SDL_Surface* BandedPicture::Take() {

@@ -28,8 +28,9 @@ public:
 
     int Bands() const { return m_bands; }
     // Rasterizes one band into its rows; distinct bands may be drawn at once on several
-    // threads. Whichever draws the last band keeps the picture in the cache.
-    void Draw(int band);
+    // threads. Whichever draws the last band keeps the picture in the cache and is told
+    // so (true).
+    bool Draw(int band);
     // Once every band is drawn: the picture (the caller frees it), or nullptr when a band
     // could not be read.
     SDL_Surface* Take();

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 #ifdef __GLIBC__
@@ -58,29 +60,42 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // arena of its own, so there are as many as the work has use for.
     size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers + 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
-    // the whole wait; the bands go first, being the longest items.
+    // the whole wait. The largest pictures go first: the longest to draw, and then to
+    // make a texture of, which is done after their last item.
     struct Item {
         size_t picture;
-        int band;  // -1: the picture whole
+        int band;       // -1: the picture whole
+        size_t pixels;  // of the picture
     };
     std::vector<Item> items;
     std::vector<std::unique_ptr<BandedPicture>> banded(missing.size());
     for (size_t i = 0; i < missing.size(); ++i) {
         const Key& k = missing[i];
-        int bands = int(std::min<size_t>(threads, size_t(k.width) * size_t(k.height) / kBandPixels));
-        if (IsSvg(k.file)) banded[i] = BandedPicture::Plan(k.file, k.width, k.height, bands, m_cache);
-        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b});
+        size_t pixels = size_t(k.width) * size_t(k.height);
+        if (IsSvg(k.file))
+            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, int(std::min(threads, pixels / kBandPixels)), m_cache);
+        if (!banded[i]) items.push_back({i, -1, pixels});
+        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels});
     }
-    for (size_t i = 0; i < missing.size(); ++i)
-        if (!banded[i]) items.push_back({i, -1});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.pixels > b.pixels; });
 
+    // Pictures whose every item is drawn: this thread makes their textures while the
+    // helpers draw the rest.
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::vector<size_t> drawn;
+    std::mutex drawnMutex;
+    std::condition_variable drawnMore;
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t n; (n = next.fetch_add(1)) < items.size();) {
-            auto [i, band] = items[n];
-            if (band >= 0) banded[i]->Draw(band);
-            else surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
+            size_t i = items[n].picture;
+            bool pictureDrawn = true;
+            if (items[n].band < 0) surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
+            else pictureDrawn = banded[i]->Draw(items[n].band);
+            if (!pictureDrawn) continue;
+            std::lock_guard lock(drawnMutex);
+            drawn.push_back(i);
+            drawnMore.notify_one();
         }
     };
     size_t helpers = std::min(items.size(), threads) - 1;
@@ -88,8 +103,17 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     pool.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
     work();
+    for (size_t made = 0; made < missing.size();) {
+        std::vector<size_t> ready;
+        {
+            std::unique_lock lock(drawnMutex);
+            drawnMore.wait(lock, [&] { return !drawn.empty(); });
+            ready.swap(drawn);
+        }
+        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i]);
+        made += ready.size();
+    }
     for (auto& t : pool) t.join();
-    for (size_t i = 0; i < missing.size(); ++i) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i]);
     if (helpers > 0) ReleaseFreedMemory();
 }
 

@@ -53,9 +53,10 @@ public:
     static constexpr size_t kBudgetBytes = 4u << 20;
     // Smaller pictures rasterize in about a millisecond: not worth a file each.
     static constexpr int kCachedPixels = 64 * 64;
-    // Each band of a picture reads the whole file again: bands of this many pixels or more
-    // keep that small beside the drawing.
-    static constexpr size_t kBandPixels = 120'000;
+    // A large picture is drawn in bands of about this many pixels, one a thread. Each band
+    // reads the whole file again: smaller bands spread a picture over more threads, but
+    // cost more in all.
+    static constexpr size_t kBandPixels = 64'000;
 
 private:
     struct Key {

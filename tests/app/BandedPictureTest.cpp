@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -42,9 +43,12 @@ int LargestDifference(const SDL_Surface* a, const SDL_Surface* b) {
 }
 
 Surface DrawOnThreads(BandedPicture& picture) {
+    std::atomic<int> last{0};
     std::vector<std::thread> threads;
-    for (int band = 0; band < picture.Bands(); ++band) threads.emplace_back([&picture, band] { picture.Draw(band); });
+    for (int band = 0; band < picture.Bands(); ++band)
+        threads.emplace_back([&picture, &last, band] { last += picture.Draw(band); });
     for (auto& t : threads) t.join();
+    EXPECT_EQ(last, 1) << "one band, whichever, is told it was the last";
     return Surface(picture.Take(), &SDL_FreeSurface);
 }
 

@@ -26,8 +26,11 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 const std::string kArt = std::string(PASTELLE_ASSETS_DIR) + "/Resources/";
 
 Surface Whole(const std::string& file, int width, int height) {
-    return Surface(ExactSize(IMG_LoadSizedSVG_RW(SDL_RWFromFile(file.c_str(), "rb"), width, height), width, height),
-                   &SDL_FreeSurface);
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return Surface(nullptr, &SDL_FreeSurface);
+    Surface whole(ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height), &SDL_FreeSurface);
+    SDL_RWclose(rw);
+    return whole;
 }
 
 // The largest difference of one channel between two pictures of one size and format.

@@ -27,6 +27,9 @@ struct Header {
     char magic[8];
     std::uint32_t width, height;
 };
+// Bumped whenever our way of rasterizing changes the pixels, so that pictures kept by an
+// older one are not taken for the same: 2, large pictures drawn in bands of rows.
+constexpr int kRasterRevision = 2;
 
 std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t h = 14695981039346656037ull) {
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
@@ -165,9 +168,15 @@ PictureCache::PictureCache(std::string folder)
 std::string PictureCache::EntryName(std::string_view source, int width, int height) {
     const SDL_version* v = IMG_Linked_Version();
     char name[80];
-    std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d-img%d.%d.%d.rgba", static_cast<unsigned long long>(Fnv1a(source)),
-                  source.size(), width, height, v->major, v->minor, v->patch);
+    std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d-img%d.%d.%d-r%d.rgba",
+                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, v->major, v->minor,
+                  v->patch, kRasterRevision);
     return name;
+}
+
+bool PictureCache::Has(std::string_view source, int width, int height) const {
+    std::error_code ec;
+    return !m_folder.empty() && fs::exists(fs::path(m_folder) / EntryName(source, width, height), ec);
 }
 
 SDL_Surface* PictureCache::Find(std::string_view source, int width, int height) const {

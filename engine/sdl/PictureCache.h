@@ -1,8 +1,9 @@
 #pragma once
 // Rasterized pictures kept on disk between runs, as raw RGBA pixels: rasterizing a
 // full-screen SVG takes some 20 ms, reading its pixels back well under one. An entry is
-// named by a hash of the SVG's bytes, the size and the rasterizer's version, so an edited
-// picture or another SDL_image is a miss, never a stale picture. Safe on any thread;
+// named by a hash of the SVG's bytes, the size and the rasterizer's version (SDL_image's
+// and our way of driving it), so an edited picture or another rasterizer is a miss, never
+// a stale picture. Safe on any thread;
 // entries are written to a temporary file and renamed, so runs side by side never read
 // half an entry.
 //
@@ -25,6 +26,8 @@ public:
 
     // The picture of `source` (an SVG file's bytes) at width × height, or nullptr.
     SDL_Surface* Find(std::string_view source, int width, int height) const;
+    // Whether an entry for it is there, without reading it (it may still prove damaged).
+    bool Has(std::string_view source, int width, int height) const;
     // Keeps the picture rasterized from `source`; a surface not in RGBA32 is not kept.
     void Keep(std::string_view source, const SDL_Surface* picture) const;
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 #ifdef __GLIBC__
@@ -14,6 +16,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/BandedPicture.h"
+#include "engine/sdl/SurfaceRows.h"
 
 namespace eng::sdl {
 namespace {
@@ -52,21 +56,64 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
+    // This thread works too. Helpers beyond a few gain little and each keeps a memory
+    // arena of its own, so there are as many as the work has use for.
+    size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers + 1);
+    // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
+    // the whole wait. The largest pictures go first: the longest to draw, and then to
+    // make a texture of, which is done after their last item.
+    struct Item {
+        size_t picture;
+        int band;       // -1: the picture whole
+        size_t pixels;  // of the picture
+    };
+    std::vector<Item> items;
+    std::vector<std::unique_ptr<BandedPicture>> banded(missing.size());
+    for (size_t i = 0; i < missing.size(); ++i) {
+        const Key& k = missing[i];
+        size_t pixels = size_t(k.width) * size_t(k.height);
+        if (IsSvg(k.file))
+            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, int(std::min(threads, pixels / kBandPixels)), m_cache);
+        if (!banded[i]) items.push_back({i, -1, pixels});
+        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.pixels > b.pixels; });
+
+    // Pictures whose every item is drawn: this thread makes their textures while the
+    // helpers draw the rest.
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::vector<size_t> drawn;
+    std::mutex drawnMutex;
+    std::condition_variable drawnMore;
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < missing.size();)
-            surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
+        for (size_t n; (n = next.fetch_add(1)) < items.size();) {
+            size_t i = items[n].picture;
+            bool pictureDrawn = true;
+            if (items[n].band < 0) surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
+            else pictureDrawn = banded[i]->Draw(items[n].band);
+            if (!pictureDrawn) continue;
+            std::lock_guard lock(drawnMutex);
+            drawn.push_back(i);
+            drawnMore.notify_one();
+        }
     };
-    // This thread works too; a lone picture needs no helpers. A few helpers take most of
-    // the gain; each more keeps a memory arena of its own.
-    size_t helpers = std::min<size_t>({missing.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1, kHelpers});
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    size_t helpers = std::min(items.size(), threads) - 1;
+    std::vector<std::thread> pool;
+    pool.reserve(helpers);
+    for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
     work();
-    for (auto& t : threads) t.join();
-    for (size_t i = 0; i < missing.size(); ++i) Keep(std::move(missing[i]), surfaces[i]);
+    for (size_t made = 0; made < missing.size();) {
+        std::vector<size_t> ready;
+        {
+            std::unique_lock lock(drawnMutex);
+            drawnMore.wait(lock, [&] { return !drawn.empty(); });
+            ready.swap(drawn);
+        }
+        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i]);
+        made += ready.size();
+    }
+    for (auto& t : pool) t.join();
     if (helpers > 0) ReleaseFreedMemory();
 }
 
@@ -92,20 +139,6 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     SDL_RWclose(rw);
     if (cached) m_cache.Keep(source, surface);
     return surface;
-}
-
-SDL_Surface* SpriteTextures::ExactSize(SDL_Surface* surface, int width, int height) {
-    // The SVG reader keeps the picture's proportions and so may come out a pixel larger
-    // than asked. A texture of exactly the drawn size is copied to the screen without
-    // scaling, which is several times cheaper on every frame that paints it.
-    if (!surface || (surface->w == width && surface->h == height)) return surface;
-    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!exact) return surface;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    SDL_Rect from{0, 0, std::min(width, surface->w), std::min(height, surface->h)};
-    SDL_BlitSurface(surface, &from, exact, nullptr);
-    SDL_FreeSurface(surface);
-    return exact;
 }
 
 bool SpriteTextures::IsOpaque(const SDL_Surface* surface) {

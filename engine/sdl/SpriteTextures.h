@@ -6,8 +6,9 @@
 //
 // Rasterizing is most of the cost of a frame that shows new pictures (the first frame
 // above all), so Prepare rasterizes everything a frame will ask for at once, on several
-// threads; only the textures are made on the renderer's thread. Rasterized SVG pictures
-// are kept in a PictureCache on disk, so that later runs read them instead.
+// threads, a large picture in bands of rows; only the textures are made on the renderer's
+// thread. Rasterized SVG pictures are kept in a PictureCache on disk, so that later runs
+// read them instead.
 #include <map>
 #include <set>
 #include <string>
@@ -60,6 +61,10 @@ public:
     static constexpr size_t kBudgetBytes = 4u << 20;
     // Smaller pictures rasterize in about a millisecond: not worth a file each.
     static constexpr int kCachedPixels = 64 * 64;
+    // A large picture is drawn in bands of about this many pixels, one a thread. Each band
+    // reads the whole file again: smaller bands spread a picture over more threads, but
+    // cost more in all.
+    static constexpr size_t kBandPixels = 64'000;
 
 private:
     struct Key {
@@ -74,11 +79,10 @@ private:
     };
     void EvictOverBudget();
     static void ReleaseFreedMemory();
-    static constexpr size_t kHelpers = 3;
+    static constexpr size_t kMaxHelpers = 7;
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread.
-    static SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height);
     SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
     // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
     SpriteTexture Keep(Key key, SDL_Surface* surface);

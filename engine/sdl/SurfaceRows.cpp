@@ -1,0 +1,36 @@
+#include "engine/sdl/SurfaceRows.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng::sdl {
+
+bool CopyRows(const SDL_Surface* from, SDL_Surface* to, int top, int rows) {
+    int bytesPerPixel = to->format->BytesPerPixel;
+    if (from->format->BytesPerPixel != bytesPerPixel || top < 0) return false;
+    size_t rowBytes = size_t(std::min(from->w, to->w)) * size_t(bytesPerPixel);
+    int count = std::min({rows, from->h, to->h - top});
+    for (int y = 0; y < count; ++y)
+        std::memcpy(static_cast<char*>(to->pixels) + size_t(top + y) * size_t(to->pitch),
+                    static_cast<const char*>(from->pixels) + size_t(y) * size_t(from->pitch), rowBytes);
+    return true;
+}
+
+SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height) {
+    // The SVG reader keeps the picture's proportions and so may come out a pixel larger
+    // (or, in another box, smaller) than asked. A texture of exactly the drawn size is
+    // copied to the screen without scaling, which is several times cheaper on every
+    // frame that paints it.
+    if (!surface || (surface->w == width && surface->h == height)) return surface;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+    if (!exact || !CopyRows(surface, exact, 0, height)) {
+        if (exact) SDL_FreeSurface(exact);
+        return surface;
+    }
+    SDL_FreeSurface(surface);
+    return exact;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,148 @@
+#include "engine/sdl/SvgBands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace eng::sdl {
+namespace {
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view Trim(std::string_view v) {
+    while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsSpace(v.back())) v.remove_suffix(1);
+    return v;
+}
+
+// Where the root element starts: past a byte order mark, the XML declaration, comments,
+// a doctype and spaces; npos when one of them is not closed.
+size_t RootStart(std::string_view s) {
+    size_t i = s.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < s.size()) {
+        if (IsSpace(s[i])) {
+            ++i;
+            continue;
+        }
+        std::string_view rest = s.substr(i), close;
+        if (rest.starts_with("<?")) close = "?>";
+        else if (rest.starts_with("<!--")) close = "-->";
+        else if (rest.starts_with("<!")) close = ">";
+        else return i;
+        size_t end = s.find(close, i + 2);
+        if (end == std::string_view::npos) return end;
+        i = end + close.size();
+    }
+    return i;
+}
+
+std::optional<double> Number(std::string_view v) {
+    double d = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+// A length in user units: a plain number, or one in px (the same thing).
+std::optional<double> Length(std::string_view v) {
+    v = Trim(v);
+    if (v.ends_with("px")) v.remove_suffix(2);
+    return Number(v);
+}
+
+std::string Format(double d) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, d);
+    return std::string(text, end);
+}
+}  // namespace
+
+std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    size_t i = RootStart(source);
+    const size_t n = source.size();
+    if (i == std::string_view::npos || !source.substr(i).starts_with("<svg") || i + 4 >= n) return std::nullopt;
+    i += 4;
+    if (!IsSpace(source[i]) && source[i] != '>' && source[i] != '/') return std::nullopt;  // <svgx>, say
+
+    std::map<std::string_view, Span> attributes;
+    for (;;) {
+        while (i < n && IsSpace(source[i])) ++i;
+        if (i >= n) return std::nullopt;
+        if (source[i] == '>' || source[i] == '/') break;
+        size_t nameBegin = i;
+        while (i < n && !IsSpace(source[i]) && source[i] != '=' && source[i] != '>' && source[i] != '/') ++i;
+        std::string_view name = source.substr(nameBegin, i - nameBegin);
+        while (i < n && IsSpace(source[i])) ++i;
+        if (i >= n || source[i] != '=') return std::nullopt;
+        ++i;
+        while (i < n && IsSpace(source[i])) ++i;
+        if (i >= n || (source[i] != '"' && source[i] != '\'')) return std::nullopt;
+        size_t valueBegin = i + 1, valueEnd = source.find(source[i], valueBegin);
+        if (valueEnd == std::string_view::npos) return std::nullopt;
+        if (!attributes.emplace(name, Span{valueBegin, valueEnd}).second) return std::nullopt;  // said twice
+        i = valueEnd + 1;
+    }
+    auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+        auto it = attributes.find(name);
+        if (it == attributes.end()) return std::nullopt;
+        return source.substr(it->second.begin, it->second.end - it->second.begin);
+    };
+
+    if (auto align = value("preserveAspectRatio"))
+        if (Trim(*align) != "xMidYMid" && Trim(*align) != "xMidYMid meet") return std::nullopt;
+    auto w = value("width"), h = value("height"), box = value("viewBox");
+    if (!w || !h || !box) return std::nullopt;
+    auto rootWidth = Length(*w), rootHeight = Length(*h);
+    if (!rootWidth || !rootHeight || *rootWidth <= 0 || *rootHeight <= 0) return std::nullopt;
+
+    double view[4];
+    std::string_view rest = *box;
+    for (double& v : view) {
+        while (!rest.empty() && (IsSpace(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
+        size_t end = 0;
+        while (end < rest.size() && !IsSpace(rest[end]) && rest[end] != ',') ++end;
+        auto number = Number(rest.substr(0, end));
+        if (!number) return std::nullopt;
+        v = *number;
+        rest.remove_prefix(end);
+    }
+    if (!Trim(rest).empty() || view[2] <= 0 || view[3] <= 0) return std::nullopt;
+    // Other proportions would have the reader centre the viewBox in each band apart.
+    double a = *rootWidth * view[3], b = *rootHeight * view[2];
+    if (std::abs(a - b) > 1e-6 * std::max(a, b)) return std::nullopt;
+
+    SvgBands bands;
+    bands.m_source = source;
+    bands.m_height = attributes["height"];
+    bands.m_viewBox = attributes["viewBox"];
+    bands.m_rootHeight = *rootHeight;
+    bands.m_viewX = view[0];
+    bands.m_viewY = view[1];
+    bands.m_viewWidth = view[2];
+    bands.m_viewHeight = view[3];
+    bands.m_scale = std::min(float(width) / float(*rootWidth), float(height) / float(*rootHeight));
+    bands.m_rows = std::min(height, int(std::ceil(float(*rootHeight) * bands.m_scale)));
+    return bands;
+}
+
+std::string SvgBands::Band(int top, int rows) const {
+    double unitsPerRow = 1.0 / double(m_scale);
+    double viewPerUnit = m_viewHeight / m_rootHeight;
+    std::string height = Format(rows * unitsPerRow);
+    std::string viewBox = Format(m_viewX) + " " + Format(m_viewY + top * unitsPerRow * viewPerUnit) + " " +
+                          Format(m_viewWidth) + " " + Format(rows * unitsPerRow * viewPerUnit);
+    // Splice the two new values in, in the order they come in the tag.
+    const Span* first = m_height.begin < m_viewBox.begin ? &m_height : &m_viewBox;
+    const Span* second = first == &m_height ? &m_viewBox : &m_height;
+    const std::string& firstValue = first == &m_height ? height : viewBox;
+    const std::string& secondValue = first == &m_height ? viewBox : height;
+    std::string out;
+    out.reserve(m_source.size() + 64);
+    out.append(m_source.substr(0, first->begin)).append(firstValue);
+    out.append(m_source.substr(first->end, second->begin - first->end)).append(secondValue);
+    out.append(m_source.substr(second->end));
+    return out;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,84 @@
+// Cutting an SVG into bands by rewriting its root tag: the band's height and viewBox show
+// exactly its rows, and root tags whose geometry is not plain are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/sdl/SvgBands.h"
+
+namespace eng::sdl {
+namespace {
+
+const std::string kBody = R"(<rect x="0" y="0" width="10" height="10"/></svg>)";
+
+struct Cut {
+    const char* what;
+    std::string root;
+    int width, height;  // drawn size
+    int top, rows;      // the band asked for
+    std::string band;   // its root tag
+    int pictureRows;
+};
+
+TEST(SvgBands, RewritesTheRootTagToShowTheBandsRows) {
+    const Cut cuts[] = {
+        {"a full-screen picture at half size",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)", 540, 960,
+         240, 240, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="480" viewBox="0 480 1080 480">)",
+         960},
+        {"a viewBox of other units and offset", R"(<svg width="200" height="100" viewBox="10 20 400 200">)", 100, 50,
+         10, 20, R"(<svg width="200" height="40" viewBox="10 60 400 80">)", 50},
+        {"a prolog, px, single quotes, commas, the viewBox first",
+         "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
+         R"(<svg viewBox='0,0,300,150' width="300px"
+              height='150px'>)",
+         600, 300, 100, 50,
+         "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
+         R"(<svg viewBox='0 50 300 25' width="300px"
+              height='25'>)",
+         300},
+        {"drawn into a taller box: rows below the picture are not its own",
+         R"(<svg width="200" height="100" viewBox="0 0 200 100">)", 100, 100, 0, 50,
+         R"(<svg width="200" height="100" viewBox="0 0 200 100">)", 50},
+        {"the default alignment said aloud",
+         R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio=" xMidYMid meet">)", 100, 100, 50,
+         50, R"(<svg width="100" height="50" viewBox="0 50 100 50" preserveAspectRatio=" xMidYMid meet">)", 100},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        std::string source = c.root + kBody;
+        auto bands = SvgBands::Of(source, c.width, c.height);
+        ASSERT_TRUE(bands);
+        EXPECT_EQ(bands->Rows(), c.pictureRows);
+        EXPECT_EQ(bands->Band(c.top, c.rows), c.band + kBody);
+    }
+}
+
+TEST(SvgBands, RefusesRootTagsWhoseGeometryIsNotPlain) {
+    const std::pair<const char*, std::string> refused[] = {
+        {"a percent width", R"(<svg width="100%" height="100" viewBox="0 0 100 100">)"},
+        {"a width in other units", R"(<svg width="10cm" height="10cm" viewBox="0 0 100 100">)"},
+        {"a zero width", R"(<svg width="0" height="100" viewBox="0 0 0 100">)"},
+        {"no width", R"(<svg height="100" viewBox="0 0 100 100">)"},
+        {"no viewBox", R"(<svg width="100" height="100">)"},
+        {"a viewBox of three numbers", R"(<svg width="100" height="100" viewBox="0 0 100">)"},
+        {"a viewBox of five numbers", R"(<svg width="100" height="100" viewBox="0 0 100 100 1">)"},
+        {"a viewBox of other proportions", R"(<svg width="200" height="100" viewBox="0 0 100 100">)"},
+        {"a stretched viewBox", R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)"},
+        {"another alignment", R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio="xMinYMin">)"},
+        {"a height said twice", R"(<svg width="100" height="100" height="50" viewBox="0 0 100 100">)"},
+        {"a root of a prefixed name", R"(<svg:svg width="100" height="100" viewBox="0 0 100 100">)"},
+        {"a root that is not svg", R"(<html width="100" height="100" viewBox="0 0 100 100">)"},
+        {"a tag run into the next", R"(<svg width="100" height="100" viewBox="0 0 100 100")"},
+        {"an unclosed comment first", R"(<!-- <svg width="100" height="100" viewBox="0 0 100 100">)"},
+    };
+    for (const auto& [what, root] : refused) {
+        std::string source = root + kBody;
+        EXPECT_FALSE(SvgBands::Of(source, 100, 100)) << what;
+    }
+    std::string plain = R"(<svg width="100" height="100" viewBox="0 0 100 100">)" + kBody;
+    EXPECT_FALSE(SvgBands::Of(plain, 0, 100)) << "no pixels to cut";
+}
+
+}  // namespace
+}  // namespace eng::sdl

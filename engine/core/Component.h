@@ -8,6 +8,7 @@
 //  - Start: once, at the start of the first frame in which it is enabled and active;
 //  - Update: every frame while enabled and active, after every Start of that frame;
 //  - OnDestroy: when it is destroyed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -19,6 +20,19 @@ namespace eng {
 class SceneObject;
 class Transform;
 class Task;
+
+// Kinds of component that the engine's walks look for on every frame. Each such class
+// sets its bit, so that a walk tests a bit where it would otherwise cast every component
+// of every object (a failed dynamic_cast costs a string comparison per base class).
+enum class ComponentRole : std::uint8_t {
+    Graphic = 1 << 0,
+    Image = 1 << 1,
+    Text = 1 << 2,
+    Canvas = 1 << 3,
+    CanvasGroup = 1 << 4,
+    Camera = 1 << 5,
+    SpriteRenderer = 1 << 6,
+};
 
 class Component {
 public:
@@ -48,6 +62,7 @@ public:
     }
     const std::shared_ptr<LifeToken>& Life() const { return m_life; }
     bool IsDestroyed() const { return !m_life->alive; }
+    bool HasRole(ComponentRole role) const { return (m_roles & static_cast<std::uint8_t>(role)) != 0; }
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -58,6 +73,9 @@ public:
     // Called when its scene object becomes active or inactive in the hierarchy.
     virtual void OnHierarchyActiveChanged(bool /*active*/) {}
 
+protected:
+    void AddRole(ComponentRole role) { m_roles |= static_cast<std::uint8_t>(role); }
+
 private:
     friend class SceneObject;
     friend class Engine;
@@ -66,6 +84,7 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     bool m_awoken = false;
+    std::uint8_t m_roles = 0;
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
+    Camera() { AddRole(ComponentRole::Camera); }
     float orthographicSize = 5.0f;  // half the view height in world units
     bool orthographic = true;
     float depth = 0.0f;

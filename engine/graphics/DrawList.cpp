@@ -62,22 +62,25 @@ void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {
     WalkCanvas(canvas, [&](const SceneObject& o, const Rect& rect, const GroupState& state) {
         if (state.alpha <= 0) return;
         for (auto& c : o.Components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (!g || !g->Enabled() || g->IsDestroyed()) continue;
+            if (!c->HasRole(ComponentRole::Graphic)) continue;
+            auto* g = static_cast<const Graphic*>(c.get());
+            if (!g->Enabled() || g->IsDestroyed()) continue;
             DrawItem item;
             item.screen = rect;
             item.color = g->color;
             item.color.a *= state.alpha;
             item.object = &o;
             if (item.color.a <= 0) continue;
-            if (auto* image = dynamic_cast<const Image*>(g)) {
+            if (g->HasRole(ComponentRole::Image)) {
+                auto* image = static_cast<const Image*>(g);
                 item.kind = DrawItem::Kind::Sprite;
                 item.sprite = image->GetSprite().get();
                 if (item.sprite && image->preserveAspect) {
                     const RectTransform* rt = o.GetRectTransform();
                     item.screen = FitAspect(rect, *item.sprite, rt ? rt->pivot : Vec2{0.5f, 0.5f});
                 }
-            } else if (auto* text = dynamic_cast<const Text*>(g)) {
+            } else if (g->HasRole(ComponentRole::Text)) {
+                auto* text = static_cast<const Text*>(g);
                 if (text->GetText().empty()) continue;
                 item.kind = DrawItem::Kind::Text;
                 item.text = &text->GetText();

@@ -9,6 +9,7 @@ namespace eng {
 
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() { AddRole(ComponentRole::SpriteRenderer); }
     const SpritePtr& GetSprite() const { return m_sprite; }
     void SetSprite(SpritePtr sprite);
     Color color = Color::White();

@@ -15,6 +15,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
 public:
+    Canvas() { AddRole(ComponentRole::Canvas); }
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     Ref<Camera> worldCamera;
@@ -47,6 +48,7 @@ public:
 // (alpha multiplies, the switches AND). Changes are traced.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { AddRole(ComponentRole::CanvasGroup); }
     float Alpha() const { return m_alpha; }
     bool Interactable() const { return m_interactable; }
     bool BlocksRaycasts() const { return m_blocksRaycasts; }

@@ -29,8 +29,9 @@ void CanvasGroup::TraceState() const {
 GroupState ApplyGroups(const SceneObject& object, GroupState above) {
     GroupState state = above;
     for (auto& c : object.Components()) {
-        auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-        if (!g || !g->Enabled() || g->IsDestroyed()) continue;
+        if (!c->HasRole(ComponentRole::CanvasGroup)) continue;
+        auto* g = static_cast<const CanvasGroup*>(c.get());
+        if (!g->Enabled() || g->IsDestroyed()) continue;
         if (g->ignoreParentGroups) state = GroupState{};
         state.alpha *= g->Alpha();
         state.interactable = state.interactable && g->Interactable();

@@ -21,17 +21,19 @@ struct Collector {
         for (auto& c : o.Components()) {
             Component* comp = c.get();
             if (comp->IsDestroyed()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            if (comp->HasRole(ComponentRole::Canvas)) {
+                auto* canvas = static_cast<Canvas*>(comp);
                 // A canvas below another one is part of that one's tree; a switched-off
                 // canvas hides its tree, nested canvases included.
                 if (!insideCanvas && canvas->Enabled()) order.canvases.push_back({canvas, index, 0});
                 insideCanvas = true;
             } else if (!comp->Enabled()) {
                 continue;
-            } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
-                order.cameras.push_back({cam, index});
-            } else if (withSprites) {
-                if (auto* sr = dynamic_cast<SpriteRenderer*>(comp); sr && sr->GetSprite()) order.sprites.push_back({sr, index});
+            } else if (comp->HasRole(ComponentRole::Camera)) {
+                order.cameras.push_back({static_cast<Camera*>(comp), index});
+            } else if (withSprites && comp->HasRole(ComponentRole::SpriteRenderer)) {
+                auto* sr = static_cast<SpriteRenderer*>(comp);
+                if (sr->GetSprite()) order.sprites.push_back({sr, index});
             }
         }
         for (const SceneObject* child : o.Children()) Visit(*child, insideCanvas);

@@ -12,12 +12,14 @@ namespace eng {
 
 class Graphic : public Component {
 public:
+    Graphic() { AddRole(ComponentRole::Graphic); }
     Color color = Color::White();
     bool raycastTarget = true;
 };
 
 class Image : public Graphic {
 public:
+    Image() { AddRole(ComponentRole::Image); }
     const SpritePtr& GetSprite() const { return m_sprite; }
     void SetSprite(SpritePtr sprite);
     bool preserveAspect = false;
@@ -28,7 +30,10 @@ private:
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() {
+        raycastTarget = false;
+        AddRole(ComponentRole::Text);
+    }
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
     int fontSize = 48;  // reference pixels

@@ -165,7 +165,7 @@ bool FrameRenderer::FindHidden(const Frame& frame) {
 bool FrameRenderer::Drawn(const Item& item) { return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0; }
 
 SpriteTexture FrameRenderer::SpriteOf(const Item& item) {
-    if (!item.hasSprite) return {m_sprites.White(), true};
+    if (!item.hasSprite) return {m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
     return m_sprites.Get(item.file, static_cast<int>(std::lround(item.screen.width)), static_cast<int>(std::lround(item.screen.height)));
 }
 
@@ -173,19 +173,27 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
     SDL_Texture* t = picture.texture;
     if (!t) return;
     Tint(t, item.color);
+    // The texture holds only the visible part of the picture: it goes where that part
+    // lies in the item's rectangle.
+    double sx = double(item.screen.width) / picture.pictureWidth, sy = double(item.screen.height) / picture.pictureHeight;
     if (item.rotation == 0) {
         // On whole pixels, so that a texture of the drawn size is copied without scaling;
         // an opaque one without blending, which gives the same pixels far cheaper.
         SDL_SetTextureBlendMode(t, picture.opaque && Channel(item.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect dst{int(std::lround(item.screen.x)), int(std::lround(item.screen.y)), int(std::lround(item.screen.width)),
-                     int(std::lround(item.screen.height))};
+        int x = int(std::lround(item.screen.x)), y = int(std::lround(item.screen.y));
+        int left = x + int(std::lround(picture.left * sx)), top = y + int(std::lround(picture.top * sy));
+        SDL_Rect dst{left, top, x + int(std::lround((picture.left + picture.width) * sx)) - left,
+                     y + int(std::lround((picture.top + picture.height) * sy)) - top};
         SDL_RenderCopy(m_window.Renderer(), t, nullptr, &dst);
         return;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_FRect dst{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
-    // The engine turns counter-clockwise, SDL clockwise.
-    SDL_RenderCopyExF(m_window.Renderer(), t, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_FRect dst{item.screen.x + float(picture.left * sx), item.screen.y + float(picture.top * sy), float(picture.width * sx),
+                  float(picture.height * sy)};
+    // The engine turns counter-clockwise, SDL clockwise, both about the item's centre.
+    Vec2 c = item.screen.Center();
+    SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
+    SDL_RenderCopyExF(m_window.Renderer(), t, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
 }
 
 void FrameRenderer::PaintText(const Item& item) {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/VisibleArea.h"
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
 
@@ -141,36 +142,36 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     return surface;
 }
 
-bool SpriteTextures::IsOpaque(const SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    Uint32 key = 0;
-    if (SDL_GetColorKey(const_cast<SDL_Surface*>(surface), &key) == 0) return false;
-    if (f->Amask == 0) return true;
-    if (f->BytesPerPixel != 4) return false;
-    for (int y = 0; y < surface->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + size_t(y) * size_t(surface->pitch));
-        Uint32 all = f->Amask;
-        for (int x = 0; x < surface->w; ++x) all &= row[x];
-        if (all != f->Amask) return false;
+SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface) const {
+    VisibleArea area = FindVisibleArea(surface);
+    if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
+    SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
+    if (area.width == surface->w && area.height == surface->h) {
+        picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        return picture;
     }
-    return true;
+    // Straight from the surface's rows: no copy of the part is made first.
+    picture.texture = SDL_CreateTexture(m_renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+    const Uint8* first = static_cast<const Uint8*>(surface->pixels) + size_t(area.top) * size_t(surface->pitch) +
+                         size_t(area.left) * surface->format->BytesPerPixel;
+    if (picture.texture && SDL_UpdateTexture(picture.texture, nullptr, first, surface->pitch) != 0) {
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+    }
+    return picture;
 }
 
 SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface) {
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
-    bool opaque = texture && IsOpaque(surface);
+    SpriteTexture picture = surface ? MakeTexture(surface) : SpriteTexture{};
     if (surface) SDL_FreeSurface(surface);
-    if (!texture) {
+    if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
         m_broken.insert(std::move(key.file));
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    size_t bytes = size_t(w) * size_t(h) * 4;
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    size_t bytes = size_t(picture.width) * size_t(picture.height) * 4;
     m_bytes += bytes;
-    SpriteTexture picture{texture, opaque};
     m_textures.emplace(std::move(key), Entry{picture, m_frame, bytes});
     return picture;
 }

@@ -23,11 +23,15 @@ struct SDL_Surface;
 
 namespace eng::sdl {
 
-// A sprite's texture, and whether every one of its pixels is opaque: such a picture can
-// be copied without blending, which is several times cheaper on a software renderer.
+// A sprite's texture: the visible part of its picture (the box around the pixels that
+// are not transparent), where that part lies in the whole picture, and whether every
+// pixel is opaque, so that it can be copied without blending, several times cheaper on
+// a software renderer.
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    int pictureWidth = 0, pictureHeight = 0;  // the whole picture, in pixels
+    int left = 0, top = 0, width = 0, height = 0;  // the part the texture holds
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -86,7 +90,8 @@ private:
     SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
     // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
     SpriteTexture Keep(Key key, SDL_Surface* surface);
-    static bool IsOpaque(const SDL_Surface* surface);
+    // The texture of the visible part of `surface`.
+    SpriteTexture MakeTexture(SDL_Surface* surface) const;
 
     SDL_Renderer* m_renderer;
     PictureCache m_cache;

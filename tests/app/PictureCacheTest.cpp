@@ -81,7 +81,7 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
 TEST_F(PictureCacheTest, TheFirstFramesPicturesAreReadAheadNextTime) {
     Surface picture = Rasterize(kSvg, 200, 120);
     cache.Keep(kSvg, picture.get());
-    cache.Find(kSvg, 200, 120);  // a second frame's picture, asked before the first is drawn
+    Surface asked(cache.Find(kSvg, 200, 120), &SDL_FreeSurface);  // asked before the first frame is drawn
     std::string later = kSvg + "<!-- after the first frame -->";
     cache.FirstFrameDrawn();
     cache.Keep(later, picture.get());

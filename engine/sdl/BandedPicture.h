@@ -34,6 +34,8 @@ public:
     // Once every band is drawn: the picture (the caller frees it), or nullptr when a band
     // could not be read.
     SDL_Surface* Take();
+    // The picture while this still holds it.
+    SDL_Surface* Picture() const { return m_picture; }
 
 private:
     BandedPicture(const PictureCache& cache) : m_cache(cache) {}

@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/VisibleArea.h"
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
 
@@ -46,7 +45,7 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
     }
     if (m_broken.contains(file)) return {};
     SDL_Surface* surface = Rasterize(file, key.width, key.height);
-    return Keep(std::move(key), surface);
+    return Keep(std::move(key), surface, surface ? FindVisibleArea(surface) : VisibleArea{});
 }
 
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
@@ -83,6 +82,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // Pictures whose every item is drawn: this thread makes their textures while the
     // helpers draw the rest.
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::vector<VisibleArea> areas(missing.size());
     std::vector<size_t> drawn;
     std::mutex drawnMutex;
     std::condition_variable drawnMore;
@@ -94,6 +94,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             if (items[n].band < 0) surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
             else pictureDrawn = banded[i]->Draw(items[n].band);
             if (!pictureDrawn) continue;
+            // Found here rather than on the renderer's thread, which makes the textures.
+            if (SDL_Surface* s = banded[i] ? banded[i]->Picture() : surfaces[i]) areas[i] = FindVisibleArea(s);
             std::lock_guard lock(drawnMutex);
             drawn.push_back(i);
             drawnMore.notify_one();
@@ -111,7 +113,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             drawnMore.wait(lock, [&] { return !drawn.empty(); });
             ready.swap(drawn);
         }
-        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i]);
+        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i], areas[i]);
         made += ready.size();
     }
     for (auto& t : pool) t.join();
@@ -142,8 +144,7 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     return surface;
 }
 
-SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface) const {
-    VisibleArea area = FindVisibleArea(surface);
+SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area) const {
     if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
     SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
     if (area.width == surface->w && area.height == surface->h) {
@@ -161,8 +162,8 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface) const {
     return picture;
 }
 
-SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface) {
-    SpriteTexture picture = surface ? MakeTexture(surface) : SpriteTexture{};
+SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, const VisibleArea& area) {
+    SpriteTexture picture = surface ? MakeTexture(surface, area) : SpriteTexture{};
     if (surface) SDL_FreeSurface(surface);
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());

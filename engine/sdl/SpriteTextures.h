@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/VisibleArea.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -89,9 +90,9 @@ private:
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread.
     SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
     // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
-    SpriteTexture Keep(Key key, SDL_Surface* surface);
-    // The texture of the visible part of `surface`.
-    SpriteTexture MakeTexture(SDL_Surface* surface) const;
+    SpriteTexture Keep(Key key, SDL_Surface* surface, const VisibleArea& area);
+    // The texture of `area`, the visible part of `surface`.
+    SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area) const;
 
     SDL_Renderer* m_renderer;
     PictureCache m_cache;

@@ -175,12 +175,13 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
     Tint(t, item.color);
     // The texture holds only the visible part of the picture: it goes where that part
     // lies in the item's rectangle.
-    double sx = double(item.screen.width) / picture.pictureWidth, sy = double(item.screen.height) / picture.pictureHeight;
     if (item.rotation == 0) {
         // On whole pixels, so that a texture of the drawn size is copied without scaling;
         // an opaque one without blending, which gives the same pixels far cheaper.
         SDL_SetTextureBlendMode(t, picture.opaque && Channel(item.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         int x = int(std::lround(item.screen.x)), y = int(std::lround(item.screen.y));
+        double sx = std::lround(item.screen.width) / double(picture.pictureWidth);
+        double sy = std::lround(item.screen.height) / double(picture.pictureHeight);
         int left = x + int(std::lround(picture.left * sx)), top = y + int(std::lround(picture.top * sy));
         SDL_Rect dst{left, top, x + int(std::lround((picture.left + picture.width) * sx)) - left,
                      y + int(std::lround((picture.top + picture.height) * sy)) - top};
@@ -188,6 +189,7 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
         return;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    double sx = item.screen.width / picture.pictureWidth, sy = item.screen.height / picture.pictureHeight;
     SDL_FRect dst{item.screen.x + float(picture.left * sx), item.screen.y + float(picture.top * sy), float(picture.width * sx),
                   float(picture.height * sy)};
     // The engine turns counter-clockwise, SDL clockwise, both about the item's centre.

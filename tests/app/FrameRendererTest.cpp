@@ -19,10 +19,13 @@ using pastelle::test::Picture;
 
 class FrameRendererTest : public ::testing::Test {
 protected:
-    std::filesystem::path Shot() {
+    // What the last frame presented shows, read back from a screenshot.
+    Picture Shot() {
         auto file = std::filesystem::temp_directory_path() / ("pastelle-frame-" + std::to_string(::getpid()) + ".png");
         renderer.SaveScreenshot(file.string());
-        return file;
+        Picture shown(file);
+        std::filesystem::remove(file);
+        return shown;
     }
     static DrawItem Flat(Rect r, Color c) {
         DrawItem d;
@@ -53,12 +56,10 @@ TEST_F(FrameRendererTest, ClearsTintsAndBlends) {
                                 Flat({0, 0, 50, 50}, Color::FromHex(0xFF0000, 0.5f)),
                                 Flat({150, 0, 50, 100}, Color::FromHex(0x00FF00, 0.0f))};
     ASSERT_TRUE(renderer.Present(items, std::nullopt));
-    auto file = Shot();
-    Picture p(file);
+    Picture p = Shot();
     EXPECT_TRUE(Near(p.At(75, 75), Hex(0xFFFFFF)));
     EXPECT_TRUE(Near(p.At(25, 25), Hex(0xFF8080), 2)) << "half red over white";
     EXPECT_TRUE(Near(p.At(175, 50), Hex(0x000000))) << "a transparent item leaves no trace";
-    std::filesystem::remove(file);
 }
 
 // Opaque pictures are copied without blending, and what they cover is not painted: what
@@ -78,15 +79,13 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
     for (const DrawItem& c : covers) items.push_back(Flat(c.screen, red));
     items.insert(items.end(), covers.begin(), covers.end());
     ASSERT_TRUE(renderer.Present(items, std::nullopt));
-    auto file = Shot();
-    Picture p(file);
+    Picture p = Shot();
     EXPECT_TRUE(Near(p.At(25, 12), Hex(0x9BE3B5)));
     EXPECT_TRUE(Near(p.At(75, 12), Hex(0xCD715A), 3)) << "half mint over red";
     EXPECT_TRUE(Near(p.At(150, 50), Hex(0xFF0000))) << "red through the ring's hole";
     EXPECT_TRUE(Near(p.At(150, 15), Hex(0x5B4B6B), 8)) << "the ring itself";
     EXPECT_TRUE(Near(p.At(2, 52), Hex(0xFF0000))) << "red in a corner the turned picture leaves open";
     EXPECT_TRUE(Near(p.At(40, 70), Hex(0x9BE3B5))) << "the turned picture's middle";
-    std::filesystem::remove(file);
 }
 
 TEST_F(FrameRendererTest, TextSitsWhereItsAlignmentSays) {
@@ -107,15 +106,13 @@ TEST_F(FrameRendererTest, TextSitsWhereItsAlignmentSays) {
         label.fontSize = 30;
         label.align = c.align;
         renderer.Present({clear, label}, std::nullopt);
-        auto file = Shot();
-        Picture p(file);
+        Picture p = Shot();
         int inkLeftTop = 0, inkElsewhere = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x)
                 if (p.At(x, y).r < 128) ((x < 100) == c.left && (y < 50) == c.top ? inkLeftTop : inkElsewhere)++;
         EXPECT_GT(inkLeftTop, 20) << int(c.align);
         EXPECT_EQ(inkElsewhere, 0) << int(c.align);
-        std::filesystem::remove(file);
     }
 }
 
@@ -132,14 +129,12 @@ TEST_F(FrameRendererTest, AFrameLikeTheLastIsNotPaintedAgain) {
 TEST_F(FrameRendererTest, TheNoticeIsDrawnOverTheFrame) {
     std::vector<DrawItem> items{Flat({0, 0, 200, 100}, Color::FromHex(0x8FD3FF))};
     renderer.Present(items, std::string("Ad"));
-    auto file = Shot();
-    Picture p(file);
+    Picture p = Shot();
     // The box sits in the lower part of the screen, cream inside.
     bool cream = false;
     for (int x = 60; x < 140; ++x) cream = cream || Near(p.At(x, 75), Hex(0xFFF6E5));
     EXPECT_TRUE(cream);
     EXPECT_TRUE(Near(p.At(5, 5), Hex(0x8FD3FF)));
-    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/sdl/SurfaceRows.h"
 
@@ -21,10 +22,19 @@ std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int 
     if (cache.Has(p->m_source, width, height)) return nullptr;
     p->m_cut = SvgBands::Of(p->m_source, width, height);
     if (!p->m_cut || p->m_cut->Rows() < bands) return nullptr;
-    // Rows below the picture's own (drawn into a taller box) stay transparent, as whole.
-    p->m_picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!p->m_picture) return nullptr;
+    // Not cleared here: each band clears its own rows on the thread that draws it, so the
+    // fresh memory's first touch is shared out too. Rows below the picture's own (drawn
+    // into a taller box) are cleared now: they stay transparent, as whole.
+    const size_t pitch = size_t(width) * 4;
+    void* pixels = SDL_malloc(pitch * size_t(height));
+    p->m_picture = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, int(pitch), SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (!p->m_picture) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    p->m_picture->flags &= ~Uint32(SDL_PREALLOC);  // so that SDL_FreeSurface frees the pixels
     int rows = p->m_cut->Rows();
+    std::memset(static_cast<Uint8*>(pixels) + pitch * size_t(rows), 0, pitch * size_t(height - rows));
     p->m_width = width;
     p->m_bandRows = (rows + bands - 1) / bands;
     p->m_bands = (rows + p->m_bandRows - 1) / p->m_bandRows;
@@ -38,6 +48,9 @@ BandedPicture::~BandedPicture() {
 
 bool BandedPicture::Draw(int band) {
     int top = band * m_bandRows, rows = std::min(m_bandRows, m_cut->Rows() - top);
+    // Cleared first: the reader's band may be narrower or shorter than the rows it fills.
+    std::memset(static_cast<Uint8*>(m_picture->pixels) + size_t(top) * size_t(m_picture->pitch), 0,
+                size_t(rows) * size_t(m_picture->pitch));
     std::string source = m_cut->Band(top, rows);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
     SDL_Surface* part = rw ? IMG_LoadSizedSVG_RW(rw, m_width, rows) : nullptr;

@@ -3,13 +3,12 @@
 // full-screen SVG takes some 20 ms, reading its pixels back well under one. An entry is
 // named by a hash of the SVG's bytes, the size and the rasterizer's version (SDL_image's
 // and our way of driving it), so an edited picture or another rasterizer is a miss, never
-// a stale picture. Safe on any thread;
-// entries are written to a temporary file and renamed, so runs side by side never read
-// half an entry.
+// a stale picture. Safe on any thread; entries are written to a temporary file and
+// renamed, so runs side by side never read half an entry.
 //
 // The first frame of a run waits for its pictures, so the cache notes which ones it
 // showed, and the next run reads those back on a thread of its own from the moment the
-// cache is made, while the window opens and the first scene is built.
+// cache is made, while the first scene is built.
 #include <memory>
 #include <string>
 #include <string_view>

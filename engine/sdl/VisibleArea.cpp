@@ -9,8 +9,9 @@ namespace eng::sdl {
 VisibleArea FindVisibleArea(const SDL_Surface* picture) {
     const SDL_PixelFormat* f = picture->format;
     VisibleArea whole{0, 0, picture->w, picture->h, false};
-    Uint32 key = 0;
-    bool keyed = SDL_GetColorKey(const_cast<SDL_Surface*>(picture), &key) == 0;
+    // Asked without SDL_GetColorKey, which sets SDL's error on a surface without a key: the
+    // error buffer of a thread that is not SDL's own is never freed.
+    bool keyed = SDL_HasColorKey(const_cast<SDL_Surface*>(picture)) == SDL_TRUE;
     if (!keyed && f->Amask == 0) return {0, 0, picture->w, picture->h, true};
     if (keyed || f->BytesPerPixel != 4) return whole;
     const Uint32 amask = f->Amask;

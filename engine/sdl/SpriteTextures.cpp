@@ -56,9 +56,9 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
-    // This thread works too. Helpers beyond a few gain little and each keeps a memory
-    // arena of its own, so there are as many as the work has use for.
-    size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers + 1);
+    // Helpers beyond a few gain little and each keeps a memory arena of its own, so there
+    // are as many as the work has use for.
+    size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest pictures go first: the longest to draw, and then to
     // make a texture of, which is done after their last item.
@@ -73,7 +73,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         const Key& k = missing[i];
         size_t pixels = size_t(k.width) * size_t(k.height);
         if (IsSvg(k.file))
-            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, int(std::min(threads, pixels / kBandPixels)), m_cache);
+            banded[i] = BandedPicture::Plan(k.file, k.width, k.height,
+                                            int(std::min(threads, pixels / kBandPixels)), m_cache);
         if (!banded[i]) items.push_back({i, -1, pixels});
         for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels});
     }
@@ -101,11 +102,21 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             drawnMore.notify_one();
         }
     };
-    size_t helpers = std::min(items.size(), threads) - 1;
+    // The helpers draw; this thread makes each texture as soon as its picture is drawn
+    // (a full-screen one takes some milliseconds), so that this is not left for the end.
+    // A lone picture needs no helper.
+    size_t helpers = items.size() > 1 ? std::min(items.size(), threads) : 0;
     std::vector<std::thread> pool;
     pool.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
-    work();
+    if (helpers == 0) work();
+    // Meanwhile the banded pictures' textures are made, to be filled once they are drawn:
+    // making a large texture takes longer than filling one, and most such pictures show
+    // whole (one that does not gets a texture of its visible part instead).
+    std::vector<SDL_Texture*> ahead(missing.size(), nullptr);
+    for (size_t i = 0; i < missing.size(); ++i)
+        if (banded[i])
+            ahead[i] = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, missing[i].width, missing[i].height);
     for (size_t made = 0; made < missing.size();) {
         std::vector<size_t> ready;
         {
@@ -113,7 +124,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             drawnMore.wait(lock, [&] { return !drawn.empty(); });
             ready.swap(drawn);
         }
-        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i], areas[i]);
+        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i], areas[i], ahead[i]);
         made += ready.size();
     }
     for (auto& t : pool) t.join();
@@ -144,10 +155,19 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     return surface;
 }
 
-SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area) const {
+SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area, SDL_Texture* made) const {
     if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
     SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
-    if (area.width == surface->w && area.height == surface->h) {
+    bool whole = area.width == surface->w && area.height == surface->h;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (made && whole && SDL_QueryTexture(made, &format, nullptr, &w, &h) == 0 && format == surface->format->format &&
+        w == surface->w && h == surface->h && SDL_UpdateTexture(made, nullptr, surface->pixels, surface->pitch) == 0) {
+        picture.texture = made;
+        return picture;
+    }
+    if (made) SDL_DestroyTexture(made);
+    if (whole) {
         picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
         return picture;
     }
@@ -162,8 +182,9 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     return picture;
 }
 
-SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, const VisibleArea& area) {
-    SpriteTexture picture = surface ? MakeTexture(surface, area) : SpriteTexture{};
+SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, const VisibleArea& area, SDL_Texture* made) {
+    SpriteTexture picture = surface ? MakeTexture(surface, area, made) : SpriteTexture{};
+    if (!surface && made) SDL_DestroyTexture(made);
     if (surface) SDL_FreeSurface(surface);
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());

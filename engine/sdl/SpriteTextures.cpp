@@ -73,8 +73,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         const Key& k = missing[i];
         size_t pixels = size_t(k.width) * size_t(k.height);
         if (IsSvg(k.file))
-            banded[i] = BandedPicture::Plan(k.file, k.width, k.height,
-                                            int(std::min(threads, pixels / kBandPixels)), m_cache);
+            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, int(std::min(threads, pixels / kBandPixels)), m_cache);
         if (!banded[i]) items.push_back({i, -1, pixels});
         for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels});
     }
@@ -110,13 +109,6 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     pool.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
     if (helpers == 0) work();
-    // Meanwhile the banded pictures' textures are made, to be filled once they are drawn:
-    // making a large texture takes longer than filling one, and most such pictures show
-    // whole (one that does not gets a texture of its visible part instead).
-    std::vector<SDL_Texture*> ahead(missing.size(), nullptr);
-    for (size_t i = 0; i < missing.size(); ++i)
-        if (banded[i])
-            ahead[i] = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, missing[i].width, missing[i].height);
     for (size_t made = 0; made < missing.size();) {
         std::vector<size_t> ready;
         {
@@ -124,7 +116,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             drawnMore.wait(lock, [&] { return !drawn.empty(); });
             ready.swap(drawn);
         }
-        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i], areas[i], ahead[i]);
+        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i], areas[i]);
         made += ready.size();
     }
     for (auto& t : pool) t.join();
@@ -155,19 +147,10 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     return surface;
 }
 
-SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area, SDL_Texture* made) const {
+SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area) const {
     if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
     SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
-    bool whole = area.width == surface->w && area.height == surface->h;
-    Uint32 format = 0;
-    int w = 0, h = 0;
-    if (made && whole && SDL_QueryTexture(made, &format, nullptr, &w, &h) == 0 && format == surface->format->format &&
-        w == surface->w && h == surface->h && SDL_UpdateTexture(made, nullptr, surface->pixels, surface->pitch) == 0) {
-        picture.texture = made;
-        return picture;
-    }
-    if (made) SDL_DestroyTexture(made);
-    if (whole) {
+    if (area.width == surface->w && area.height == surface->h) {
         picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
         return picture;
     }
@@ -182,9 +165,8 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     return picture;
 }
 
-SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, const VisibleArea& area, SDL_Texture* made) {
-    SpriteTexture picture = surface ? MakeTexture(surface, area, made) : SpriteTexture{};
-    if (!surface && made) SDL_DestroyTexture(made);
+SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, const VisibleArea& area) {
+    SpriteTexture picture = surface ? MakeTexture(surface, area) : SpriteTexture{};
     if (surface) SDL_FreeSurface(surface);
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());

@@ -90,10 +90,9 @@ private:
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread.
     SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
     // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
-    // `made`, when given, is a texture of the picture's whole size to fill (taken here).
-    SpriteTexture Keep(Key key, SDL_Surface* surface, const VisibleArea& area, SDL_Texture* made = nullptr);
-    // The texture of `area`, the visible part of `surface`: `made` filled when it fits.
-    SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area, SDL_Texture* made) const;
+    SpriteTexture Keep(Key key, SDL_Surface* surface, const VisibleArea& area);
+    // The texture of `area`, the visible part of `surface`.
+    SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area) const;
 
     SDL_Renderer* m_renderer;
     PictureCache m_cache;

@@ -74,7 +74,8 @@ bool IsEntryName(const std::string& name) {
     return name.find("..") == std::string::npos;
 }
 
-// Writes `bytes` to `file` through a temporary file renamed into place; false if it failed.
+// Writes `file` with `write(FILE*)` through a temporary file renamed into place, so that
+// no reader ever sees half of it; false if it failed.
 template <class Write>
 bool WriteWhole(const std::string& file, Write write) {
     // Unique among this process's threads and the other processes writing the same file.

@@ -112,7 +112,7 @@ void FrameRenderer::Paint(const Frame& frame) {
                 break;
             }
             case DrawItem::Kind::Sprite:
-                if (Drawn(item)) PaintSprite(item, SpriteOf(item));
+                if (Drawn(item)) PaintSprite(item, m_pictures[k]);
                 break;
             case DrawItem::Kind::Text: PaintText(item); break;
         }
@@ -141,6 +141,7 @@ bool FrameRenderer::FindHidden(const Frame& frame) {
     // From the top down: an item is hidden when a picture drawn after it covers it with
     // opaque pixels. Texts are never hidden, as they may spill out of their rectangles.
     m_hidden.assign(frame.items.size(), false);
+    m_pictures.assign(frame.items.size(), SpriteTexture{});
     m_covers.clear();
     const PixelArea whole{0, 0, frame.width, frame.height};
     bool covered = false;
@@ -152,9 +153,10 @@ bool FrameRenderer::FindHidden(const Frame& frame) {
             m_hidden[k] = true;
             continue;
         }
+        bool sprite = item.kind == DrawItem::Kind::Sprite && Drawn(item);
+        if (sprite) m_pictures[k] = SpriteOf(item);
         bool cover = (item.kind == DrawItem::Kind::Clear && area.Contains(whole)) ||
-                     (item.kind == DrawItem::Kind::Sprite && Drawn(item) && item.rotation == 0 && Channel(item.color.a) == 255 &&
-                      SpriteOf(item).opaque);
+                     (sprite && item.rotation == 0 && Channel(item.color.a) == 255 && m_pictures[k].opaque);
         if (!cover) continue;
         m_covers.push_back(area);
         covered = covered || area.Contains(whole);

@@ -52,8 +52,9 @@ private:
     // meanwhile sets its new texts on another.
     void Prepare(const Frame& frame);
     void Paint(const Frame& frame);
-    // Marks the items that later opaque pictures hide entirely: they are not painted.
-    // Returns whether one of those pictures covers the whole frame.
+    // Marks the items that later opaque pictures hide entirely: they are not painted; and
+    // finds the textures of the others. Returns whether one of those pictures covers the
+    // whole frame.
     bool FindHidden(const Frame& frame);
     static bool Drawn(const Item& sprite);
     SpriteTexture SpriteOf(const Item& sprite);
@@ -68,6 +69,7 @@ private:
     std::vector<SpriteTextures::Request> m_requests;
     std::vector<TextTextures::Request> m_textRequests;
     std::vector<bool> m_hidden;
+    std::vector<SpriteTexture> m_pictures;  // of the sprites shown, by item
     struct PixelArea {
         int left, top, right, bottom;
         bool Contains(const PixelArea& o) const { return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom; }

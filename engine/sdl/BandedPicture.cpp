@@ -16,10 +16,11 @@ std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int 
     size_t size = 0;
     void* data = SDL_LoadFile(file.c_str(), &size);
     if (!data) return nullptr;
-    std::unique_ptr<BandedPicture> p(new BandedPicture(cache));
+    std::unique_ptr<BandedPicture> p(new BandedPicture());
     p->m_source.assign(static_cast<const char*>(data), size);
     SDL_free(data);
-    if (cache.Has(p->m_source, width, height)) return nullptr;
+    p->m_entry = PictureCache::EntryName(p->m_source, width, height);
+    if (cache.Has(p->m_entry)) return nullptr;
     p->m_cut = SvgBands::Of(p->m_source, width, height);
     if (!p->m_cut || p->m_cut->Rows() < bands) return nullptr;
     // Not cleared here: each band clears its own rows on the thread that draws it, so the
@@ -36,10 +37,17 @@ std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int 
     int rows = p->m_cut->Rows();
     std::memset(static_cast<Uint8*>(pixels) + pitch * size_t(rows), 0, pitch * size_t(height - rows));
     p->m_width = width;
+    p->m_height = height;
     p->m_bandRows = (rows + bands - 1) / bands;
     p->m_bands = (rows + p->m_bandRows - 1) / p->m_bandRows;
     p->m_left = p->m_bands;
+    p->m_areas.resize(size_t(p->m_bands));
     return p;
+}
+
+std::pair<int, int> BandedPicture::Rows(int band) const {
+    int top = band * m_bandRows;
+    return {top, std::min(m_bandRows, m_cut->Rows() - top)};
 }
 
 BandedPicture::~BandedPicture() {
@@ -47,7 +55,7 @@ BandedPicture::~BandedPicture() {
 }
 
 bool BandedPicture::Draw(int band) {
-    int top = band * m_bandRows, rows = std::min(m_bandRows, m_cut->Rows() - top);
+    auto [top, rows] = Rows(band);
     // Cleared first: the reader's band may be narrower or shorter than the rows it fills.
     std::memset(static_cast<Uint8*>(m_picture->pixels) + size_t(top) * size_t(m_picture->pitch), 0,
                 size_t(rows) * size_t(m_picture->pitch));
@@ -60,9 +68,16 @@ bool BandedPicture::Draw(int band) {
     if (!part || part->format->format != m_picture->format->format || !CopyRows(part, m_picture, top, rows))
         m_failed = true;
     if (part) SDL_FreeSurface(part);
-    if (m_left.fetch_sub(1) != 1) return false;
-    if (!m_failed) m_cache.Keep(m_source, m_picture);
-    return true;
+    m_areas[size_t(band)] = FindVisibleArea(m_picture, top, rows);
+    return m_left.fetch_sub(1) == 1;
+}
+
+VisibleArea BandedPicture::Area() const {
+    VisibleArea area = m_areas.front();
+    for (size_t b = 1; b < m_areas.size(); ++b) area = Joined(area, m_areas[b]);
+    // Rows below the picture's own, in a taller box, are clear.
+    if (m_cut->Rows() < m_height) area.opaque = false;
+    return area;
 }
 
 SDL_Surface* BandedPicture::Take() {

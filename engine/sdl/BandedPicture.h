@@ -7,9 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SvgBands.h"
+#include "engine/sdl/VisibleArea.h"
 
 struct SDL_Surface;
 
@@ -27,23 +30,29 @@ public:
     BandedPicture& operator=(const BandedPicture&) = delete;
 
     int Bands() const { return m_bands; }
+    // The rows of a band: the first and how many.
+    std::pair<int, int> Rows(int band) const;
     // Rasterizes one band into its rows; distinct bands may be drawn at once on several
-    // threads. Whichever draws the last band keeps the picture in the cache and is told
-    // so (true).
+    // threads. Whichever draws the last band is told so (true).
     bool Draw(int band);
+    // What shows of a band once it is drawn, and of the picture once every band is.
+    const VisibleArea& BandArea(int band) const { return m_areas[size_t(band)]; }
+    VisibleArea Area() const;
     // Once every band is drawn: the picture (the caller frees it), or nullptr when a band
     // could not be read.
     SDL_Surface* Take();
     // The picture while this still holds it.
     SDL_Surface* Picture() const { return m_picture; }
+    // Its name in the cache, where it is not kept yet.
+    const std::string& Entry() const { return m_entry; }
 
 private:
-    BandedPicture(const PictureCache& cache) : m_cache(cache) {}
-    const PictureCache& m_cache;
-    std::string m_source;
+    BandedPicture() = default;
+    std::string m_source, m_entry;
     std::optional<SvgBands> m_cut;  // refers to m_source
     SDL_Surface* m_picture = nullptr;
-    int m_width = 0, m_bands = 0, m_bandRows = 0;
+    std::vector<VisibleArea> m_areas;  // each written by the thread that draws its band
+    int m_width = 0, m_height = 0, m_bands = 0, m_bandRows = 0;
     std::atomic<int> m_left{0};
     std::atomic<bool> m_failed{false};
 };

@@ -175,16 +175,15 @@ std::string PictureCache::EntryName(std::string_view source, int width, int heig
     return name;
 }
 
-bool PictureCache::Has(std::string_view source, int width, int height) const {
+bool PictureCache::Has(const std::string& entry) const {
     std::error_code ec;
-    return !m_folder.empty() && fs::exists(fs::path(m_folder) / EntryName(source, width, height), ec);
+    return !m_folder.empty() && fs::exists(fs::path(m_folder) / entry, ec);
 }
 
-SDL_Surface* PictureCache::Find(std::string_view source, int width, int height) const {
+SDL_Surface* PictureCache::Find(const std::string& entry, int width, int height) const {
     if (m_folder.empty()) return nullptr;
-    std::string name = EntryName(source, width, height);
-    SDL_Surface* s = m_ahead->Take(name);
-    if (!s) s = ReadEntry((fs::path(m_folder) / name).string());
+    SDL_Surface* s = m_ahead->Take(entry);
+    if (!s) s = ReadEntry((fs::path(m_folder) / entry).string());
     if (s && (s->w != width || s->h != height)) {
         SDL_FreeSurface(s);
         return nullptr;
@@ -196,12 +195,11 @@ void PictureCache::FirstFrameDrawn() const {
     if (m_ahead) m_ahead->FirstFrameDrawn();
 }
 
-void PictureCache::Keep(std::string_view source, const SDL_Surface* picture) const {
+void PictureCache::Keep(const std::string& entry, const SDL_Surface* picture) const {
     if (m_folder.empty() || !picture || picture->format->format != SDL_PIXELFORMAT_RGBA32) return;
     std::error_code ec;
     fs::create_directories(m_folder, ec);
-    std::string name = EntryName(source, picture->w, picture->h);
-    bool kept = WriteWhole((fs::path(m_folder) / name).string(), [&](std::FILE* f) {
+    bool kept = WriteWhole((fs::path(m_folder) / entry).string(), [&](std::FILE* f) {
         Header h{};
         std::memcpy(h.magic, kMagic, sizeof kMagic);
         h.width = std::uint32_t(picture->w);
@@ -212,7 +210,7 @@ void PictureCache::Keep(std::string_view source, const SDL_Surface* picture) con
             written = std::fwrite(static_cast<const char*>(picture->pixels) + size_t(y) * size_t(picture->pitch), 1, row, f) == row;
         return written;
     });
-    if (kept) m_ahead->Note(name);
+    if (kept) m_ahead->Note(entry);
 }
 
 }  // namespace eng::sdl

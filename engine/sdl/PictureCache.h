@@ -23,12 +23,15 @@ public:
     // pictures that the last run's first frame showed.
     explicit PictureCache(std::string folder = {});
 
-    // The picture of `source` (an SVG file's bytes) at width × height, or nullptr.
-    SDL_Surface* Find(std::string_view source, int width, int height) const;
-    // Whether an entry for it is there, without reading it (it may still prove damaged).
-    bool Has(std::string_view source, int width, int height) const;
-    // Keeps the picture rasterized from `source`; a surface not in RGBA32 is not kept.
-    void Keep(std::string_view source, const SDL_Surface* picture) const;
+    // The name under which the picture of `source` (an SVG file's bytes) drawn at
+    // width × height is kept.
+    static std::string EntryName(std::string_view source, int width, int height);
+    // The picture kept as `entry` at width × height, or nullptr.
+    SDL_Surface* Find(const std::string& entry, int width, int height) const;
+    // Whether `entry` is there, without reading it (it may still prove damaged).
+    bool Has(const std::string& entry) const;
+    // Keeps `picture` as `entry`; a surface not in RGBA32 is not kept.
+    void Keep(const std::string& entry, const SDL_Surface* picture) const;
 
     // The first frame is drawn: the pictures asked for until now are the ones the next
     // run reads ahead; those read ahead and not asked for are let go.
@@ -40,7 +43,6 @@ public:
 
 private:
     class ReadAhead;
-    static std::string EntryName(std::string_view source, int width, int height);
     std::string m_folder;
     std::shared_ptr<ReadAhead> m_ahead;
 };

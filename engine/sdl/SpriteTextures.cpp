@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
+#include "engine/sdl/TextureInBands.h"
 
 namespace eng::sdl {
 namespace {
@@ -44,8 +45,10 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
         return it->second.picture;
     }
     if (m_broken.contains(file)) return {};
-    SDL_Surface* surface = Rasterize(file, key.width, key.height);
-    return Keep(std::move(key), surface, surface ? FindVisibleArea(surface) : VisibleArea{});
+    std::string entry;
+    SDL_Surface* surface = Rasterize(file, key.width, key.height, entry);
+    SpriteTexture picture = surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
+    return Keep(std::move(key), surface, picture, std::move(entry));
 }
 
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
@@ -60,12 +63,12 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // are as many as the work has use for.
     size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
-    // the whole wait. The largest pictures go first: the longest to draw, and then to
-    // make a texture of, which is done after their last item.
+    // the whole wait. The largest items go first, the longest to draw, so that none is
+    // left alone at the end.
     struct Item {
         size_t picture;
         int band;       // -1: the picture whole
-        size_t pixels;  // of the picture
+        size_t pixels;  // to draw: the picture's, or its band's share
     };
     std::vector<Item> items;
     std::vector<std::unique_ptr<BandedPicture>> banded(missing.size());
@@ -75,49 +78,71 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (IsSvg(k.file))
             banded[i] = BandedPicture::Plan(k.file, k.width, k.height, int(std::min(threads, pixels / kBandPixels)), m_cache);
         if (!banded[i]) items.push_back({i, -1, pixels});
-        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels});
+        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels / banded[i]->Bands()});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.pixels > b.pixels; });
 
-    // Pictures whose every item is drawn: this thread makes their textures while the
-    // helpers draw the rest.
+    // As each item is drawn the helper says so; this thread makes the textures of the
+    // pictures drawn while the helpers draw the rest.
+    struct Drawn {
+        size_t picture;
+        int band;
+        bool last;  // the picture's last item: it is drawn
+    };
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
-    std::vector<size_t> drawn;
+    std::vector<Drawn> drawn;
     std::mutex drawnMutex;
     std::condition_variable drawnMore;
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t n; (n = next.fetch_add(1)) < items.size();) {
-            size_t i = items[n].picture;
-            bool pictureDrawn = true;
-            if (items[n].band < 0) surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height);
-            else pictureDrawn = banded[i]->Draw(items[n].band);
-            if (!pictureDrawn) continue;
-            // Found here rather than on the renderer's thread, which makes the textures.
-            if (SDL_Surface* s = banded[i] ? banded[i]->Picture() : surfaces[i]) areas[i] = FindVisibleArea(s);
+            const size_t i = items[n].picture;
+            const int band = items[n].band;
+            bool last = true;
+            // What shows is found here rather than on the renderer's thread, which makes
+            // the textures.
+            if (band < 0) {
+                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, entries[i]);
+                if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
+            } else if ((last = banded[i]->Draw(band))) {
+                entries[i] = banded[i]->Entry();
+                areas[i] = banded[i]->Area();
+            }
             std::lock_guard lock(drawnMutex);
-            drawn.push_back(i);
+            drawn.push_back({i, band, last});
             drawnMore.notify_one();
         }
     };
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
-    // (a full-screen one takes some milliseconds), so that this is not left for the end.
-    // A lone picture needs no helper.
+    // (a full-screen one takes some milliseconds), so that this is not left for the end;
+    // a backdrop's while its bands are drawn. A lone picture needs no helper.
     size_t helpers = items.size() > 1 ? std::min(items.size(), threads) : 0;
     std::vector<std::thread> pool;
     pool.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
     if (helpers == 0) work();
+    std::vector<TextureInBands> early;
+    early.reserve(missing.size());
+    for (size_t i = 0; i < missing.size(); ++i) early.emplace_back(m_renderer);
     for (size_t made = 0; made < missing.size();) {
-        std::vector<size_t> ready;
+        std::vector<Drawn> ready;
         {
             std::unique_lock lock(drawnMutex);
             drawnMore.wait(lock, [&] { return !drawn.empty(); });
             ready.swap(drawn);
         }
-        for (size_t i : ready) Keep(std::move(missing[i]), banded[i] ? banded[i]->Take() : surfaces[i], areas[i]);
-        made += ready.size();
+        for (const Drawn& d : ready) {
+            const size_t i = d.picture;
+            if (d.band >= 0) early[i].BandDrawn(*banded[i], d.band);
+            if (!d.last) continue;
+            SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
+            SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
+            if (surface && !picture) picture = MakeTexture(surface, areas[i]);
+            Keep(std::move(missing[i]), surface, picture, std::move(entries[i]));
+            ++made;
+        }
     }
     for (auto& t : pool) t.join();
     if (helpers > 0) ReleaseFreedMemory();
@@ -131,29 +156,26 @@ void SpriteTextures::ReleaseFreedMemory() {
 #endif
 }
 
-SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height) const {
+SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, std::string& entry) const {
     if (width <= 0) return IMG_Load(file.c_str());
     size_t size = 0;
     std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
     if (!data) return nullptr;
     std::string_view source(static_cast<const char*>(data.get()), size);
-    bool cached = width * height >= kCachedPixels;
-    if (SDL_Surface* kept = cached ? m_cache.Find(source, width, height) : nullptr) return ExactSize(kept, width, height);
+    bool cached = width * height >= kCachedPixels && !m_cache.Folder().empty();
+    std::string name = cached ? PictureCache::EntryName(source, width, height) : std::string();
+    if (SDL_Surface* kept = cached ? m_cache.Find(name, width, height) : nullptr) return ExactSize(kept, width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(data.get(), int(size));
     if (!rw) return nullptr;
     SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
     SDL_RWclose(rw);
-    if (cached) m_cache.Keep(source, surface);
+    if (cached && surface) entry = std::move(name);
     return surface;
 }
 
 SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area) const {
     if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
     SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
-    if (area.width == surface->w && area.height == surface->h) {
-        picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-        return picture;
-    }
     // Straight from the surface's rows: no copy of the part is made first.
     picture.texture = SDL_CreateTexture(m_renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, area.width, area.height);
     const Uint8* first = static_cast<const Uint8*>(surface->pixels) + size_t(area.top) * size_t(surface->pitch) +
@@ -165,9 +187,16 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     return picture;
 }
 
-SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, const VisibleArea& area) {
-    SpriteTexture picture = surface ? MakeTexture(surface, area) : SpriteTexture{};
-    if (surface) SDL_FreeSurface(surface);
+SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry) {
+    if (surface && !entry.empty()) {
+        // Written to disk while the frame is painted; freed once written.
+        m_writes.Post([cache = &m_cache, entry = std::move(entry), surface] {
+            cache->Keep(entry, surface);
+            SDL_FreeSurface(surface);
+        });
+    } else if (surface) {
+        SDL_FreeSurface(surface);
+    }
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
         m_broken.insert(std::move(key.file));
@@ -192,7 +221,8 @@ SDL_Texture* SpriteTextures::White() {
 }
 
 void SpriteTextures::EndFrame(int frames) {
-    if (m_frame == 0) m_cache.FirstFrameDrawn();
+    // After the first frame's pictures are written, so that they are on the list.
+    if (m_frame == 0) m_writes.Post([cache = &m_cache] { cache->FirstFrameDrawn(); });
     ++m_frame;
     if (m_bytes > kBudgetBytes) EvictOverBudget();
     if (m_frame % 60 != 0) return;

@@ -8,13 +8,14 @@
 // above all), so Prepare rasterizes everything a frame will ask for at once, on several
 // threads, a large picture in bands of rows; only the textures are made on the renderer's
 // thread. Rasterized SVG pictures are kept in a PictureCache on disk, so that later runs
-// read them instead.
+// read them instead; they are written on a thread of their own, not waited for.
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/sdl/BackgroundTasks.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/VisibleArea.h"
 
@@ -69,7 +70,7 @@ public:
     // A large picture is drawn in bands of about this many pixels, one a thread. Each band
     // reads the whole file again: smaller bands spread a picture over more threads, but
     // cost more in all.
-    static constexpr size_t kBandPixels = 64'000;
+    static constexpr size_t kBandPixels = 32'000;
 
 private:
     struct Key {
@@ -87,15 +88,18 @@ private:
     static constexpr size_t kMaxHelpers = 8;
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
-    // Reads and rasterizes, or finds the picture in the cache; safe on any thread.
-    SDL_Surface* Rasterize(const std::string& file, int width, int height) const;
-    // Keeps the texture of a rasterized surface (freed here), or marks the file broken.
-    SpriteTexture Keep(Key key, SDL_Surface* surface, const VisibleArea& area);
+    // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A
+    // picture rasterized now that the cache should keep gets its `entry` there.
+    SDL_Surface* Rasterize(const std::string& file, int width, int height, std::string& entry) const;
+    // Keeps `picture`, the texture made of a rasterized surface, or marks the file broken
+    // when there is none; the surface is freed here, or once kept in the cache as `entry`.
+    SpriteTexture Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry);
     // The texture of `area`, the visible part of `surface`.
     SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area) const;
 
     SDL_Renderer* m_renderer;
     PictureCache m_cache;
+    BackgroundTasks m_writes;  // into m_cache: after it, so gone (and done) first
     std::map<Key, Entry> m_textures;
     std::set<std::string> m_broken;
     SDL_Texture* m_white = nullptr;

@@ -10,10 +10,15 @@ namespace eng::sdl {
 struct VisibleArea {
     int left = 0, top = 0, width = 0, height = 0;  // empty: nothing shows
     bool opaque = false;
+    friend bool operator==(const VisibleArea&, const VisibleArea&) = default;
 };
 
 // Pictures of another layout than 32 bits a pixel (or with a colour key) count as
-// showing whole and not opaque, unless they have no alpha at all.
-VisibleArea FindVisibleArea(const SDL_Surface* picture);
+// showing whole and not opaque, unless they have no alpha at all. With `rows` (from
+// `firstRow` on), the part that shows of those rows, in the picture's coordinates, and
+// whether they are opaque throughout.
+VisibleArea FindVisibleArea(const SDL_Surface* picture, int firstRow = 0, int rows = -1);
+// What shows of two parts of a picture that share no rows, such as two bands.
+VisibleArea Joined(const VisibleArea& a, const VisibleArea& b);
 
 }  // namespace eng::sdl

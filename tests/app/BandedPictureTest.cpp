@@ -1,6 +1,7 @@
 // Large pictures drawn in bands of rows on several threads: through the real SVG reader,
 // on our own art, the bands put together are the picture drawn whole, within the
-// reader's rounding, and the picture is kept on disk once its last band is done.
+// reader's rounding, and so are the textures made of them, a backdrop's while its bands
+// are drawn; the picture is kept on disk once drawn.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,7 +17,9 @@
 
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/SurfaceRows.h"
+#include "engine/sdl/VisibleArea.h"
 
 namespace eng::sdl {
 namespace {
@@ -82,23 +85,70 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
         Surface whole = Whole(kArt + c.file, c.width, c.height);
         ASSERT_TRUE(bands && whole);
         EXPECT_LE(LargestDifference(bands.get(), whole.get()), 1);
+        EXPECT_EQ(banded->Area(), FindVisibleArea(bands.get())) << "what shows, joined from the bands";
     }
 }
 
-TEST_F(BandedPictureTest, KeptOnceDoneAndThenReadBackInsteadOfCutAgain) {
+TEST_F(BandedPictureTest, APictureKeptIsReadBackNotCut) {
     const std::string file = kArt + "Pastelle/Sprite/Background/Menu.svg";
     auto banded = BandedPicture::Plan(file, 540, 960, 4, cache);
     ASSERT_TRUE(banded);
     Surface drawn = DrawOnThreads(*banded);
     ASSERT_TRUE(drawn);
-
-    size_t size = 0;
-    std::unique_ptr<void, decltype(&SDL_free)> source(SDL_LoadFile(file.c_str(), &size), &SDL_free);
-    Surface kept(cache.Find(std::string_view(static_cast<const char*>(source.get()), size), 540, 960), &SDL_FreeSurface);
-    ASSERT_TRUE(kept) << "the thread of the last band keeps the picture";
-    EXPECT_EQ(LargestDifference(drawn.get(), kept.get()), 0);
+    cache.Keep(banded->Entry(), drawn.get());
     EXPECT_EQ(BandedPicture::Plan(file, 540, 960, 4, cache), nullptr) << "kept: reading it back is quicker";
     EXPECT_EQ(BandedPicture::Plan(file, 270, 480, 1, cache), nullptr) << "one band is the picture whole";
+}
+
+// The pixels of `texture`, copied as they are onto a clear target of width × height at
+// (left, top).
+Surface Shown(SDL_Renderer* renderer, SDL_Surface* target, const SpriteTexture& texture) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect at{texture.left, texture.top, texture.width, texture.height};
+    SDL_RenderCopy(renderer, texture.texture, nullptr, &at);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    return Surface(SDL_ConvertSurfaceFormat(target, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+}
+
+// Through the whole path a frame takes: rasterized in bands on the helpers, the textures
+// made as the bands come, and the pictures written to disk behind the frame.
+TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
+    const std::string file = kArt + "Pastelle/Sprite/Background/Menu.svg";
+    struct Case {
+        const char* what;
+        int width, height;
+        VisibleArea shows;
+    } cases[] = {
+        {"a backdrop: whole and opaque", 540, 960, {0, 0, 540, 960, true}},
+        {"clear columns beside it: the part that shows", 600, 960, {0, 0, 540, 960, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface target(SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+        ASSERT_TRUE(renderer);
+        {
+            SpriteTextures textures(renderer, PictureCache(folder.string()));
+            textures.Prepare({{&file, c.width, c.height}});
+            SpriteTexture made = textures.Get(file, c.width, c.height);
+            ASSERT_TRUE(made);
+            EXPECT_EQ((VisibleArea{made.left, made.top, made.width, made.height, made.opaque}), c.shows);
+            Surface shown = Shown(renderer, target.get(), made);
+            Surface whole = Whole(file, c.width, c.height);
+            ASSERT_TRUE(shown && whole);
+            EXPECT_LE(LargestDifference(shown.get(), whole.get()), 1);
+        }
+        // The textures are gone, and their pictures written before them.
+        size_t size = 0;
+        std::unique_ptr<void, decltype(&SDL_free)> source(SDL_LoadFile(file.c_str(), &size), &SDL_free);
+        std::string_view bytes(static_cast<const char*>(source.get()), size);
+        Surface kept(cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height), &SDL_FreeSurface);
+        ASSERT_TRUE(kept);
+        EXPECT_LE(LargestDifference(kept.get(), Whole(file, c.width, c.height).get()), 1);
+        SDL_DestroyRenderer(renderer);
+    }
 }
 
 TEST(ExactSize, CutsOrWidensInTheReadersOwnFormat) {

@@ -29,6 +29,8 @@ Surface Rasterize(const std::string& svg, int w, int h) {
     return s;
 }
 
+std::string Entry(const std::string& svg, int w = 200, int h = 120) { return PictureCache::EntryName(svg, w, h); }
+
 bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
     if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
     for (int y = 0; y < a->h; ++y)
@@ -48,31 +50,32 @@ protected:
 TEST_F(PictureCacheTest, GivesBackTheKeptPicturePixelForPixel) {
     Surface picture = Rasterize(kSvg, 200, 120);
     ASSERT_TRUE(picture);
-    EXPECT_EQ(cache.Find(kSvg, 200, 120), nullptr) << "nothing kept yet";
-    cache.Keep(kSvg, picture.get());
-    Surface kept(cache.Find(kSvg, 200, 120), &SDL_FreeSurface);
+    EXPECT_EQ(cache.Find(Entry(kSvg), 200, 120), nullptr) << "nothing kept yet";
+    cache.Keep(Entry(kSvg), picture.get());
+    Surface kept(cache.Find(Entry(kSvg), 200, 120), &SDL_FreeSurface);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(SamePixels(picture.get(), kept.get()));
 }
 
 TEST_F(PictureCacheTest, AnotherSizeOrAnEditedPictureIsAMiss) {
     Surface picture = Rasterize(kSvg, 200, 120);
-    cache.Keep(kSvg, picture.get());
-    EXPECT_EQ(cache.Find(kSvg, 100, 60), nullptr);
+    cache.Keep(Entry(kSvg), picture.get());
+    EXPECT_EQ(cache.Find(Entry(kSvg, 100, 60), 100, 60), nullptr);
+    EXPECT_EQ(cache.Find(Entry(kSvg), 100, 60), nullptr) << "an entry of another size";
     std::string edited = kSvg;
     edited.replace(edited.find("FF8FAB"), 6, "8FD3FF");
-    EXPECT_EQ(cache.Find(edited, 200, 120), nullptr);
+    EXPECT_EQ(cache.Find(Entry(edited), 200, 120), nullptr);
 }
 
 TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
     Surface picture = Rasterize(kSvg, 200, 120);
-    cache.Keep(kSvg, picture.get());
+    cache.Keep(Entry(kSvg), picture.get());
     ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no part file left behind";
     fs::path entry = fs::directory_iterator(folder)->path();
     fs::resize_file(entry, fs::file_size(entry) / 2);
-    EXPECT_EQ(cache.Find(kSvg, 200, 120), nullptr);
+    EXPECT_EQ(cache.Find(Entry(kSvg), 200, 120), nullptr);
     { std::ofstream(entry, std::ios::binary) << "not a picture"; }
-    EXPECT_EQ(cache.Find(kSvg, 200, 120), nullptr);
+    EXPECT_EQ(cache.Find(Entry(kSvg), 200, 120), nullptr);
 }
 
 // The next run reads the first frame's pictures back ahead of time, so that a picture
@@ -80,29 +83,29 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
 // frame asked for are read ahead.
 TEST_F(PictureCacheTest, TheFirstFramesPicturesAreReadAheadNextTime) {
     Surface picture = Rasterize(kSvg, 200, 120);
-    cache.Keep(kSvg, picture.get());
-    Surface asked(cache.Find(kSvg, 200, 120), &SDL_FreeSurface);  // asked before the first frame is drawn
+    cache.Keep(Entry(kSvg), picture.get());
+    Surface asked(cache.Find(Entry(kSvg), 200, 120), &SDL_FreeSurface);  // asked before the first frame is drawn
     std::string later = kSvg + "<!-- after the first frame -->";
     cache.FirstFrameDrawn();
-    cache.Keep(later, picture.get());
+    cache.Keep(Entry(later), picture.get());
     ASSERT_TRUE(fs::exists(folder / PictureCache::kFirstFrameList));
 
     PictureCache next(folder.string());
-    EXPECT_EQ(next.Find("<svg/>", 10, 10), nullptr);  // waits until the reading ahead is done
+    EXPECT_EQ(next.Find(Entry("<svg/>", 10, 10), 10, 10), nullptr);  // waits until the reading ahead is done
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".rgba") fs::remove(entry.path());
-    Surface again(next.Find(kSvg, 200, 120), &SDL_FreeSurface);
+    Surface again(next.Find(Entry(kSvg), 200, 120), &SDL_FreeSurface);
     ASSERT_TRUE(again);
     EXPECT_TRUE(SamePixels(picture.get(), again.get()));
-    EXPECT_EQ(next.Find(later, 200, 120), nullptr) << "not on the first frame: not read ahead";
-    EXPECT_EQ(next.Find(kSvg, 200, 120), nullptr) << "handed out once, then read from disk";
+    EXPECT_EQ(next.Find(Entry(later), 200, 120), nullptr) << "not on the first frame: not read ahead";
+    EXPECT_EQ(next.Find(Entry(kSvg), 200, 120), nullptr) << "handed out once, then read from disk";
 }
 
 TEST(PictureCacheWithoutFolder, KeepsNothing) {
     PictureCache none;
     Surface picture = Rasterize(kSvg, 200, 120);
-    none.Keep(kSvg, picture.get());
-    EXPECT_EQ(none.Find(kSvg, 200, 120), nullptr);
+    none.Keep(Entry(kSvg), picture.get());
+    EXPECT_EQ(none.Find(Entry(kSvg), 200, 120), nullptr);
 }
 
 }  // namespace

@@ -50,5 +50,22 @@ TEST(VisibleArea, IsTheBoxAroundWhatShows) {
     }
 }
 
+// A band's part is found on its rows alone; the bands' parts joined are the picture's.
+TEST(VisibleArea, OfRowsAndJoined) {
+    Surface picture = Picture(SDL_PIXELFORMAT_RGBA32, {{{1, 0}, 255}, {{4, 3}, 90}});
+    EXPECT_EQ(FindVisibleArea(picture.get(), 0, 2), (VisibleArea{1, 0, 1, 1, false}));
+    EXPECT_EQ(FindVisibleArea(picture.get(), 1, 2), (VisibleArea{})) << "nothing shows in rows 1 and 2";
+    EXPECT_EQ(FindVisibleArea(picture.get(), 2, 9), (VisibleArea{4, 3, 1, 1, false})) << "cut to the picture";
+    EXPECT_EQ(Joined(FindVisibleArea(picture.get(), 0, 2), FindVisibleArea(picture.get(), 2, 2)), FindVisibleArea(picture.get()));
+
+    Surface opaque = Picture(SDL_PIXELFORMAT_RGBA32, {}, 255);
+    VisibleArea top = FindVisibleArea(opaque.get(), 0, 1), rest = FindVisibleArea(opaque.get(), 1, 3);
+    EXPECT_EQ(top, (VisibleArea{0, 0, 6, 1, true}));
+    EXPECT_EQ(Joined(top, rest), (VisibleArea{0, 0, 6, 4, true})) << "opaque bands that meet";
+    EXPECT_FALSE(Joined(top, FindVisibleArea(opaque.get(), 2, 2)).opaque) << "a row between them is not known";
+    EXPECT_EQ(Joined(top, VisibleArea{}), (VisibleArea{0, 0, 6, 1, false})) << "beside a clear band";
+    EXPECT_EQ(FindVisibleArea(Picture(SDL_PIXELFORMAT_RGB888, {}).get(), 1, 2), (VisibleArea{0, 1, 6, 2, true}));
+}
+
 }  // namespace
 }  // namespace eng::sdl

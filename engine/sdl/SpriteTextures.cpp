@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/BandedPicture.h"
+#include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
 #include "engine/sdl/TextureInBands.h"
 
@@ -192,10 +193,10 @@ SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture 
         // Written to disk while the frame is painted; freed once written.
         m_writes.Post([cache = &m_cache, entry = std::move(entry), surface] {
             cache->Keep(entry, surface);
-            SDL_FreeSurface(surface);
+            FreePicture(surface);
         });
-    } else if (surface) {
-        SDL_FreeSurface(surface);
+    } else {
+        FreePicture(surface);  // read in place from the cache, it may be a file's
     }
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
@@ -221,8 +222,6 @@ SDL_Texture* SpriteTextures::White() {
 }
 
 void SpriteTextures::EndFrame(int frames) {
-    // After the first frame's pictures are written, so that they are on the list.
-    if (m_frame == 0) m_writes.Post([cache = &m_cache] { cache->FirstFrameDrawn(); });
     ++m_frame;
     if (m_bytes > kBudgetBytes) EvictOverBudget();
     if (m_frame % 60 != 0) return;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/sdl/MappedPicture.h"
+
 namespace eng::sdl {
 
 bool CopyRows(const SDL_Surface* from, SDL_Surface* to, int top, int rows) {
@@ -29,7 +31,7 @@ SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height) {
         if (exact) SDL_FreeSurface(exact);
         return surface;
     }
-    SDL_FreeSurface(surface);
+    FreePicture(surface);
     return exact;
 }
 

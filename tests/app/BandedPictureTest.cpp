@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/sdl/BandedPicture.h"
+#include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/SurfaceRows.h"
@@ -144,7 +145,8 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         size_t size = 0;
         std::unique_ptr<void, decltype(&SDL_free)> source(SDL_LoadFile(file.c_str(), &size), &SDL_free);
         std::string_view bytes(static_cast<const char*>(source.get()), size);
-        Surface kept(cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height), &SDL_FreeSurface);
+        std::unique_ptr<SDL_Surface, decltype(&FreePicture)> kept(
+            cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height), &FreePicture);
         ASSERT_TRUE(kept);
         EXPECT_LE(LargestDifference(kept.get(), Whole(file, c.width, c.height).get()), 1);
         SDL_DestroyRenderer(renderer);

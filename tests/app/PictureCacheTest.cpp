@@ -1,5 +1,6 @@
 // Rasterized pictures kept on disk: what comes back is what was kept, pixel for pixel,
-// and an entry is never taken for another picture, size or a damaged file.
+// an entry is never taken for another picture, size or a damaged file, and a picture
+// read in place does not change under its reader.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,12 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/PictureCache.h"
 
 namespace eng::sdl {
 namespace {
 namespace fs = std::filesystem;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&FreePicture)>;
 
 const std::string kSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60" viewBox="0 0 100 60">)"
@@ -24,7 +26,7 @@ const std::string kSvg =
 
 Surface Rasterize(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    Surface s(IMG_LoadSizedSVG_RW(rw, w, h), &SDL_FreeSurface);
+    Surface s(IMG_LoadSizedSVG_RW(rw, w, h), &FreePicture);
     SDL_RWclose(rw);
     return s;
 }
@@ -52,7 +54,7 @@ TEST_F(PictureCacheTest, GivesBackTheKeptPicturePixelForPixel) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(cache.Find(Entry(kSvg), 200, 120), nullptr) << "nothing kept yet";
     cache.Keep(Entry(kSvg), picture.get());
-    Surface kept(cache.Find(Entry(kSvg), 200, 120), &SDL_FreeSurface);
+    Surface kept(cache.Find(Entry(kSvg), 200, 120), &FreePicture);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(SamePixels(picture.get(), kept.get()));
 }
@@ -78,27 +80,20 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
     EXPECT_EQ(cache.Find(Entry(kSvg), 200, 120), nullptr);
 }
 
-// The next run reads the first frame's pictures back ahead of time, so that a picture
-// whose file is gone by the time it is asked for still comes back; only those the first
-// frame asked for are read ahead.
-TEST_F(PictureCacheTest, TheFirstFramesPicturesAreReadAheadNextTime) {
-    Surface picture = Rasterize(kSvg, 200, 120);
-    cache.Keep(Entry(kSvg), picture.get());
-    Surface asked(cache.Find(Entry(kSvg), 200, 120), &SDL_FreeSurface);  // asked before the first frame is drawn
-    std::string later = kSvg + "<!-- after the first frame -->";
-    cache.FirstFrameDrawn();
-    cache.Keep(Entry(later), picture.get());
-    ASSERT_TRUE(fs::exists(folder / PictureCache::kFirstFrameList));
-
-    PictureCache next(folder.string());
-    EXPECT_EQ(next.Find(Entry("<svg/>", 10, 10), 10, 10), nullptr);  // waits until the reading ahead is done
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".rgba") fs::remove(entry.path());
-    Surface again(next.Find(Entry(kSvg), 200, 120), &SDL_FreeSurface);
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(SamePixels(picture.get(), again.get()));
-    EXPECT_EQ(next.Find(Entry(later), 200, 120), nullptr) << "not on the first frame: not read ahead";
-    EXPECT_EQ(next.Find(Entry(kSvg), 200, 120), nullptr) << "handed out once, then read from disk";
+// A picture found is read in place from its file; an entry written again meanwhile is a
+// new file, so the picture in use stays as it was.
+TEST_F(PictureCacheTest, APictureInUseOutlivesItsEntryWrittenAgain) {
+    Surface first = Rasterize(kSvg, 200, 120);
+    cache.Keep(Entry(kSvg), first.get());
+    Surface inUse(cache.Find(Entry(kSvg), 200, 120), &FreePicture);
+    ASSERT_TRUE(inUse);
+    Surface other(SDL_CreateRGBSurfaceWithFormat(0, 200, 120, 32, SDL_PIXELFORMAT_RGBA32), &FreePicture);
+    SDL_FillRect(other.get(), nullptr, SDL_MapRGBA(other->format, 1, 2, 3, 255));
+    cache.Keep(Entry(kSvg), other.get());
+    EXPECT_TRUE(SamePixels(inUse.get(), first.get()));
+    Surface now(cache.Find(Entry(kSvg), 200, 120), &FreePicture);
+    ASSERT_TRUE(now);
+    EXPECT_TRUE(SamePixels(now.get(), other.get()));
 }
 
 TEST(PictureCacheWithoutFolder, KeepsNothing) {

@@ -220,7 +220,7 @@ void Engine::Step() {
     RunStarts();
     RunUpdates();
     ResumeTasks();
-    if (m_renderStep) Guarded("render", m_renderStep);
+    if (m_renderStep && !SceneSwitchDue()) Guarded("render", m_renderStep);
     FlushDestroyed();
     if (m_afterFrame) m_afterFrame();
 }

@@ -102,6 +102,8 @@ public:
     // the switch at the start of the first frame in which activation is allowed.
     AsyncOperationPtr LoadSceneAsync(std::string name);
     const std::string& ActiveSceneName() const { return m_sceneName; }
+    // Whether the open scene is replaced at the start of the next frame.
+    bool SceneSwitchDue() const;
     // Replaces the open scene now (tests and the player's start).
     bool SwitchSceneNow(const std::string& name);
 
@@ -115,7 +117,8 @@ public:
     // --- hooks for the UI, the renderer and the player ---
     // Step 3 of the frame: turn queued input into clicks.
     void SetInputStep(std::function<void()> step) { m_inputStep = std::move(step); }
-    // Step 7 of the frame.
+    // Step 7 of the frame; left out when the scene is replaced at the start of the next
+    // one, since what it drew would show only while the next scene loads.
     void SetRenderStep(std::function<void()> step) { m_renderStep = std::move(step); }
     // Called after every frame (player scripts, soak checks).
     void SetAfterFrame(std::function<void()> step) { m_afterFrame = std::move(step); }

@@ -1,5 +1,6 @@
 // The engine's scene switching: single-mode loads at the start of the next frame, and
 // background loads that wait for activation.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -50,6 +51,13 @@ void Engine::ApplySceneSwitch() {
         if (load.op) load.op->Complete();
         return;
     }
+}
+
+bool Engine::SceneSwitchDue() const {
+    // Every background load is ready by the next frame's switch (AdvanceSceneLoads), so
+    // the first that may switch then is one not waiting for activation.
+    return std::any_of(m_sceneLoads.begin(), m_sceneLoads.end(),
+                       [](const SceneLoad& l) { return !l.op || l.op->AllowActivation(); });
 }
 
 bool Engine::SwitchSceneNow(const std::string& name) {

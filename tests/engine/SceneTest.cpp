@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Probe.h"
 #include "engine/core/SceneFile.h"
 
@@ -44,6 +49,34 @@ TEST_F(Scenes, BackgroundLoadWaitsForActivation) {
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(engine.Find("Root"), nullptr);
     EXPECT_NE(engine.Find("Second"), nullptr);
+}
+
+// What a frame draws in which a switch is asked for would show only while the next scene
+// loads: it is not drawn. A background load waiting for activation leaves frames drawn.
+TEST_F(Scenes, AFrameWhoseSceneIsReplacedIsNotDrawn) {
+    engine.SwitchSceneNow("First");
+    std::vector<std::string> drawn;
+    std::function<void()> ask;
+    engine.SetInputStep([&] {
+        if (auto a = std::exchange(ask, nullptr)) a();
+    });
+    engine.SetRenderStep([&] { drawn.push_back(engine.ActiveSceneName()); });
+    engine.Step();
+    ask = [&] { engine.LoadScene("Sub/Second"); };
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"First", "Sub/Second"}));
+
+    drawn.clear();
+    eng::AsyncOperationPtr op;
+    ask = [&] {
+        op = engine.LoadSceneAsync("First");
+        op->SetAllowActivation(false);
+    };
+    engine.StepFrames(2);
+    ask = [&] { op->SetAllowActivation(true); };
+    engine.StepFrames(2);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Sub/Second", "Sub/Second", "First"}));
 }
 
 TEST_F(Scenes, BadScenesAreReportedAndNothingChanges) {

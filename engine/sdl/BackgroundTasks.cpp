@@ -5,9 +5,10 @@
 
 namespace eng::sdl {
 
-BackgroundTasks::BackgroundTasks() {
+BackgroundTasks::BackgroundTasks(size_t threads) : m_wanted(threads) {
+    if (threads == 0) return;
     try {
-        m_thread = std::thread([this] { Run(); });
+        m_first = std::thread([this] { Run(true); });
     } catch (const std::system_error&) {
         // Without a thread, Post runs each task itself.
     }
@@ -18,12 +19,13 @@ BackgroundTasks::~BackgroundTasks() {
         std::lock_guard lock(m_mutex);
         m_closing = true;
     }
-    m_more.notify_one();
-    if (m_thread.joinable()) m_thread.join();
+    m_more.notify_all();
+    if (m_first.joinable()) m_first.join();
+    for (auto& t : m_others) t.join();  // all started by now: the first is done
 }
 
 void BackgroundTasks::Post(std::function<void()> task) {
-    if (!m_thread.joinable()) {
+    if (!m_first.joinable()) {
         task();
         return;
     }
@@ -36,22 +38,34 @@ void BackgroundTasks::Post(std::function<void()> task) {
 
 void BackgroundTasks::Wait() {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_tasks.empty() && !m_running; });
+    m_idle.wait(lock, [this] { return m_tasks.empty() && m_running == 0; });
 }
 
-void BackgroundTasks::Run() {
+void BackgroundTasks::Run(bool first) {
     std::unique_lock lock(m_mutex);
+    // Tasks posted meanwhile are taken by whichever thread is up.
+    for (size_t n = 1; first && n < m_wanted && !m_closing; ++n) {
+        lock.unlock();
+        std::thread other;
+        try {
+            other = std::thread([this] { Run(false); });
+        } catch (const std::system_error&) {
+        }
+        lock.lock();
+        if (!other.joinable()) break;  // the threads up take every task
+        m_others.push_back(std::move(other));
+    }
     for (;;) {
         m_more.wait(lock, [this] { return !m_tasks.empty() || m_closing; });
         if (m_tasks.empty()) return;  // closing, and nothing left to run
         std::function<void()> task = std::move(m_tasks.front());
         m_tasks.pop_front();
-        m_running = true;
+        ++m_running;
         lock.unlock();
         task();
         lock.lock();
-        m_running = false;
-        if (m_tasks.empty()) m_idle.notify_all();
+        --m_running;
+        if (m_tasks.empty() && m_running == 0) m_idle.notify_all();
     }
 }
 

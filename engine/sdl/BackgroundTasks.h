@@ -1,37 +1,46 @@
 #pragma once
-// Tasks run one after another on a thread of their own, so that whoever posts them does
-// not wait for them: writing a picture of megabytes to disk, say, while the frame that
-// shows it is painted. Those still queued when it goes are run before it is gone.
+// Threads kept for the whole run, to which tasks are handed so that whoever posts them
+// does not wait for them: writing a picture of megabytes to disk while the frame that
+// shows it is painted, or drawing a frame's new pictures side by side. Starting threads
+// for each such frame would cost some 0.1 ms a thread, and no thread can be started at
+// all while a library is being loaded (SDL_mixer is, after the first frame).
+//
+// With one thread, tasks run in the order posted. Those still queued when this goes are
+// run before it is gone.
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace eng::sdl {
 
 class BackgroundTasks {
 public:
-    // Starts the thread now: no thread can be started while a library is being loaded,
-    // and one is loaded on a helper after the first frame.
-    BackgroundTasks();
+    // Starts one thread now, which starts the others, so that the caller does not wait for
+    // them all.
+    explicit BackgroundTasks(size_t threads = 1);
     ~BackgroundTasks();
     BackgroundTasks(const BackgroundTasks&) = delete;
     BackgroundTasks& operator=(const BackgroundTasks&) = delete;
 
-    // Runs `task` after those posted before it; at once, here, if there is no thread.
+    size_t Threads() const { return m_wanted; }
+    // Runs `task` on one of the threads; at once, here, if none could be started.
     void Post(std::function<void()> task);
     // Returns once every task posted until now has run.
     void Wait();
 
 private:
-    void Run();
+    void Run(bool first);
+    const size_t m_wanted;
     std::mutex m_mutex;
     std::condition_variable m_more, m_idle;
     std::deque<std::function<void()>> m_tasks;
-    bool m_running = false;  // a task is being run
+    size_t m_running = 0;  // tasks being run
     bool m_closing = false;
-    std::thread m_thread;  // last: started once everything it uses is made
+    std::thread m_first;
+    std::vector<std::thread> m_others;  // started by the first, under m_mutex
 };
 
 }  // namespace eng::sdl

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <latch>
 #include <memory>
-#include <thread>
 
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
@@ -39,7 +39,7 @@ float VerticalShare(TextAlign a) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(Window& window, std::string fontFile, std::string pictureCacheFolder)
-    : m_window(window), m_sprites(window.Renderer(), PictureCache(std::move(pictureCacheFolder))), m_texts(window.Renderer(), std::move(fontFile)), m_notice(window.Renderer()) {}
+    : m_window(window), m_sprites(window.Renderer(), m_helpers, PictureCache(std::move(pictureCacheFolder))), m_texts(window.Renderer(), std::move(fontFile)), m_notice(window.Renderer()) {}
 
 bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice) {
     // Items are overwritten in place, so that their strings keep their buffers: a frame
@@ -86,9 +86,15 @@ void FrameRenderer::Prepare(const Frame& frame) {
             m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
                                       static_cast<int>(std::lround(item.screen.width)), item.align});
     }
-    std::jthread texts;
-    if (m_texts.AnyNew(m_textRequests)) texts = std::jthread([this] { m_texts.Render(m_textRequests); });
+    bool newTexts = m_texts.AnyNew(m_textRequests);
+    std::latch textsSet(newTexts ? 1 : 0);
+    if (newTexts)
+        m_helpers.Post([&] {
+            m_texts.Render(m_textRequests);
+            textsSet.count_down();
+        });
     m_sprites.Prepare(m_requests);
+    textsSet.wait();
 }
 
 void FrameRenderer::Paint(const Frame& frame) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/sdl/BackgroundTasks.h"
 #include "engine/sdl/NoticeBox.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextTextures.h"
@@ -62,6 +63,7 @@ private:
     void PaintText(const Item& item);
 
     Window& m_window;
+    BackgroundTasks m_helpers{SpriteTextures::HelpersWanted()};  // before what uses them
     SpriteTextures m_sprites;
     TextTextures m_texts;
     NoticeBox m_notice;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -27,6 +28,11 @@ bool IsSvg(const std::string& file) {
     return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
 }  // namespace
+
+size_t SpriteTextures::HelpersWanted() {
+    constexpr size_t kMost = 8;
+    return std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMost);
+}
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, entry] : m_textures) SDL_DestroyTexture(entry.picture.texture);
@@ -60,9 +66,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
-    // Helpers beyond a few gain little and each keeps a memory arena of its own, so there
-    // are as many as the work has use for.
-    size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers);
+    const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
     // left alone at the end.
@@ -119,10 +123,13 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
     // a backdrop's while its bands are drawn. A lone picture needs no helper.
-    size_t helpers = items.size() > 1 ? std::min(items.size(), threads) : 0;
-    std::vector<std::thread> pool;
-    pool.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
+    size_t helpers = items.size() > 1 ? std::min(items.size(), m_helpers.Threads()) : 0;
+    std::latch helped{std::ptrdiff_t(helpers)};  // the helpers are out of `work`
+    for (size_t i = 0; i < helpers; ++i)
+        m_helpers.Post([&] {
+            work();
+            helped.count_down();
+        });
     if (helpers == 0) work();
     std::vector<TextureInBands> early;
     early.reserve(missing.size());
@@ -145,7 +152,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             ++made;
         }
     }
-    for (auto& t : pool) t.join();
+    helped.wait();
     if (helpers > 0) ReleaseFreedMemory();
 }
 

@@ -39,8 +39,9 @@ struct SpriteTexture {
 
 class SpriteTextures {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer, PictureCache cache = PictureCache())
-        : m_renderer(renderer), m_cache(std::move(cache)) {}
+    // Pictures are drawn on `helpers`, which may be shared with other work of a frame.
+    SpriteTextures(SDL_Renderer* renderer, BackgroundTasks& helpers, PictureCache cache = PictureCache())
+        : m_renderer(renderer), m_helpers(helpers), m_cache(std::move(cache)) {}
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -71,6 +72,8 @@ public:
     // reads the whole file again: smaller bands spread a picture over more threads, but
     // cost more in all.
     static constexpr size_t kBandPixels = 32'000;
+    // Helpers beyond a few gain little and each keeps a memory arena of its own.
+    static size_t HelpersWanted();
 
 private:
     struct Key {
@@ -85,7 +88,6 @@ private:
     };
     void EvictOverBudget();
     static void ReleaseFreedMemory();
-    static constexpr size_t kMaxHelpers = 8;
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A
@@ -98,6 +100,7 @@ private:
     SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area) const;
 
     SDL_Renderer* m_renderer;
+    BackgroundTasks& m_helpers;
     PictureCache m_cache;
     BackgroundTasks m_writes;  // into m_cache: after it, so gone (and done) first
     std::map<Key, Entry> m_textures;

@@ -1,7 +1,9 @@
-// Tasks run behind their caller: in the order posted, and every one of them, even those
-// still queued when the queue goes.
+// Tasks run behind their caller: on one thread in the order posted, on several side by
+// side, and every one of them, even those still queued when the threads go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -43,6 +45,24 @@ TEST(BackgroundTasks, RunInOrderAwayFromTheCallerAndAllBeforeTheyGo) {
     ASSERT_EQ(ran.size(), 100u) << "those queued when it went were run";
     for (int i = 0; i < 100; ++i) EXPECT_EQ(ran[size_t(i)], i);
     EXPECT_NE(runner, caller);
+}
+
+// Several threads run their tasks side by side, and Wait waits for all of them.
+TEST(BackgroundTasks, SeveralThreadsRunTasksAtOnce) {
+    BackgroundTasks tasks(4);
+    EXPECT_EQ(tasks.Threads(), 4u);
+    std::atomic<int> inside{0}, most{0}, done{0};
+    for (int i = 0; i < 4; ++i)
+        tasks.Post([&] {
+            int now = ++inside;
+            // Each waits a while for the others to come in beside it.
+            for (int k = 0; k < 2000 && inside < 4; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            most = std::max(most.load(), now == 4 ? 4 : inside.load());
+            ++done;
+        });
+    tasks.Wait();
+    EXPECT_EQ(done, 4);
+    EXPECT_EQ(most, 4);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
         ASSERT_TRUE(renderer);
         {
-            SpriteTextures textures(renderer, PictureCache(folder.string()));
+            BackgroundTasks helpers(4);
+            SpriteTextures textures(renderer, helpers, PictureCache(folder.string()));
             textures.Prepare({{&file, c.width, c.height}});
             SpriteTexture made = textures.Get(file, c.width, c.height);
             ASSERT_TRUE(made);

@@ -210,12 +210,15 @@ std::string DefaultStartScene(const std::string& assetsDir) {
 }
 
 namespace {
-// Pictures are blocks of megabytes that come and go with the screens. Past the first
-// ones glibc would raise its mmap threshold above them and keep freed ones in the heap,
-// where they stay resident; mapped, each goes back to the system when freed.
+// Pictures come and go with the screens, from kilobytes to megabytes. Those of a
+// megabyte or more are kept mapped, so that each goes back to the system when freed
+// (past the first ones glibc would raise its threshold above them and keep them resident
+// in the heap). Smaller ones stay in the heaps, where the next pictures drawn or read on
+// the same threads reuse their pages: a fresh page costs its first touch, several
+// microseconds on some machines.
 void KeepLargeBlocksMapped() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
 }
 }  // namespace

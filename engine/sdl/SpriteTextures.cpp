@@ -11,9 +11,6 @@
 #include <mutex>
 #include <string_view>
 #include <vector>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -153,15 +150,6 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         }
     }
     helped.wait();
-    if (helpers > 0) ReleaseFreedMemory();
-}
-
-void SpriteTextures::ReleaseFreedMemory() {
-#ifdef __GLIBC__
-    // Pictures are large blocks amid small ones, rasterized in the helpers' arenas: give
-    // the freed pages back to the system.
-    malloc_trim(0);
-#endif
 }
 
 SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, std::string& entry) const {
@@ -251,7 +239,6 @@ void SpriteTextures::EvictOverBudget() {
         m_bytes -= it->second.bytes;
         m_textures.erase(it);
     }
-    ReleaseFreedMemory();
 }
 
 }  // namespace eng::sdl

@@ -87,7 +87,6 @@ private:
         size_t bytes;
     };
     void EvictOverBudget();
-    static void ReleaseFreedMemory();
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A

@@ -85,6 +85,7 @@ private:
     bool m_started = false;
     bool m_awoken = false;
     std::uint8_t m_roles = 0;
+    size_t m_slot = 0;  // in the engine's list of components to start and update
 };
 
 }  // namespace eng

@@ -116,7 +116,7 @@ void Engine::DestroyComponentNow(Component& c) {
     SceneObject& owner = *c.m_owner;
     if (c.m_awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
     c.m_life->alive = false;
-    std::replace(m_behaviours.begin(), m_behaviours.end(), &c, static_cast<Component*>(nullptr));
+    ForgetBehaviour(c);
     auto& comps = owner.m_components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
     if (it != comps.end()) comps.erase(it);
@@ -130,7 +130,7 @@ void Engine::DestroyTree(SceneObject& object) {
         Component& c = *object.m_components[i];
         if (c.m_awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
         c.m_life->alive = false;
-        std::replace(m_behaviours.begin(), m_behaviours.end(), &c, static_cast<Component*>(nullptr));
+        ForgetBehaviour(c);
     }
     object.m_components[0]->m_life->alive = false;
     object.m_life->alive = false;
@@ -178,7 +178,16 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
     return FindActive([&](const SceneObject& o) { return o.m_tag == tag; });
 }
 
-void Engine::RegisterComponent(Component& c) { m_behaviours.push_back(&c); }
+void Engine::RegisterComponent(Component& c) {
+    c.m_slot = m_behaviours.size();
+    m_behaviours.push_back(&c);
+}
+
+void Engine::ForgetBehaviour(Component& c) {
+    // Its slot is emptied, not erased, so that the frame's walks over the list are not
+    // disturbed; FlushDestroyed closes the gaps.
+    if (c.m_slot < m_behaviours.size() && m_behaviours[c.m_slot] == &c) m_behaviours[c.m_slot] = nullptr;
+}
 
 void Engine::AwakeComponent(Component& c) {
     if (c.m_awoken) return;
@@ -264,7 +273,8 @@ void Engine::FlushDestroyed() {
         m_destroyQueue.pop_back();
         if (o->m_life->alive) DestroyTree(*o);
     }
-    std::erase(m_behaviours, nullptr);
+    if (std::erase(m_behaviours, nullptr) == 0) return;
+    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
 }
 
 }  // namespace eng

@@ -148,6 +148,7 @@ private:
     void RunUpdates();
     void ResumeTasks();
     void FlushDestroyed();
+    void ForgetBehaviour(Component& c);
     void DestroyTree(SceneObject& object);
     void DestroyComponentNow(Component& c);
     void MarkPending(SceneObject& object);

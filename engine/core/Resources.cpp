@@ -218,6 +218,10 @@ std::shared_ptr<Resource> Resources::LoadFile(ResourceKind kind, const std::stri
 }
 
 std::shared_ptr<Resource> Resources::Load(ResourceKind kind, std::string_view path) {
+    // Loaded before: given again without looking for its file, which takes a call to the
+    // system for each extension of the kind (a panel names the same sprites many times).
+    if (auto it = m_cache.find(std::make_pair(static_cast<int>(kind), std::string(path))); it != m_cache.end())
+        return it->second;
     std::string file = FindFile(kind, path);
     if (file.empty()) return nullptr;
     return LoadFile(kind, std::string(path), file);

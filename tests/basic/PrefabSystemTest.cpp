@@ -39,12 +39,17 @@ TEST_F(PrefabSystemTest, TheCacheLoadsATemplateOncePerPathUntilClear) {
     EXPECT_EQ(second.GetTransform().Position(), (eng::Vec3{3, 0, 0}));
     EXPECT_NEAR(first.FindChild("Glow")->GetTransform().Position().x, 0.5f, 1e-5f);  // turned a quarter
 
-    // Without the cache the template is loaded again, and is now gone.
-    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateNoCache("Tests/Pool/Star"); }),
-              "GetInstantiateNoCache() is error! prefabPath=Tests/Pool/Star");
+    // Without the cache the template is asked of the resources again, which give the one
+    // loaded while the cache holds it.
+    EXPECT_EQ(PrefabSystem::GetInstantiateNoCache("Tests/Pool/Star").Name(), "Star");
     EXPECT_EQ(PrefabSystem::CachedCount(), 1u);
 
+    // Let go by the cache and unloaded, it is read again, and its file is gone.
     PrefabSystem::Clear();
+    world.engine.GetResources().UnloadUnused();
+    world.engine.Step();
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateNoCache("Tests/Pool/Star"); }),
+              "GetInstantiateNoCache() is error! prefabPath=Tests/Pool/Star");
     EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Star", nullptr, {}, {}); }),
               "GetInstantiateCache() is error! prefabPath=Tests/Pool/Star");
 }

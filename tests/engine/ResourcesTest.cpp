@@ -45,6 +45,34 @@ TEST_F(ResourceLoading, SharedWhileHeldAndFreedWhenUnused) {
     EXPECT_EQ(res.CachedCount(), 1u);  // only the held sprite stays
 }
 
+// A resource loaded once is given again from memory: its file is not looked for again,
+// and once unloaded it is read anew.
+TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
+    namespace fs = std::filesystem;
+    fs::path assets = fs::temp_directory_path() / ("pastelle-resources-" + std::to_string(::getpid()));
+    fs::create_directories(assets / "Resources" / "Text");
+    auto write = [&](const char* text) { std::ofstream(assets / "Resources" / "Text" / "note.txt") << text; };
+    write("first");
+    {
+        eng::EngineConfig config;
+        config.assetsDir = assets.string();
+        eng::Engine engine{config};
+        eng::Resources& res = engine.GetResources();
+        auto first = res.Load<eng::TextAsset>("Text/note");
+        ASSERT_TRUE(first);
+        fs::remove(assets / "Resources" / "Text" / "note.txt");
+        EXPECT_EQ(res.Load<eng::TextAsset>("Text/note"), first) << "held, and not looked for on disk";
+        first.reset();
+        write("second");
+        res.UnloadUnused();
+        engine.Step();
+        auto again = res.Load<eng::TextAsset>("Text/note");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->text, "second");
+    }
+    fs::remove_all(assets);
+}
+
 TEST_F(ResourceLoading, LoadAllGivesEveryResourceOfAKindInAFolder) {
     auto all = res.LoadAll<eng::TextAsset>("Text");
     ASSERT_EQ(all.size(), 1u);

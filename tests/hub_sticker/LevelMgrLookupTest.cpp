@@ -9,17 +9,18 @@ namespace {
 using LevelMgrLookup = CardWorld;
 
 TEST_F(LevelMgrLookup, FindsTheScenesLevelManagerAndAgainAfterTheSceneIsLoadedAnew) {
-    hub::LevelMgr* first = hub::LevelMgr::Instance().TryGet();
-    ASSERT_NE(first, nullptr);
+    auto first = hub::LevelMgr::Instance();
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->Owner().Name(), "LevelMgr");
-    EXPECT_EQ(hub::LevelMgr::Instance().TryGet(), first);
+    EXPECT_EQ(hub::LevelMgr::Instance().TryGet(), first.TryGet());
 
     engine.LoadScene("Card");
     engine.Step();
 
+    // The first went with its scene (the new one may even sit where it was in memory).
+    EXPECT_FALSE(first);
     hub::LevelMgr* second = hub::LevelMgr::Instance().TryGet();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
     EXPECT_EQ(second->m_splitRenderers.size(), 5u);
 }
 

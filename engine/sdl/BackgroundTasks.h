@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <latch>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,6 +42,19 @@ private:
     bool m_closing = false;
     std::thread m_first;
     std::vector<std::thread> m_others;  // started by the first, under m_mutex
+};
+
+// Waits for `done` when it goes, however its scope is left: tasks that refer to their
+// poster's locals must be over before those are.
+class AwaitOnExit {
+public:
+    explicit AwaitOnExit(std::latch& done) : m_done(done) {}
+    ~AwaitOnExit() { m_done.wait(); }
+    AwaitOnExit(const AwaitOnExit&) = delete;
+    AwaitOnExit& operator=(const AwaitOnExit&) = delete;
+
+private:
+    std::latch& m_done;
 };
 
 }  // namespace eng::sdl

@@ -88,13 +88,13 @@ void FrameRenderer::Prepare(const Frame& frame) {
     }
     bool newTexts = m_texts.AnyNew(m_textRequests);
     std::latch textsSet(newTexts ? 1 : 0);
+    AwaitOnExit awaitTexts(textsSet);
     if (newTexts)
         m_helpers.Post([&] {
             m_texts.Render(m_textRequests);
             textsSet.count_down();
         });
     m_sprites.Prepare(m_requests);
-    textsSet.wait();
 }
 
 void FrameRenderer::Paint(const Frame& frame) {

@@ -122,6 +122,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // a backdrop's while its bands are drawn. A lone picture needs no helper.
     size_t helpers = items.size() > 1 ? std::min(items.size(), m_helpers.Threads()) : 0;
     std::latch helped{std::ptrdiff_t(helpers)};  // the helpers are out of `work`
+    AwaitOnExit awaitHelpers(helped);
     for (size_t i = 0; i < helpers; ++i)
         m_helpers.Post([&] {
             work();
@@ -149,7 +150,6 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             ++made;
         }
     }
-    helped.wait();
 }
 
 SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, std::string& entry) const {

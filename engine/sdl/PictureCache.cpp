@@ -51,23 +51,6 @@ SDL_Surface* MapEntry(const std::string& file, int width, int height) {
     return s;
 }
 
-// Writes `file` with `write(FILE*)` through a temporary file renamed into place, so that
-// no reader ever sees half of it; false if it failed.
-template <class Write>
-bool WriteWhole(const std::string& file, Write write) {
-    // Unique among this process's threads and the other processes writing the same file.
-    std::string part = file + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + "." +
-                       std::to_string(SDL_GetPerformanceCounter()) + ".part";
-    bool written = false;
-    if (File f{std::fopen(part.c_str(), "wb")}) {
-        written = write(f.get());
-        written = std::fclose(f.release()) == 0 && written;
-    }
-    std::error_code ec;
-    if (written) fs::rename(part, file, ec);
-    if (!written || ec) fs::remove(part, ec);
-    return written && !ec;
-}
 }  // namespace
 
 std::string PictureCache::EntryName(std::string_view source, int width, int height) {
@@ -92,17 +75,27 @@ void PictureCache::Keep(const std::string& entry, const SDL_Surface* picture) co
     if (m_folder.empty() || !picture || picture->format->format != SDL_PIXELFORMAT_RGBA32) return;
     std::error_code ec;
     fs::create_directories(m_folder, ec);
-    WriteWhole((fs::path(m_folder) / entry).string(), [&](std::FILE* f) {
+    // Written to a temporary file renamed into place, so that no reader ever sees half an
+    // entry. Its name is unique among this process's threads and other processes writing
+    // the same entry.
+    std::string file = (fs::path(m_folder) / entry).string();
+    std::string part = file + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + "." +
+                       std::to_string(SDL_GetPerformanceCounter()) + ".part";
+    bool written = false;
+    if (File f{std::fopen(part.c_str(), "wb")}) {
         Header h{};
         std::memcpy(h.magic, kMagic, sizeof kMagic);
         h.width = std::uint32_t(picture->w);
         h.height = std::uint32_t(picture->h);
-        bool written = std::fwrite(&h, sizeof h, 1, f) == 1;
+        written = std::fwrite(&h, sizeof h, 1, f.get()) == 1;
         size_t row = size_t(picture->w) * 4;
         for (int y = 0; written && y < picture->h; ++y)
-            written = std::fwrite(static_cast<const char*>(picture->pixels) + size_t(y) * size_t(picture->pitch), 1, row, f) == row;
-        return written;
-    });
+            written = std::fwrite(static_cast<const char*>(picture->pixels) + size_t(y) * size_t(picture->pitch), 1, row,
+                                  f.get()) == row;
+        written = std::fclose(f.release()) == 0 && written;
+    }
+    if (written) fs::rename(part, file, ec);
+    if (!written || ec) fs::remove(part, ec);
 }
 
 }  // namespace eng::sdl

@@ -130,6 +130,8 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         Surface target(SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
         ASSERT_TRUE(renderer);
+        Surface whole = Whole(file, c.width, c.height);
+        ASSERT_TRUE(whole);
         {
             BackgroundTasks helpers(4);
             SpriteTextures textures(renderer, helpers, PictureCache(folder.string()));
@@ -138,8 +140,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
             ASSERT_TRUE(made);
             EXPECT_EQ((VisibleArea{made.left, made.top, made.width, made.height, made.opaque}), c.shows);
             Surface shown = Shown(renderer, target.get(), made);
-            Surface whole = Whole(file, c.width, c.height);
-            ASSERT_TRUE(shown && whole);
+            ASSERT_TRUE(shown);
             EXPECT_LE(LargestDifference(shown.get(), whole.get()), 1);
         }
         // The textures are gone, and their pictures written before them.
@@ -149,7 +150,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         std::unique_ptr<SDL_Surface, decltype(&FreePicture)> kept(
             cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height), &FreePicture);
         ASSERT_TRUE(kept);
-        EXPECT_LE(LargestDifference(kept.get(), Whole(file, c.width, c.height).get()), 1);
+        EXPECT_LE(LargestDifference(kept.get(), whole.get()), 1);
         SDL_DestroyRenderer(renderer);
     }
 }

@@ -1,13 +1,14 @@
-// The floors of the whole-program figures: a bare SDL program of ours with the player's
-// headless drivers (offscreen video, dummy audio, software renderer) and nothing else.
+// The floors of the whole-program figures: a bare SDL program of ours, linked to SDL alone,
+// that starts as the player does before its first frame (the same hints and subsystems,
+// a hidden window and the software renderer) and does nothing else. The player opens its
+// sound only after its first frame, so the floor opens none.
 //
-//   bare-sdl start WxH          opens the window and the sound device, presents one
+//   bare-sdl start WxH          opens the window and renderer, clears and presents one
 //                               frame, prints the monotonic nanoseconds after it
 //   bare-sdl quads STATS        for each painted frame of a player's --stats file, draws
 //                               as many textured quads covering as many pixels at the
 //                               frame's size; prints one drawing time in ns a frame
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cmath>
@@ -36,19 +37,21 @@ struct Bare {
     int width = 0, height = 0;
 };
 
-// The player's headless start: the same hints, subsystems, window and renderer.
+// The player's headless start: the same hints, subsystems (no audio: the player starts
+// it after its first frame), window and renderer.
 bool Open(Bare& b, int width, int height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     b.window = SDL_CreateWindow("Pastelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN);
     if (!b.window) return false;
     b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
     if (!b.renderer) return false;
+    SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetLogicalSize(b.renderer, width, height);
     b.width = width;
     b.height = height;

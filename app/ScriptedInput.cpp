@@ -1,9 +1,12 @@
 #include "app/ScriptedInput.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
@@ -52,6 +55,18 @@ void DumpUI(eng::Engine& engine) {
             .Str("kind", kind)
             .Raw("rect", JsonRect(eng::ScreenRectOf(obj)))
             .Bool("interactable", s->IsInteractable());
+    }
+    // Texts and the world's sprites where the frame draws them, so that a script can
+    // check what lies where on screens of every shape.
+    std::vector<eng::DrawItem> items;
+    eng::BuildDrawList(engine, items);
+    for (const eng::DrawItem& item : items) {
+        bool sprite = item.kind == eng::DrawItem::Kind::Sprite && item.object && item.object->GetComponent<eng::SpriteRenderer>();
+        if (item.kind != eng::DrawItem::Kind::Text && !sprite) continue;
+        eng::TraceEvent("ui")
+            .Str("obj", item.object ? item.object->Path() : std::string())
+            .Str("kind", sprite ? "sprite" : "text")
+            .Raw("rect", JsonRect(item.screen));
     }
 }
 

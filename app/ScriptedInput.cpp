@@ -56,17 +56,20 @@ void DumpUI(eng::Engine& engine) {
             .Raw("rect", JsonRect(eng::ScreenRectOf(obj)))
             .Bool("interactable", s->IsInteractable());
     }
-    // Texts and the world's sprites where the frame draws them, so that a script can
-    // check what lies where on screens of every shape.
+    // Then, in drawing order, what else the frame draws where, so that a script can check
+    // what lies where on screens of every shape: texts, images (other than the buttons'
+    // and toggles' own) and the world's sprites.
     std::vector<eng::DrawItem> items;
     eng::BuildDrawList(engine, items);
     for (const eng::DrawItem& item : items) {
-        bool sprite = item.kind == eng::DrawItem::Kind::Sprite && item.object && item.object->GetComponent<eng::SpriteRenderer>();
-        if (item.kind != eng::DrawItem::Kind::Text && !sprite) continue;
-        eng::TraceEvent("ui")
-            .Str("obj", item.object ? item.object->Path() : std::string())
-            .Str("kind", sprite ? "sprite" : "text")
-            .Raw("rect", JsonRect(item.screen));
+        if (!item.object) continue;
+        const char* kind = item.kind == eng::DrawItem::Kind::Text                  ? "text"
+                           : item.kind != eng::DrawItem::Kind::Sprite              ? nullptr
+                           : item.object->GetComponent<eng::SpriteRenderer>()      ? "sprite"
+                           : item.object->GetComponent<eng::Selectable>()          ? nullptr
+                                                                                   : "image";
+        if (!kind) continue;
+        eng::TraceEvent("ui").Str("obj", item.object->Path()).Str("kind", kind).Raw("rect", JsonRect(item.screen));
     }
 }
 

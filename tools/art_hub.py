@@ -244,9 +244,9 @@ CARD_NAMES = ["sunny meadow", "under the sea", "soft night sky with a moon", "pi
 # the hub's camera keeps the design width on taller phones (so it shows more above and
 # below) and the design height on wider tablets (more at the sides), and the start menu
 # lays the same picture out the same way. The bleed covers every shape from 9:21 phones
-# to near-square foldables; what it adds continues the sky, the confetti and the grass.
+# to square foldables; what it adds continues the sky, the confetti and the grass.
 MENU_DESIGN = (1080, 1920)
-MENU_BLEED = (360, 320)  # on each side, and above and below
+MENU_BLEED = (420, 320)  # on each side, and above and below
 
 
 def menu_background():

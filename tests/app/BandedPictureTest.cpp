@@ -22,6 +22,7 @@
 #include "engine/sdl/SurfaceRows.h"
 #include "engine/sdl/SvgBands.h"
 #include "engine/sdl/VisibleArea.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace eng::sdl {
 namespace {
@@ -69,8 +70,7 @@ Surface DrawOnThreads(BandedPicture& picture) {
 
 class BandedPictureTest : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder = fs::temp_directory_path() / ("pastelle-bands-" + std::to_string(::getpid()));
+    fs::path folder = ProcessTestFolder("bands");
     PictureCache cache{folder.string()};
 };
 

@@ -10,6 +10,7 @@
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace eng::sdl {
 namespace {
@@ -21,11 +22,11 @@ class FrameRendererTest : public ::testing::Test {
 protected:
     // What the last frame presented shows, read back from a screenshot.
     Picture Shot() {
-        auto file = std::filesystem::temp_directory_path() / ("pastelle-frame-" + std::to_string(::getpid()) + ".png");
+        auto folder = ProcessTestFolder("frames");
+        std::filesystem::create_directories(folder);
+        auto file = folder / "shot.png";
         renderer.SaveScreenshot(file.string());
-        Picture shown(file);
-        std::filesystem::remove(file);
-        return shown;
+        return Picture(file);
     }
     static DrawItem Flat(Rect r, Color c) {
         DrawItem d;

@@ -7,6 +7,23 @@
 #include "engine/ui/Widgets.h"
 
 namespace eng {
+namespace {
+
+// The pressed and unavailable look, tunable per template.
+template <class T>
+void TransitionFields(KindBuilder<T>& kind) {
+    kind.template Custom<std::string>("transition", [](T& s, std::string v) {
+            if (v != "ColorTint" && v != "None") throw std::invalid_argument("transition is ColorTint or None, not '" + v + "'");
+            s.transition.enabled = v == "ColorTint";
+        })
+        .template Custom<Color>("normalColor", [](T& s, Color c) { s.transition.normalColor = c; })
+        .template Custom<Color>("pressedColor", [](T& s, Color c) { s.transition.pressedColor = c; })
+        .template Custom<Color>("disabledColor", [](T& s, Color c) { s.transition.disabledColor = c; })
+        .template Custom<float>("pressedScale", [](T& s, float k) { s.transition.pressedScale = k; })
+        .template Custom<float>("fadeDuration", [](T& s, float t) { s.transition.fadeDuration = t; });
+}
+
+}  // namespace
 
 void RegisterUIComponents() {
     ComponentRegistry::Register<Canvas>("Canvas")
@@ -51,11 +68,11 @@ void RegisterUIComponents() {
                {"LowerLeft", TextAlign::LowerLeft},
                {"LowerCenter", TextAlign::LowerCenter},
                {"LowerRight", TextAlign::LowerRight}});
-    ComponentRegistry::Register<Button>("Button").Field("interactable", &Button::interactable);
-    ComponentRegistry::Register<Toggle>("Toggle")
-        .Field("isOn", &Toggle::SetIsOnWithoutNotify)
-        .Field("interactable", &Toggle::interactable)
-        .Field("graphic", &Toggle::graphic);
+    TransitionFields(ComponentRegistry::Register<Button>("Button").Field("interactable", &Button::interactable));
+    TransitionFields(ComponentRegistry::Register<Toggle>("Toggle")
+                         .Field("isOn", &Toggle::SetIsOnWithoutNotify)
+                         .Field("interactable", &Toggle::interactable)
+                         .Field("graphic", &Toggle::graphic));
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<EventSystem>("EventSystem");
     ComponentRegistry::Register<InputModule>("InputModule");

@@ -9,6 +9,7 @@ void Image::SetSprite(SpritePtr sprite) {
     if (sprite == m_sprite) return;
     m_sprite = std::move(sprite);
     TraceSpriteChange(*this, m_sprite.get());
+    Owner().NoteSpriteChange();
 }
 
 void Text::SetText(std::string text) {

@@ -50,6 +50,7 @@ public:
     // The pose at `share` (0 to 1) of its duration, for its own channels.
     MotionPose PoseAt(float share) const;
 
+    void Awake() override { Rest(); }
     void Start() override;
     void Update() override;
     void OnHierarchyActiveChanged(bool active) override;

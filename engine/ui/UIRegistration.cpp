@@ -53,6 +53,10 @@ void RegisterUIComponents() {
         .Field("color", &Image::color)
         .Field("raycastTarget", &Image::raycastTarget)
         .Field("preserveAspect", &Image::preserveAspect);
+    ComponentRegistry::Register<Decoration>("Decoration")
+        .Field("sprite", &Decoration::SetSprite)
+        .Field("color", &Decoration::color)
+        .Field("preserveAspect", &Decoration::preserveAspect);
     ComponentRegistry::Register<Text>("Text")
         .Field("text", &Text::SetText)
         .Field("fontSize", &Text::fontSize)

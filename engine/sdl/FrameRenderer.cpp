@@ -80,7 +80,10 @@ void FrameRenderer::Prepare(const Frame& frame) {
     m_requests.clear();
     m_textRequests.clear();
     for (const Item& item : frame.items) {
-        if (item.kind == DrawItem::Kind::Sprite && item.hasSprite && Drawn(item))
+        // A picture that motion has shrunk to nothing is made all the same, so that it
+        // shows without a wait when it grows.
+        if (item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && item.pictureSize.x > 0 &&
+            item.pictureSize.y > 0)
             m_requests.push_back({&item.file, static_cast<int>(std::lround(item.pictureSize.x)),
                                   static_cast<int>(std::lround(item.pictureSize.y))});
         else if (item.kind == DrawItem::Kind::Text && item.color.a > 0)

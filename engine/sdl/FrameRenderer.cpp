@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <latch>
@@ -67,9 +68,13 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optio
     m_next.height = m_window.Height();
     if (m_painted && m_next == m_last) return false;
     std::swap(m_last, m_next);
+    auto start = std::chrono::steady_clock::now();
     Prepare(m_last);
+    auto prepared = std::chrono::steady_clock::now();
     Paint(m_last);
     SDL_RenderPresent(m_window.Renderer());
+    m_times = {std::chrono::nanoseconds(prepared - start).count(),
+               std::chrono::nanoseconds(std::chrono::steady_clock::now() - prepared).count()};
     m_painted = true;
     m_sprites.EndFrame();
     m_texts.EndFrame();

@@ -73,6 +73,11 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
+    // What the frame does not show goes before its new pictures are made, not after: a
+    // scene's first frame would otherwise hold the last scene's textures and its own.
+    for (const Request& r : requests)
+        if (auto it = m_textures.find(KeyOf(*r.file, r.width, r.height)); it != m_textures.end()) it->second.lastUsed = m_frame;
+    if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
     const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
@@ -232,7 +237,7 @@ SDL_Texture* SpriteTextures::White() {
 
 void SpriteTextures::EndFrame(int frames) {
     ++m_frame;
-    if (m_bytes > kBudgetBytes) EvictOverBudget();
+    if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame - 1);
     if (m_frame % 60 != 0) return;
     std::erase_if(m_textures, [&](auto& kv) {
         if (m_frame - kv.second.lastUsed <= frames) return false;
@@ -242,10 +247,10 @@ void SpriteTextures::EndFrame(int frames) {
     });
 }
 
-void SpriteTextures::EvictOverBudget() {
+void SpriteTextures::EvictOverBudget(long long keptFrom) {
     std::vector<std::map<Key, Entry>::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
-        if (it->second.lastUsed < m_frame - 1) old.push_back(it);
+        if (it->second.lastUsed < keptFrom) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (m_bytes <= kBudgetBytes) break;

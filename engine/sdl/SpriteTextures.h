@@ -65,7 +65,8 @@ public:
     SDL_Texture* White();
     // Lets go of textures not asked for during the last `frames` calls of EndFrame, and
     // of the least recently used ones beyond the memory budget (never those of the frame
-    // just drawn): a software renderer keeps every texture in main memory.
+    // just drawn): a software renderer keeps every texture in main memory. Prepare lets
+    // those the frame does not ask for go over the budget before it makes new ones.
     void EndFrame(int frames = 300);
     size_t Count() const { return m_textures.size(); }
     size_t Bytes() const { return m_bytes; }
@@ -107,7 +108,9 @@ private:
         long long lastUsed;
         size_t bytes;
     };
-    void EvictOverBudget();
+    // Lets go of the least recently used textures last used before frame `keptFrom` while
+    // the textures are over budget.
+    void EvictOverBudget(long long keptFrom);
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
     static KeyView ViewOf(const std::string& file, int width, int height);

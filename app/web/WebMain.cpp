@@ -3,6 +3,7 @@
 // and without helper threads (a page has threads only when its server isolates it).
 // The packaged files are at /assets, the font cut to the game's characters at
 // /fonts/pastelle.ttf.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -40,6 +41,10 @@ EM_JS(void, TellPageFramePainted, (), {
 // Everything a running game needs, in the order it is made and the reverse of its going.
 struct Game {
     eng::sdl::SdlSystem system{false};
+    // SDL's software renderer, shown through a 2D canvas: making a WebGL context costs
+    // a second where the browser draws WebGL in software, and a game that paints only when
+    // something changes needs no GPU. It also paints what the desktop's headless runs paint.
+    bool softwareRenderer = SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     eng::sdl::Window window{"Pastelle", kWidth, kHeight, false};
     eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
     SoundAtFirstTap sound;

@@ -32,6 +32,7 @@ enum class ComponentRole : std::uint8_t {
     CanvasGroup = 1 << 4,
     Camera = 1 << 5,
     SpriteRenderer = 1 << 6,
+    LayoutFitter = 1 << 7,
 };
 
 class Component {

@@ -13,8 +13,7 @@ template <class Visit>
 void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, float scale, int screenHeight,
                 Visit& visit) {
     if (!object.ActiveSelf() || !object.IsAlive()) return;
-    const RectTransform* rt = object.GetRectTransform();
-    Rect rect = rt ? rt->LocalRectIn(parentRect) : parentRect;
+    Rect rect = UIRectIn(object, parentRect);
     GroupState state = ApplyGroups(object, above);
     visit(object, ReferenceToScreen(rect, scale, screenHeight), state);
     for (const SceneObject* child : object.Children()) WalkUITree(*child, rect, state, scale, screenHeight, visit);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/ProcessTestFolder.h"
+
 #include <gtest/gtest.h>
 
 extern char** environ;
@@ -29,7 +31,7 @@ fs::path FreshFolder() {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
-    fs::path folder = fs::temp_directory_path() / ("pastelle-app-" + std::to_string(::getpid())) / name;
+    fs::path folder = ProcessTestFolder("app") / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "Probe.h"
+#include "tests/support/ProcessTestFolder.h"
 
 class ResourceLoading : public ::testing::Test {
 protected:
@@ -49,7 +48,7 @@ TEST_F(ResourceLoading, SharedWhileHeldAndFreedWhenUnused) {
 // and once unloaded it is read anew.
 TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
     namespace fs = std::filesystem;
-    fs::path assets = fs::temp_directory_path() / ("pastelle-resources-" + std::to_string(::getpid()));
+    fs::path assets = ProcessTestFolder("resources");
     fs::create_directories(assets / "Resources" / "Text");
     auto write = [&](const char* text) { std::ofstream(assets / "Resources" / "Text" / "note.txt") << text; };
     write("first");
@@ -70,7 +69,6 @@ TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
         ASSERT_TRUE(again);
         EXPECT_EQ(again->text, "second");
     }
-    fs::remove_all(assets);
 }
 
 TEST_F(ResourceLoading, LoadAllGivesEveryResourceOfAKindInAFolder) {
@@ -83,7 +81,7 @@ TEST_F(ResourceLoading, LoadAllGivesEveryResourceOfAKindInAFolder) {
 // A sprite's size comes from the SVG's root tag alone, wherever that tag sits in the file.
 TEST(SvgSpriteSize, ComesFromTheRootTag) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("pastelle-svg-" + std::to_string(::getpid()));
+    fs::path dir = ProcessTestFolder("svg");
     fs::create_directories(dir / "Resources");
     struct Case {
         const char* svg;
@@ -110,5 +108,4 @@ TEST(SvgSpriteSize, ComesFromTheRootTag) {
         EXPECT_EQ(s->width, c.width) << c.svg;
         EXPECT_EQ(s->height, c.height) << c.svg;
     }
-    fs::remove_all(dir);
 }

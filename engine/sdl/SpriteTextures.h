@@ -85,7 +85,12 @@ private:
     struct Key {
         std::string file;
         int width, height;
-        friend auto operator<=>(const Key&, const Key&) = default;
+        friend bool operator==(const Key&, const Key&) = default;
+        // Spelled out: the web's C++ library has no <=> for strings.
+        friend bool operator<(const Key& a, const Key& b) {
+            auto tie = [](const Key& k) { return std::tie(k.file, k.width, k.height); };
+            return tie(a) < tie(b);
+        }
     };
     // A key that only looks: finding a kept texture copies no file name, so that painting
     // a frame of pictures already made allocates nothing.

@@ -142,7 +142,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     LateMixer mixer;
 
     Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
-                   .screenWidth = size.width, .screenHeight = size.height});
+                   .screenWidth = size.width, .screenHeight = size.height, .reducedMotion = o.noMotion});
     std::shared_ptr<SimulatedHost> host = InstallHost(o.EffectiveHost(), engine);
     // Made after the engine and so gone before it: Java can never queue an answer for an engine that is gone.
     std::optional<jni::DesktopJavaHost> javaHost;

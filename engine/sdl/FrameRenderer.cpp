@@ -51,6 +51,7 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optio
         Item& i = m_next.items[k];
         i.kind = d.kind;
         i.screen = d.screen;
+        i.pictureSize = d.pictureSize == Vec2{} ? Vec2{d.screen.width, d.screen.height} : d.pictureSize;
         i.rotation = d.rotation;
         i.color = d.color;
         i.hasSprite = d.sprite != nullptr;
@@ -85,7 +86,7 @@ void FrameRenderer::Prepare(const Frame& frame) {
     for (const Item& item : frame.items)
         if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
             m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
-                                      static_cast<int>(std::lround(item.screen.width)), item.align});
+                                      static_cast<int>(std::lround(item.pictureSize.x)), item.align});
     bool newTexts = m_texts.AnyNew(m_textRequests);
     std::latch textsSet(newTexts ? 1 : 0);
     AwaitOnExit awaitTexts(textsSet);
@@ -116,10 +117,17 @@ bool FrameRenderer::PicturesToMake(const Frame& frame) {
     for (size_t k = frame.items.size(); k-- > 0;) {
         const Item& item = frame.items[k];
         if (item.kind == DrawItem::Kind::Text) continue;
+        const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
+        const bool picture = item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
+        if (item.kind == DrawItem::Kind::Sprite && !Drawn(item)) {
+            // A picture that motion has shrunk to nothing is made all the same, so that it
+            // shows without a wait when it grows.
+            if (picture) m_requests.push_back({&item.file, width, height});
+            continue;
+        }
         PixelArea area = Bounds(item);
         if (inside(area, m_covers)) continue;
-        bool sprite = item.kind == DrawItem::Kind::Sprite && Drawn(item);
-        if (!sprite) {
+        if (item.kind != DrawItem::Kind::Sprite) {
             if (Covers(item, area, whole, {})) m_covers.push_back(area);
             continue;
         }
@@ -128,10 +136,10 @@ bool FrameRenderer::PicturesToMake(const Frame& frame) {
             if (MayCover(item)) m_maybeCovers.push_back(area);
             continue;
         }
-        std::optional<SpriteTexture> made = item.hasSprite ? m_sprites.Made(item.file, int(std::lround(item.screen.width)), int(std::lround(item.screen.height)))
-                                                           : SpriteOf(item);
-        if (item.hasSprite)
-            m_requests.push_back({&item.file, int(std::lround(item.screen.width)), int(std::lround(item.screen.height))});
+        std::optional<SpriteTexture> made = !item.hasSprite ? SpriteOf(item)
+                                            : picture          ? m_sprites.Made(item.file, width, height)
+                                                               : SpriteTexture{};
+        if (picture) m_requests.push_back({&item.file, width, height});
         if (!made) {
             if (MayCover(item)) m_maybeCovers.push_back(area);
         } else if (Covers(item, area, whole, *made)) {
@@ -224,7 +232,7 @@ bool FrameRenderer::Drawn(const Item& item) { return item.color.a > 0 && item.sc
 
 SpriteTexture FrameRenderer::SpriteOf(const Item& item) {
     if (!item.hasSprite) return {m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
-    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.screen.width)), static_cast<int>(std::lround(item.screen.height)));
+    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)), static_cast<int>(std::lround(item.pictureSize.y)));
 }
 
 void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) {
@@ -259,11 +267,15 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
 void FrameRenderer::PaintText(const Item& item) {
     if (item.color.a <= 0 || item.file.empty()) return;
     TextTexture t = m_texts.Get(item.file, static_cast<int>(std::lround(item.fontSize)),
-                                static_cast<int>(std::lround(item.screen.width)), item.align);
+                                static_cast<int>(std::lround(item.pictureSize.x)), item.align);
     if (!t.texture) return;
     Tint(t.texture, item.color);
-    SDL_FRect dst{item.screen.x + (item.screen.width - t.width) * HorizontalShare(item.align),
-                  item.screen.y + (item.screen.height - t.height) * VerticalShare(item.align), float(t.width), float(t.height)};
+    // Set at the size of its rectangle at rest; motion scales it with the rectangle.
+    float sx = item.pictureSize.x > 0 ? item.screen.width / item.pictureSize.x : 1.0f;
+    float sy = item.pictureSize.y > 0 ? item.screen.height / item.pictureSize.y : 1.0f;
+    float w = float(t.width) * sx, h = float(t.height) * sy;
+    SDL_FRect dst{item.screen.x + (item.screen.width - w) * HorizontalShare(item.align),
+                  item.screen.y + (item.screen.height - h) * VerticalShare(item.align), w, h};
     // Turned about the centre of its rectangle, like the sprite next to it.
     Vec2 c = item.screen.Center();
     SDL_FPoint centre{c.x - dst.x, c.y - dst.y};

@@ -42,6 +42,7 @@ private:
     struct Item {
         DrawItem::Kind kind;
         Rect screen;
+        Vec2 pictureSize;  // what its picture or text is made at; painted scaled to `screen`
         float rotation;
         Color color;
         bool hasSprite;

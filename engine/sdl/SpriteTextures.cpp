@@ -17,6 +17,7 @@
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
+#include "engine/sdl/SvgBands.h"
 #include "engine/sdl/TextureInBands.h"
 
 namespace eng::sdl {
@@ -36,19 +37,24 @@ SpriteTextures::~SpriteTextures() {
     if (m_white) SDL_DestroyTexture(m_white);
 }
 
-SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height) {
+SpriteTextures::KeyView SpriteTextures::ViewOf(const std::string& file, int width, int height) {
     // A PNG is one texture whatever its drawn size; the renderer scales it.
     bool svg = IsSvg(file);
-    return Key{file, svg ? std::max(width, 1) : 0, svg ? std::max(height, 1) : 0};
+    return KeyView{file, svg ? std::max(width, 1) : 0, svg ? std::max(height, 1) : 0};
+}
+
+SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height) {
+    KeyView v = ViewOf(file, width, height);
+    return Key{file, v.width, v.height};
 }
 
 SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height) {
-    Key key = KeyOf(file, width, height);
-    if (auto it = m_textures.find(key); it != m_textures.end()) {
+    if (auto it = m_textures.find(ViewOf(file, width, height)); it != m_textures.end()) {
         it->second.lastUsed = m_frame;
         return it->second.picture;
     }
     if (m_broken.contains(file)) return {};
+    Key key = KeyOf(file, width, height);
     std::string entry;
     SDL_Surface* surface = Rasterize(file, key.width, key.height, entry);
     SpriteTexture picture = surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
@@ -64,8 +70,12 @@ std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int w
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<Key> missing;
     for (const Request& r : requests) {
+        if (auto it = m_textures.find(ViewOf(*r.file, r.width, r.height)); it != m_textures.end()) {
+            it->second.lastUsed = m_frame;  // asked for, so kept, even while not drawn
+            continue;
+        }
+        if (m_broken.contains(*r.file)) continue;
         Key key = KeyOf(*r.file, r.width, r.height);
-        if (m_textures.contains(key) || m_broken.contains(key.file)) continue;
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
@@ -172,7 +182,11 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     bool cached = width * height >= kCachedPixels && !m_cache.Folder().empty();
     std::string name = cached ? PictureCache::EntryName(source, width, height) : std::string();
     if (SDL_Surface* kept = cached ? m_cache.Find(name, width, height) : nullptr) return ExactSize(kept, width, height);
-    SDL_RWops* rw = SDL_RWFromConstMem(data.get(), int(size));
+    // Stretched to fill width × height, as the picture is drawn; where its root tag cannot
+    // be rewritten for that, as the reader draws it, stretched afterwards.
+    auto whole = SvgBands::Of(source, width, height);
+    std::string filled = whole ? whole->Band(0, height) : std::string();
+    SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(data.get(), int(size));
     if (!rw) return nullptr;
     SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
     SDL_RWclose(rw);

@@ -62,7 +62,7 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
 }
 
 std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height) const {
-    if (auto it = m_textures.find(KeyOf(file, width, height)); it != m_textures.end()) return it->second.picture;
+    if (auto it = m_textures.find(ViewOf(file, width, height)); it != m_textures.end()) return it->second.picture;
     if (m_broken.contains(file)) return SpriteTexture{};
     return std::nullopt;
 }
@@ -79,10 +79,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
-    // What the frame does not show goes before its new pictures are made, not after: a
-    // scene's first frame would otherwise hold the last scene's textures and its own.
-    for (const Request& r : requests)
-        if (auto it = m_textures.find(KeyOf(*r.file, r.width, r.height)); it != m_textures.end()) it->second.lastUsed = m_frame;
+    // What the frame does not ask for goes before its new pictures are made, not after:
+    // a scene's first frame would otherwise hold the last scene's textures and its own.
     if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
     const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
@@ -110,7 +108,6 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     struct Drawn {
         size_t picture;
         int band;
-        bool last;  // the picture's last item: it is drawn
     };
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
@@ -123,18 +120,17 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         for (size_t n; (n = next.fetch_add(1)) < items.size();) {
             const size_t i = items[n].picture;
             const int band = items[n].band;
-            bool last = true;
             // What shows is found here rather than on the renderer's thread, which makes
             // the textures.
             if (band < 0) {
                 surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, entries[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
-            } else if ((last = banded[i]->Draw(band))) {
+            } else if (banded[i]->Draw(band)) {
                 entries[i] = banded[i]->Entry();
                 areas[i] = banded[i]->Area();
             }
             std::lock_guard lock(drawnMutex);
-            drawn.push_back({i, band, last});
+            drawn.push_back({i, band});
             drawnMore.notify_one();
         }
     };
@@ -153,6 +149,10 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<TextureInBands> early;
     early.reserve(missing.size());
     for (size_t i = 0; i < missing.size(); ++i) early.emplace_back(m_renderer);
+    // A picture is done once this thread has been told of each of its items: the helper
+    // that draws a picture's last band may tell it before another has told of its own.
+    std::vector<int> untold(missing.size());
+    for (size_t i = 0; i < missing.size(); ++i) untold[i] = banded[i] ? banded[i]->Bands() : 1;
     for (size_t made = 0; made < missing.size();) {
         std::vector<Drawn> ready;
         {
@@ -163,7 +163,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         for (const Drawn& d : ready) {
             const size_t i = d.picture;
             if (d.band >= 0) early[i].BandDrawn(*banded[i], d.band);
-            if (!d.last) continue;
+            if (--untold[i] > 0) continue;
             SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
             SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
             if (surface && !picture) picture = MakeTexture(surface, areas[i]);

@@ -248,7 +248,7 @@ void SpriteTextures::EndFrame(int frames) {
 }
 
 void SpriteTextures::EvictOverBudget(long long keptFrom) {
-    std::vector<std::map<Key, Entry>::iterator> old;
+    std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
         if (it->second.lastUsed < keptFrom) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });

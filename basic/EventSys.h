@@ -1,6 +1,7 @@
 #pragma once
 // A table of typed events: listeners per event id, each receiving a payload of type T.
 // Every payload type has its own table; using a table that isn't started starts it.
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
 
@@ -50,6 +51,13 @@ public:
         // A copy, so that a listener may clear the table while the others are called.
         const MyAction<T> listeners = it->second;
         listeners.Invoke(obj);
+    }
+
+    // The listeners registered under an event id (0 when it has no entry); it starts nothing.
+    static size_t Count(CEventType type) {
+        if (!m_eventDic) return 0;
+        auto it = m_eventDic->find(type);
+        return it == m_eventDic->end() ? 0 : it->second.Count();
     }
 
 private:

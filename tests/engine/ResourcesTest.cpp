@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,6 +7,7 @@
 #include "Probe.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextResource.h"
+#include "tests/support/ProcessTestFolder.h"
 
 class ResourceLoading : public ::testing::Test {
 protected:
@@ -52,7 +51,7 @@ TEST_F(ResourceLoading, SharedWhileHeldAndFreedWhenUnused) {
 // and once unloaded it is read anew.
 TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
     namespace fs = std::filesystem;
-    fs::path assets = fs::temp_directory_path() / ("pastelle-resources-" + std::to_string(::getpid()));
+    fs::path assets = ProcessTestFolder("resources");
     fs::create_directories(assets / "Resources" / "Text");
     auto write = [&](const char* text) { std::ofstream(assets / "Resources" / "Text" / "note.txt") << text; };
     write("first");
@@ -73,14 +72,13 @@ TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
         ASSERT_TRUE(again);
         EXPECT_EQ(again->text, "second");
     }
-    fs::remove_all(assets);
 }
 
 // Data-file readers name a text resource with or without its extension and get none,
 // silently, for whatever they cannot read.
 TEST(TextResource, IsCutAtTheFirstDotAndNoneWithoutALogLineWhenItCannotBeRead) {
     namespace fs = std::filesystem;
-    fs::path assets = fs::temp_directory_path() / ("pastelle-text-resource-" + std::to_string(::getpid()));
+    fs::path assets = ProcessTestFolder("text-resource");
     fs::create_directories(assets / "Resources" / "Text");
     fs::create_directories(assets / "Resources" / "Data.v2");
     std::ofstream(assets / "Resources" / "Text" / "note.xml") << "note";
@@ -117,7 +115,7 @@ TEST_F(ResourceLoading, LoadAllGivesEveryResourceOfAKindInAFolder) {
 // A sprite's size comes from the SVG's root tag alone, wherever that tag sits in the file.
 TEST(SvgSpriteSize, ComesFromTheRootTag) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("pastelle-svg-" + std::to_string(::getpid()));
+    fs::path dir = ProcessTestFolder("svg");
     fs::create_directories(dir / "Resources");
     struct Case {
         const char* svg;
@@ -144,5 +142,4 @@ TEST(SvgSpriteSize, ComesFromTheRootTag) {
         EXPECT_EQ(s->width, c.width) << c.svg;
         EXPECT_EQ(s->height, c.height) << c.svg;
     }
-    fs::remove_all(dir);
 }

@@ -410,6 +410,7 @@ def make(sprites):
     add(ROOT + "UI/Button-Restart", 200, 200, ui.button_round(200, LAVENDER, ui.icon_restart()), "new card (Button_RestartGame)")
     w, h, b = well_done()
     add(ROOT + "UI/WellDone", w, h, b, "end screen: a finished card, trophy, stars and confetti")
+    add(ROOT + "UI/Star", 160, 160, ui.twinkle_star(160), "a star that twinkles beside the trophy when the end screen opens")
     w, h, b = thumb_frame()
     add(ROOT + "UI/Card-Frame", w, h, b, "frame behind a card thumbnail in the background list (card aspect 3:4)")
     w, h, b = sticker_frame()

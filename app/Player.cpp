@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/AdComponentPlacement.h"
 #include "app/FrameStats.h"
 #include "app/GameWiring.h"
 #include "app/Script.h"
@@ -190,6 +191,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         Say("the scene '" + scene + "' could not be opened");
         return kExitCannotStart;
     }
+    PlaceAdComponentIfMissing(engine);
     mark("scene");
     Uint64 frameStart = SDL_GetPerformanceCounter();
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };

@@ -61,6 +61,12 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
     return Keep(std::move(key), surface, picture, std::move(entry));
 }
 
+std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height) const {
+    if (auto it = m_textures.find(KeyOf(file, width, height)); it != m_textures.end()) return it->second.picture;
+    if (m_broken.contains(file)) return SpriteTexture{};
+    return std::nullopt;
+}
+
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<Key> missing;
     for (const Request& r : requests) {

@@ -106,6 +106,8 @@ async function play({ name, taps, commands }) {
   await browser.setViewport(PHONE.across, PHONE.along, true);
   await browser.send('Page.navigate', { url: server.url });
   await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 30000, 'the first frame');
+  const sound = `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`;
+  const silentBefore = (await browser.evaluate(sound)) === 'none';
   let tapIndex = 0;
   for (const line of commands) {
     const [word, ...rest] = line.split(' ');
@@ -116,6 +118,10 @@ async function play({ name, taps, commands }) {
       await browser.tap(box.x + (tap.x + 0.5) * box.width / box.pixelsAcross, box.y + (tap.y + 0.5) * box.height / box.pixelsDown);
       await sleep(120);
       await hostView(tap.target);
+      if (tapIndex === 1) {
+        const state = await browser.waitFor(`(${sound}) === 'running' && 'running'`, 3000, 'sound').catch(() => 'not running');
+        check(silentBefore && state === 'running', `${name}: the sound starts at the first tap, not before (${state})`);
+      }
     } else if (word === 'host') {
       // What a phone's host sends of its own accord, sent the way the page's host answers.
       const queued = await browser.evaluate(`window.pastelle.host.send('AdEmpty', ${JSON.stringify(rest[0])}, ${JSON.stringify(rest.slice(1).join(' '))})`);

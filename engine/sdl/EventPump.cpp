@@ -31,7 +31,15 @@ void EventPump::Poll() {
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     PointerInput::Release({float(e.button.x), float(e.button.y)});
                 break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                    PointerInput::Move({float(e.motion.x), float(e.motion.y)});
+                break;
             // Fingers come in normalised to the window.
+            case SDL_FINGERMOTION:
+                if (m_fingerDown && e.tfinger.fingerId == m_finger)
+                    PointerInput::Move({e.tfinger.x * m_window.Width(), e.tfinger.y * m_window.Height()});
+                break;
             case SDL_FINGERDOWN:
                 if (m_fingerDown) break;
                 m_fingerDown = true;

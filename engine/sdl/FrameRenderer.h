@@ -3,6 +3,7 @@
 // flat rectangles without a sprite), texts are set in their rectangles, all tinted by
 // the item's colour and alpha. A frame that shows exactly what the last one showed is
 // not painted again. Screenshots repaint the last frame and read its pixels back.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     // Paints and presents `items`, with `notice` (when given) over them. Returns false
     // when the frame equals the last one and nothing was painted.
     bool Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice);
+    // Of the last frame painted: how long making its new pictures and texts took, and
+    // painting and presenting it (for the benchmarks' first-frame profile).
+    struct PresentTimes {
+        std::int64_t prepareNs = 0, paintNs = 0;
+    };
+    const PresentTimes& LastPresentTimes() const { return m_times; }
     // Writes the last frame presented as a PNG file; throws SdlError when it cannot.
     void SaveScreenshot(const std::string& file);
 
@@ -35,6 +42,7 @@ private:
     struct Item {
         DrawItem::Kind kind;
         Rect screen;
+        Vec2 pictureSize;  // what its picture or text is made at; painted scaled to `screen`
         float rotation;
         Color color;
         bool hasSprite;
@@ -79,6 +87,7 @@ private:
     static PixelArea Bounds(const Item& item);
     std::vector<PixelArea> m_covers;
     bool m_painted = false;
+    PresentTimes m_times;
 };
 
 }  // namespace eng::sdl

@@ -45,15 +45,18 @@ std::vector<JsonValue> PlayerRun::Events(const std::string& ev) const {
     return out;
 }
 
-PlayerRun RunPlayer(const std::string& scene, const std::string& script, const std::vector<std::string>& extraArgs) {
+namespace {
+// Runs the player headless on `assets` with `script`, its trace and shots in a fresh folder.
+PlayerRun Run(const std::string& assets, const std::vector<std::string>& sceneArgs, const std::string& script,
+              const std::vector<std::string>& extraArgs) {
     PlayerRun run;
     run.folder = FreshFolder();
     fs::path scriptFile = run.folder / "test.script", traceFile = run.folder / "trace.jsonl", errFile = run.folder / "stderr.txt";
     std::ofstream(scriptFile) << script;
 
-    std::vector<std::string> args{PASTELLE_PLAYER, "--headless", "--assets", PASTELLE_TEST_FIXTURES "/app", "--scene", scene,
-                                  "--script", scriptFile.string(), "--trace", traceFile.string(),
-                                  "--shot-dir", run.folder.string()};
+    std::vector<std::string> args{PASTELLE_PLAYER, "--headless", "--assets", assets};
+    args.insert(args.end(), sceneArgs.begin(), sceneArgs.end());
+    args.insert(args.end(), {"--script", scriptFile.string(), "--trace", traceFile.string(), "--shot-dir", run.folder.string()});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -77,6 +80,15 @@ PlayerRun RunPlayer(const std::string& scene, const std::string& script, const s
         if (auto v = ParseJson(line)) run.trace.push_back(std::move(*v));
     }
     return run;
+}
+}  // namespace
+
+PlayerRun RunPlayer(const std::string& scene, const std::string& script, const std::vector<std::string>& extraArgs) {
+    return Run(PASTELLE_TEST_FIXTURES "/app", {"--scene", scene}, script, extraArgs);
+}
+
+PlayerRun RunGame(const std::string& script, const std::vector<std::string>& extraArgs) {
+    return Run(PASTELLE_ASSETS_DIR, {}, script, extraArgs);
 }
 
 }  // namespace pastelle::test

@@ -61,6 +61,12 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
     return Keep(std::move(key), surface, picture, std::move(entry));
 }
 
+std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height) const {
+    if (auto it = m_textures.find(KeyOf(file, width, height)); it != m_textures.end()) return it->second.picture;
+    if (m_broken.contains(file)) return SpriteTexture{};
+    return std::nullopt;
+}
+
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<Key> missing;
     for (const Request& r : requests) {
@@ -104,12 +110,12 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     struct Drawn {
         size_t picture;
         int band;
-        bool last;  // the picture's last item: it is drawn
     };
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
     std::vector<Drawn> drawn;
+    std::vector<int> told(missing.size(), 0);  // items of each picture told to this thread
     std::mutex drawnMutex;
     std::condition_variable drawnMore;
     std::atomic<size_t> next{0};
@@ -117,18 +123,16 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         for (size_t n; (n = next.fetch_add(1)) < items.size();) {
             const size_t i = items[n].picture;
             const int band = items[n].band;
-            bool last = true;
             // What shows is found here rather than on the renderer's thread, which makes
             // the textures.
             if (band < 0) {
                 surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, entries[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
-            } else if ((last = banded[i]->Draw(band))) {
-                entries[i] = banded[i]->Entry();
-                areas[i] = banded[i]->Area();
+            } else {
+                banded[i]->Draw(band);
             }
             std::lock_guard lock(drawnMutex);
-            drawn.push_back({i, band, last});
+            drawn.push_back({i, band});
             drawnMore.notify_one();
         }
     };
@@ -157,7 +161,14 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         for (const Drawn& d : ready) {
             const size_t i = d.picture;
             if (d.band >= 0) early[i].BandDrawn(*banded[i], d.band);
-            if (!d.last) continue;
+            // A picture is done once all its items are told here: the helper that draws its
+            // last band may tell it before another helper tells an earlier one, whose rows
+            // the texture made in bands would then lack.
+            if (++told[i] < (banded[i] ? banded[i]->Bands() : 1)) continue;
+            if (banded[i]) {
+                entries[i] = banded[i]->Entry();
+                areas[i] = banded[i]->Area();
+            }
             SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
             SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
             if (surface && !picture) picture = MakeTexture(surface, areas[i]);

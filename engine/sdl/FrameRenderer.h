@@ -3,15 +3,20 @@
 // flat rectangles without a sprite), texts are set in their rectangles, all tinted by
 // the item's colour and alpha. A frame that shows exactly what the last one showed is
 // not painted again. Screenshots repaint the last frame and read its pixels back.
+//
+// The frame has the game's screen size. In a window of another size it is painted into a
+// texture of its own and shown scaled to fit (WindowFit), on a quiet letterbox; when the
+// window only changes its size the frame is shown again without being painted again.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/sdl/BackgroundTasks.h"
-#include "engine/sdl/NoticeBox.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextTextures.h"
+
+struct SDL_Texture;
 
 namespace eng::sdl {
 
@@ -22,10 +27,15 @@ public:
     // The window must outlive the renderer. Rasterized pictures are kept in
     // `pictureCacheFolder` across runs (empty: not kept).
     explicit FrameRenderer(Window& window, std::string fontFile = kDefaultFontFile, std::string pictureCacheFolder = {});
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Paints and presents `items`, with `notice` (when given) over them. Returns false
-    // when the frame equals the last one and nothing was painted.
-    bool Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice);
+    // Paints and presents `items`. Returns false when the frame equals the last one and
+    // nothing was painted (it is still shown again when the window changed its size).
+    bool Present(const std::vector<DrawItem>& items);
+    // The window's contents were lost (uncovered, shown again): the next Present shows the frame.
+    void Expose() { m_exposed = true; }
     // Writes the last frame presented as a PNG file; throws SdlError when it cannot.
     void SaveScreenshot(const std::string& file);
 
@@ -45,14 +55,17 @@ private:
     };
     struct Frame {
         std::vector<Item> items;
-        std::optional<std::string> notice;
         int width = 0, height = 0;
         friend bool operator==(const Frame&, const Frame&) = default;
     };
     // Makes the textures of the frame's new pictures together, on several threads, and
     // meanwhile sets its new texts on another.
     void Prepare(const Frame& frame);
+    // Paints into the frame's own texture when the window is of another size, else into the window.
     void Paint(const Frame& frame);
+    SDL_Texture* FrameTexture(const Frame& frame);
+    // Puts the painted frame on the window, fitted into it, and presents it.
+    void Show();
     // Marks the items that later opaque pictures hide entirely: they are not painted; and
     // finds the textures of the others. Returns whether one of those pictures covers the
     // whole frame.
@@ -66,8 +79,11 @@ private:
     BackgroundTasks m_helpers{SpriteTextures::HelpersWanted()};  // before what uses them
     SpriteTextures m_sprites;
     TextTextures m_texts;
-    NoticeBox m_notice;
     Frame m_last, m_next;
+    SDL_Texture* m_frameTexture = nullptr;  // while the window is of another size
+    int m_textureWidth = 0, m_textureHeight = 0;
+    int m_shownWidth = 0, m_shownHeight = 0;  // the window's size when last shown
+    bool m_exposed = false;
     std::vector<SpriteTextures::Request> m_requests;
     std::vector<TextTextures::Request> m_textRequests;
     std::vector<bool> m_hidden;

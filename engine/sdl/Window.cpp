@@ -14,13 +14,7 @@ Window::Window(const std::string& title, int width, int height, bool headless)
     Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_window) ThrowSdlError("the window could not be made");
-    if (!headless) {
-        // Decorations are known once the window is shown; it is then made to fit its display.
-        SDL_ShowWindow(m_window);
-        PixelRect outer = Outer();
-        MoveTo(PlaceWindow(outer, outer.width, outer.height, Usable()));
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    }
+    if (!headless) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     m_accelerated = m_renderer != nullptr;
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) {
@@ -28,6 +22,13 @@ Window::Window(const std::string& title, int width, int height, bool headless)
         ThrowSdlError("no renderer for the window");
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (!headless) {
+        // After the renderer, which may make the window anew; decorations are known once
+        // it is shown, and it is then made to fit its display.
+        SDL_ShowWindow(m_window);
+        PixelRect outer = Outer();
+        MoveTo(PlaceWindow(outer, outer.width, outer.height, Usable()));
+    }
 }
 
 Window::~Window() {

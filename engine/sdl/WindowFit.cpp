@@ -26,8 +26,8 @@ Vec2 WindowFit::ToFrame(Vec2 p) const {
 PixelRect PlaceWindow(const PixelRect& old, int width, int height, const PixelRect& usable) {
     double shrink = std::min({1.0, double(usable.width) / std::max(width, 1), double(usable.height) / std::max(height, 1)});
     PixelRect r;
-    r.width = std::max(1, int(std::floor(width * shrink)));
-    r.height = std::max(1, int(std::floor(height * shrink)));
+    r.width = std::clamp(int(std::lround(width * shrink)), 1, std::max(1, usable.width));
+    r.height = std::clamp(int(std::lround(height * shrink)), 1, std::max(1, usable.height));
     r.x = (2 * old.x + old.width - r.width) / 2;
     r.y = (2 * old.y + old.height - r.height) / 2;
     r.x = std::clamp(r.x, usable.x, usable.x + usable.width - r.width);

@@ -196,6 +196,33 @@ TEST(PlayerScript, HostCommandsReachTheAdComponentByName) {
     std::filesystem::remove_all(run.folder);
 }
 
+// The simulated host's pages cover the game: a script closes them by name, and a tap on
+// the game under one stops the run, naming what covers it.
+TEST(PlayerScript, TheSimulatedHostsViewsAreTappedByName) {
+    const std::vector<std::string> game{"--assets", PASTELLE_ASSETS_DIR, "--host", "sim"};
+    PlayerRun covered = RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\nshot page.png\ntap Button_Pastelle\n", game);
+    EXPECT_EQ(covered.exitStatus, 1);
+    EXPECT_NE(covered.errors.find("test.script:4: tap: 'Button_Pastelle' is covered by Host/Page"), std::string::npos) << covered.errors;
+    Picture page(covered.folder / "page.png");
+    EXPECT_TRUE(Near(page.At(270, 900), Hex(0xFFF6E5))) << "the privacy page covers the screen";
+    std::filesystem::remove_all(covered.folder);
+
+    PlayerRun closed = RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\ndump\ntap Host/Close\ntap Button_Pastelle\nframes 2\n", game);
+    ASSERT_EQ(closed.exitStatus, 0) << closed.errors;
+    auto ui = closed.Events("ui");
+    ASSERT_FALSE(ui.empty());
+    EXPECT_EQ(ui.back()["obj"], "Host/Close") << "dump lists the page's close button after the game's buttons";
+    auto taps = closed.Events("tap");
+    ASSERT_EQ(taps.size(), 3u);
+    EXPECT_EQ(taps[1]["target"], "Host/Close");
+    EXPECT_EQ(taps[1]["hit"], "Host/Close");
+    EXPECT_EQ(taps[2]["hit"], "UIRoot/BOTTOM/Panel_Start/Button_Pastelle") << "the game has its taps again";
+    bool sticker = false;
+    for (auto& g : closed.Events("group")) sticker = sticker || (g["obj"] == "UIRoot/BOTTOM/Panel_Background" && g["alpha"] == 1);
+    EXPECT_TRUE(sticker);
+    std::filesystem::remove_all(closed.folder);
+}
+
 TEST(PlayerOptionsRun, BadOptionsAndMissingScenesStopBeforePlaying) {
     PlayerRun missing = RunPlayer("NoSuchScene", "quit\n");
     EXPECT_EQ(missing.exitStatus, 2);

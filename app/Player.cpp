@@ -137,17 +137,23 @@ double DrawnArea(const std::vector<DrawItem>& items) {
 
 int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene, FrameStats* stats) {
     ScreenSize size = o.size.value_or(kPortrait);
+    auto mark = [&](const char* stage) {
+        if (stats) stats->Mark(stage);
+    };
     sdl::SdlSystem system(o.headless);
+    mark("sdl");
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
+    mark("window");  // and its renderer
     if (!o.headless) window.SetIcon(WindowIconSvg());
     if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
+    mark("makers");  // of pictures and texts
     InstalledServices services;
     LateMixer mixer;
 
     Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
-                   .screenWidth = size.width, .screenHeight = size.height});
+                   .screenWidth = size.width, .screenHeight = size.height, .reducedMotion = o.noMotion});
     std::shared_ptr<SimulatedHost> host = InstallHost(o.EffectiveHost(), engine);
     // Made after the engine and so gone before it: Java can never queue an answer for an engine that is gone.
     std::optional<jni::DesktopJavaHost> javaHost;
@@ -163,7 +169,11 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         if (host) host->Draw(items, width, height);
         if (stats) stats->BeginDraw();
         bool painted = renderer.Present(items);
-        if (stats) stats->EndDraw(painted, static_cast<int>(items.size()), DrawnArea(items));
+        if (stats) {
+            const sdl::FrameRenderer::PresentTimes& t = renderer.LastPresentTimes();
+            stats->EndDraw(painted, static_cast<int>(items.size()), DrawnArea(items), painted ? t.prepareNs : 0,
+                           painted ? t.paintNs : 0);
+        }
     });
     sdl::EventPump pump(engine, window, {.press = [&](Vec2 at) { return hostTakes(at) != nullptr; },
                                          .exposed = [&] { renderer.Expose(); }});
@@ -188,10 +198,12 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         Say("headless without a script: playing until the game quits");
     }
 
+    mark("engine");
     if (!engine.SwitchSceneNow(scene)) {
         Say("the scene '" + scene + "' could not be opened");
         return kExitCannotStart;
     }
+    mark("scene");
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
     // One frame of the game and what follows it; an exit status when the run is over.
     auto playFrame = [&]() -> std::optional<int> {
@@ -254,6 +266,7 @@ void KeepLargeBlocksMapped() {
 }  // namespace
 
 int RunPlayer(const PlayerOptions& o) {
+    const std::int64_t started = FrameStats::Now();
     KeepLargeBlocksMapped();
     if (o.log) Log::ForceEnabled(true);
     std::vector<ScriptCommand> commands;
@@ -266,12 +279,16 @@ int RunPlayer(const PlayerOptions& o) {
         if (!fs::is_regular_file(SceneFile(o.assetsDir, scene), ec))
             throw UsageError("there is no scene '" + scene + "' (no file " + SceneFile(o.assetsDir, scene).string() + ")");
         if (!o.trace.empty()) trace.emplace(o.trace);
-        if (!o.stats.empty()) stats.emplace(o.stats);
+        if (!o.stats.empty()) {
+            stats.emplace(o.stats);
+            stats->Mark("main", started);
+        }
     } catch (const std::exception& e) {
         Say(e.what());
         return kExitUsage;
     }
     WireGame();
+    if (stats) stats->Mark("wired");
     try {
         return Play(o, std::move(commands), scene, stats ? &*stats : nullptr);
     } catch (const std::exception& e) {

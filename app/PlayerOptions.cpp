@@ -13,6 +13,7 @@ const char* const kUsage =
     "  --host HOST        who answers host calls: none, sim, or java (the Java host activity);\n"
     "                     default: sim in a window, none headless\n"
     "  --log              keep the engine log on\n"
+    "  --no-motion        reduced motion: nothing moves (pressed buttons still show)\n"
     "  --assets DIR       packaged content (Resources/, Scenes/, StreamingAssets/)\n"
     "  --data-dir DIR     persistent data folder\n"
     "  --cache-dir DIR    where rasterized pictures are kept between runs (default:\n"
@@ -45,6 +46,7 @@ PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string def
         else if (a == "--trace") o.trace = value();
         else if (a == "--stats") o.stats = value();
         else if (a == "--log") o.log = true;
+        else if (a == "--no-motion") o.noMotion = true;
         else if (a == "--assets") o.assetsDir = value();
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--cache-dir") o.cacheDir = value();

@@ -28,6 +28,7 @@ struct PlayerOptions {
     std::string stats;   // empty: none; per-frame figures for the benchmarks (app/FrameStats.h)
     std::optional<HostChoice> host;  // unset: simulated in a window, none headless
     bool log = false;
+    bool noMotion = false;  // reduced motion: nothing moves, pressed tints stay
     std::string assetsDir;
     std::string dataDir;  // empty: the engine's default
     std::string cacheDir;  // rasterized pictures kept across runs; empty: DefaultCacheDir()

@@ -1,12 +1,16 @@
 #include "app/ScriptedInput.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "app/VisibleButtons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectables.h"
 
 namespace pastelle {
 namespace {
@@ -54,6 +58,22 @@ void TraceTakenTap(const std::string* target, eng::Vec2 point, const char* hit) 
 void DumpUI(eng::Engine& engine, const std::vector<std::pair<const char*, eng::Rect>>& ownViews) {
     if (!eng::Trace::On()) return;
     for (const VisibleButton& b : VisibleButtons(engine)) TraceUI(b.object->Path(), b.kind, b.rect, b.interactable);
+    // Then, in drawing order, what else the frame draws where, so that a script can check
+    // what lies where on screens of every shape: texts, images (other than the buttons'
+    // and toggles' own) and the world's sprites.
+    std::vector<eng::DrawItem> items;
+    eng::BuildDrawList(engine, items);
+    for (const eng::DrawItem& item : items) {
+        if (!item.object) continue;
+        const char* kind = item.kind == eng::DrawItem::Kind::Text                  ? "text"
+                           : item.kind != eng::DrawItem::Kind::Sprite              ? nullptr
+                           : item.object->GetComponent<eng::SpriteRenderer>()      ? "sprite"
+                           : item.object->GetComponent<eng::Selectable>()          ? nullptr
+                                                                                   : "image";
+        if (!kind) continue;
+        eng::TraceEvent("ui").Str("obj", item.object->Path()).Str("kind", kind).Raw("rect", JsonRect(item.screen));
+    }
+    // Last, the player's own views over the frame, as buttons.
     for (const auto& [name, rect] : ownViews) TraceUI(name, "button", rect, true);
 }
 

@@ -458,4 +458,6 @@ def make(sprites):
     sprites.add(ROOT + "UI/Title", w, h, b, "egg game title picture: a crowned egg among friends")
     w, h, b = well_done()
     sprites.add(ROOT + "UI/WellDone", w, h, b, "end screen: trophy with rays and confetti")
+    sprites.add(ROOT + "UI/Star", 160, 160, ui.twinkle_star(160), "a star that twinkles beside the trophy when the end panel opens")
+    sprites.add(ROOT + "UI/Burst", 240, 240, ui.burst(240), "the burst a lock leaves where it was when it opens")
     return rows

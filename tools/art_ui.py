@@ -214,3 +214,28 @@ def trophy(cx, cy, s):
                 cx - s * 0.35, cy + s * 0.4, cx - s * 0.7, cy, cx - s * 0.7, cy - s * 0.75), BUTTER, sw=8) +
             ellipse(cx - s * 0.35, cy - s * 0.4, s * 0.1, s * 0.25, WHITE, sw=0, op=0.6) +
             star(cx, cy - s * 0.25, s * 0.3, PINK, sw=6))
+
+
+def twinkle_star(size, colour=BUTTER):
+    """A chubby star with a shine, drawn over end screens to twinkle."""
+    c = size / 2
+    return (star(c, c + size * 0.03, size * 0.44, shade(colour, 0.3), r_in=size * 0.22, sw=0) +
+            star(c, c, size * 0.44, colour, r_in=size * 0.22, sw=size * 0.04) +
+            circle(c - size * 0.08, c - size * 0.1, size * 0.05, WHITE, sw=0, op=0.8))
+
+
+def burst(size):
+    """A ring of little stars and dots that a lock leaves when it opens."""
+    import math
+    c = size / 2
+    cols = [BUTTER, PINK, MINT, SKY, LAVENDER, PEACH]
+    out = circle(c, c, size * 0.16, tint(BUTTER, 0.4), sw=0, op=0.7)
+    for i in range(12):
+        a = math.radians(i * 30 - 90)
+        r = size * (0.38 if i % 2 == 0 else 0.28)
+        x, y = c + r * math.cos(a), c + r * math.sin(a)
+        if i % 2 == 0:
+            out += star(x, y, size * 0.08, cols[(i // 2) % len(cols)], sw=size * 0.015)
+        else:
+            out += circle(x, y, size * 0.035, cols[(i // 2 + 3) % len(cols)], sw=size * 0.012)
+    return out

@@ -32,6 +32,9 @@ struct EngineConfig {
     int screenWidth = 1080;
     int screenHeight = 1920;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    // Reduced motion, as phones offer it: motion components hold still and buttons do
+    // not press in; pressed and unavailable tints stay.
+    bool reducedMotion = false;
 };
 
 struct EscapedError {
@@ -97,6 +100,8 @@ public:
     double RealTime() const { return m_realTime; }
     float TimeScale() const { return m_timeScale; }
     void SetTimeScale(float scale);
+    bool ReducedMotion() const { return m_config.reducedMotion; }
+    void SetReducedMotion(bool on) { m_config.reducedMotion = on; }
 
     // --- scenes ---
     // Single mode: replaces the open scene at the start of the next frame.

@@ -72,6 +72,10 @@ public:
     bool IsAlive() const { return m_life->alive && !m_destroyPending; }
 
     bool SurvivesSceneLoads() const { return m_survives; }
+    // How many times a sprite renderer or image of this object has changed its sprite,
+    // so that watchers can tell a change by comparing counts, without a hook.
+    unsigned SpriteChanges() const { return m_spriteChanges; }
+    void NoteSpriteChange() { ++m_spriteChanges; }
     Engine& GetEngine() const { return m_engine; }
 
 private:
@@ -93,6 +97,7 @@ private:
     Transform* m_transform = nullptr;
     std::shared_ptr<LifeToken> m_life = std::make_shared<LifeToken>();
     size_t m_engineIndex = 0;
+    unsigned m_spriteChanges = 0;
 };
 
 template <class T, class... A>

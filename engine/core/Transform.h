@@ -6,11 +6,24 @@
 
 namespace eng {
 
+// How motion moves the drawing of an object and of everything below it, about the
+// object's own place: a shift, a turn and a scale on top of its placement. Only drawing
+// follows it; layout, hit tests, positions and the trace keep to the placement, so that
+// what moves never changes what a tap hits.
+struct MotionPose {
+    Vec3 offset{};       // in the parent's units (reference pixels in the UI)
+    float angle = 0;     // degrees, counter-clockwise
+    Vec2 scale{1, 1};
+    bool AtRest() const { return offset == Vec3{} && angle == 0 && scale == Vec2{1, 1}; }
+};
+
 class Transform : public Component {
 public:
     Vec3 localPosition{};
     Quat localRotation{};
     Vec3 localScale{1, 1, 1};
+    // Written by motion components; never read from or written to files.
+    MotionPose motion;
 
     Vec3 Position() const;  // world
     Quat Rotation() const;  // world

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/graphics/Motion.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ void SpriteRenderer::SetSprite(SpritePtr sprite) {
     if (sprite == m_sprite) return;
     m_sprite = std::move(sprite);
     TraceSpriteChange(*this, m_sprite.get());
+    Owner().NoteSpriteChange();
 }
 
 void RegisterGraphicsComponents() {
@@ -58,6 +60,7 @@ void RegisterGraphicsComponents() {
         .Field("sprite", &SpriteRenderer::SetSprite)
         .Field("color", &SpriteRenderer::color)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    RegisterMotionComponents();
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawPose.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/DrawOrder.h"
@@ -23,6 +24,22 @@ float AngleZ(Quat q) {
     return a;
 }
 
+// The draw pose of a world object: the motion of the object and of each object above it,
+// each about its own place, the innermost first.
+DrawPose WorldPoseOf(const Camera& camera, const Transform& transform) {
+    DrawPose pose;
+    for (const Transform* t = &transform; t; t = t->Parent()) {
+        const MotionPose& m = t->motion;
+        if (m.AtRest()) continue;
+        Vec3 place = t->Position();
+        Vec3 shift = m.offset;
+        if (const Transform* p = t->Parent()) shift = p->Rotation().Rotate(Scale(p->LossyScale(), shift));
+        Vec2 at = camera.WorldToScreen(place);
+        pose = DrawPose::About(at, m.angle, m.scale, camera.WorldToScreen(place + shift) - at) * pose;
+    }
+    return pose;
+}
+
 DrawItem SpriteItem(const Camera& camera, const SpriteRenderer& renderer) {
     const Sprite& sprite = *renderer.GetSprite();
     const Transform& t = renderer.GetTransform();
@@ -38,9 +55,11 @@ DrawItem SpriteItem(const Camera& camera, const SpriteRenderer& renderer) {
     item.kind = DrawItem::Kind::Sprite;
     item.screen = {centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
     item.rotation = AngleZ(camera.GetTransform().Rotation().Inverse() * t.Rotation());
+    item.pictureSize = {pw, ph};
     item.color = renderer.color;
     item.sprite = &sprite;
     item.object = &renderer.Owner();
+    WorldPoseOf(camera, t).ApplyTo(item);
     return item;
 }
 
@@ -59,7 +78,7 @@ Rect FitAspect(const Rect& rect, const Sprite& sprite, Vec2 pivot) {
 
 void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {
     float scale = canvas.ScaleFactor();
-    WalkCanvas(canvas, [&](const SceneObject& o, const Rect& rect, const GroupState& state) {
+    WalkCanvasPosed(canvas, [&](const SceneObject& o, const Rect& rect, const GroupState& state, const DrawPose& pose) {
         if (state.alpha <= 0) return;
         for (auto& c : o.Components()) {
             if (!c->HasRole(ComponentRole::Graphic)) continue;
@@ -89,6 +108,9 @@ void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {
             } else {
                 continue;
             }
+            item.pictureSize = {item.screen.width, item.screen.height};
+            pose.ApplyTo(item);
+            if (item.color.a <= 0) continue;
             out.push_back(item);
         }
     });

@@ -17,6 +17,10 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 struct DrawItem {
     enum class Kind { Clear, Sprite, Text } kind = Kind::Sprite;
     Rect screen;              // pixels, origin at the top left of the screen
+    // The size its picture or text is made at: its rectangle's before motion moved it.
+    // Painting scales the picture to `screen`, so a moving item is not made again each frame.
+    // Zero: the size of `screen`.
+    Vec2 pictureSize;
     float rotation = 0;       // degrees, counter-clockwise, about the rectangle's centre
     Color color;              // tint, alpha already combined with canvas groups
     const Sprite* sprite = nullptr;  // nullptr: a flat rectangle in `color`

@@ -22,6 +22,10 @@ void EventPump::Release(Vec2 windowPoint) {
     PointerInput::Release(m_window.Fit().ToFrame(windowPoint));
 }
 
+void EventPump::Move(Vec2 windowPoint) {
+    if (!m_pressTaken) PointerInput::Move(m_window.Fit().ToFrame(windowPoint));
+}
+
 void EventPump::OnKey(int key, unsigned short modifiers, bool repeat) {
     if (repeat) return;
     bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
@@ -65,7 +69,18 @@ void EventPump::Poll() {
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     Release({float(e.button.x), float(e.button.y)});
                 break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                    Move({float(e.motion.x), float(e.motion.y)});
+                break;
             // Fingers come in normalised to the window.
+            case SDL_FINGERMOTION: {
+                if (!m_fingerDown || e.tfinger.fingerId != m_finger) break;
+                int w = 0, h = 0;
+                m_window.OutputSize(w, h);
+                Move({e.tfinger.x * w, e.tfinger.y * h});
+                break;
+            }
             case SDL_FINGERDOWN: {
                 if (m_fingerDown || m_background) break;
                 m_fingerDown = true;

@@ -39,6 +39,7 @@ public:
 private:
     void Press(Vec2 windowPoint);
     void Release(Vec2 windowPoint);
+    void Move(Vec2 windowPoint);
     void OnKey(int key, unsigned short modifiers, bool repeat);
     void OnWindowEvent(int event);
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <latch>
@@ -57,6 +58,7 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
         Item& i = m_next.items[k];
         i.kind = d.kind;
         i.screen = d.screen;
+        i.pictureSize = d.pictureSize == Vec2{} ? Vec2{d.screen.width, d.screen.height} : d.pictureSize;
         i.rotation = d.rotation;
         i.color = d.color;
         i.hasSprite = d.sprite != nullptr;
@@ -79,9 +81,13 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
         return false;
     }
     std::swap(m_last, m_next);
+    auto start = std::chrono::steady_clock::now();
     Prepare(m_last);
+    auto prepared = std::chrono::steady_clock::now();
     Paint(m_last);
     Show();
+    m_times = {std::chrono::nanoseconds(prepared - start).count(),
+               std::chrono::nanoseconds(std::chrono::steady_clock::now() - prepared).count()};
     m_painted = true;
     m_sprites.EndFrame();
     m_texts.EndFrame();
@@ -92,12 +98,15 @@ void FrameRenderer::Prepare(const Frame& frame) {
     m_requests.clear();
     m_textRequests.clear();
     for (const Item& item : frame.items) {
-        if (item.kind == DrawItem::Kind::Sprite && item.hasSprite && Drawn(item))
-            m_requests.push_back({&item.file, static_cast<int>(std::lround(item.screen.width)),
-                                  static_cast<int>(std::lround(item.screen.height))});
+        // A picture that motion has shrunk to nothing is made all the same, so that it
+        // shows without a wait when it grows.
+        if (item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && item.pictureSize.x > 0 &&
+            item.pictureSize.y > 0)
+            m_requests.push_back({&item.file, static_cast<int>(std::lround(item.pictureSize.x)),
+                                  static_cast<int>(std::lround(item.pictureSize.y))});
         else if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
             m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
-                                      static_cast<int>(std::lround(item.screen.width)), item.align});
+                                      static_cast<int>(std::lround(item.pictureSize.x)), item.align});
     }
     bool newTexts = m_texts.AnyNew(m_textRequests);
     std::latch textsSet(newTexts ? 1 : 0);
@@ -221,7 +230,7 @@ bool FrameRenderer::Drawn(const Item& item) { return item.color.a > 0 && item.sc
 
 SpriteTexture FrameRenderer::SpriteOf(const Item& item) {
     if (!item.hasSprite) return {m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
-    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.screen.width)), static_cast<int>(std::lround(item.screen.height)));
+    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)), static_cast<int>(std::lround(item.pictureSize.y)));
 }
 
 void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) {
@@ -256,11 +265,15 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
 void FrameRenderer::PaintText(const Item& item) {
     if (item.color.a <= 0 || item.file.empty()) return;
     TextTexture t = m_texts.Get(item.file, static_cast<int>(std::lround(item.fontSize)),
-                                static_cast<int>(std::lround(item.screen.width)), item.align);
+                                static_cast<int>(std::lround(item.pictureSize.x)), item.align);
     if (!t.texture) return;
     Tint(t.texture, item.color);
-    SDL_FRect dst{item.screen.x + (item.screen.width - t.width) * HorizontalShare(item.align),
-                  item.screen.y + (item.screen.height - t.height) * VerticalShare(item.align), float(t.width), float(t.height)};
+    // Set at the size of its rectangle at rest; motion scales it with the rectangle.
+    float sx = item.pictureSize.x > 0 ? item.screen.width / item.pictureSize.x : 1.0f;
+    float sy = item.pictureSize.y > 0 ? item.screen.height / item.pictureSize.y : 1.0f;
+    float w = float(t.width) * sx, h = float(t.height) * sy;
+    SDL_FRect dst{item.screen.x + (item.screen.width - w) * HorizontalShare(item.align),
+                  item.screen.y + (item.screen.height - h) * VerticalShare(item.align), w, h};
     // Turned about the centre of its rectangle, like the sprite next to it.
     Vec2 c = item.screen.Center();
     SDL_FPoint centre{c.x - dst.x, c.y - dst.y};

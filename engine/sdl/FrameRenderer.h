@@ -7,6 +7,7 @@
 // The frame has the game's screen size. In a window of another size it is painted into a
 // texture of its own and shown scaled to fit (WindowFit), on a quiet letterbox; when the
 // window only changes its size the frame is shown again without being painted again.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ public:
     bool Present(const std::vector<DrawItem>& items);
     // The window's contents were lost (uncovered, shown again): the next Present shows the frame.
     void Expose() { m_exposed = true; }
+    // Of the last frame painted: how long making its new pictures and texts took, and
+    // painting and presenting it (for the benchmarks' first-frame profile).
+    struct PresentTimes {
+        std::int64_t prepareNs = 0, paintNs = 0;
+    };
+    const PresentTimes& LastPresentTimes() const { return m_times; }
     // Writes the last frame presented as a PNG file; throws SdlError when it cannot.
     void SaveScreenshot(const std::string& file);
 
@@ -45,6 +52,7 @@ private:
     struct Item {
         DrawItem::Kind kind;
         Rect screen;
+        Vec2 pictureSize;  // what its picture or text is made at; painted scaled to `screen`
         float rotation;
         Color color;
         bool hasSprite;
@@ -95,6 +103,7 @@ private:
     static PixelArea Bounds(const Item& item);
     std::vector<PixelArea> m_covers;
     bool m_painted = false;
+    PresentTimes m_times;
 };
 
 }  // namespace eng::sdl

@@ -17,6 +17,7 @@
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
+#include "engine/sdl/SvgBands.h"
 #include "engine/sdl/TextureInBands.h"
 
 namespace eng::sdl {
@@ -36,19 +37,24 @@ SpriteTextures::~SpriteTextures() {
     if (m_white) SDL_DestroyTexture(m_white);
 }
 
-SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height) {
+SpriteTextures::KeyView SpriteTextures::ViewOf(const std::string& file, int width, int height) {
     // A PNG is one texture whatever its drawn size; the renderer scales it.
     bool svg = IsSvg(file);
-    return Key{file, svg ? std::max(width, 1) : 0, svg ? std::max(height, 1) : 0};
+    return KeyView{file, svg ? std::max(width, 1) : 0, svg ? std::max(height, 1) : 0};
+}
+
+SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height) {
+    KeyView v = ViewOf(file, width, height);
+    return Key{file, v.width, v.height};
 }
 
 SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height) {
-    Key key = KeyOf(file, width, height);
-    if (auto it = m_textures.find(key); it != m_textures.end()) {
+    if (auto it = m_textures.find(ViewOf(file, width, height)); it != m_textures.end()) {
         it->second.lastUsed = m_frame;
         return it->second.picture;
     }
     if (m_broken.contains(file)) return {};
+    Key key = KeyOf(file, width, height);
     std::string entry;
     SDL_Surface* surface = Rasterize(file, key.width, key.height, entry);
     SpriteTexture picture = surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
@@ -58,11 +64,20 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<Key> missing;
     for (const Request& r : requests) {
+        if (auto it = m_textures.find(ViewOf(*r.file, r.width, r.height)); it != m_textures.end()) {
+            it->second.lastUsed = m_frame;  // asked for, so kept, even while not drawn
+            continue;
+        }
+        if (m_broken.contains(*r.file)) continue;
         Key key = KeyOf(*r.file, r.width, r.height);
-        if (m_textures.contains(key) || m_broken.contains(key.file)) continue;
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
+    // What the frame does not show goes before its new pictures are made, not after: a
+    // scene's first frame would otherwise hold the last scene's textures and its own.
+    for (const Request& r : requests)
+        if (auto it = m_textures.find(KeyOf(*r.file, r.width, r.height)); it != m_textures.end()) it->second.lastUsed = m_frame;
+    if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
     const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
@@ -161,7 +176,11 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     bool cached = width * height >= kCachedPixels && !m_cache.Folder().empty();
     std::string name = cached ? PictureCache::EntryName(source, width, height) : std::string();
     if (SDL_Surface* kept = cached ? m_cache.Find(name, width, height) : nullptr) return ExactSize(kept, width, height);
-    SDL_RWops* rw = SDL_RWFromConstMem(data.get(), int(size));
+    // Stretched to fill width × height, as the picture is drawn; where its root tag cannot
+    // be rewritten for that, as the reader draws it, stretched afterwards.
+    auto whole = SvgBands::Of(source, width, height);
+    std::string filled = whole ? whole->Band(0, height) : std::string();
+    SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(data.get(), int(size));
     if (!rw) return nullptr;
     SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
     SDL_RWclose(rw);
@@ -218,7 +237,7 @@ SDL_Texture* SpriteTextures::White() {
 
 void SpriteTextures::EndFrame(int frames) {
     ++m_frame;
-    if (m_bytes > kBudgetBytes) EvictOverBudget();
+    if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame - 1);
     if (m_frame % 60 != 0) return;
     std::erase_if(m_textures, [&](auto& kv) {
         if (m_frame - kv.second.lastUsed <= frames) return false;
@@ -228,10 +247,10 @@ void SpriteTextures::EndFrame(int frames) {
     });
 }
 
-void SpriteTextures::EvictOverBudget() {
+void SpriteTextures::EvictOverBudget(long long keptFrom) {
     std::vector<std::map<Key, Entry>::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
-        if (it->second.lastUsed < m_frame - 1) old.push_back(it);
+        if (it->second.lastUsed < keptFrom) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (m_bytes <= kBudgetBytes) break;

@@ -1,7 +1,9 @@
 #pragma once
 // Sprite pictures as renderer textures, loaded on first use and kept across frames.
-// SVG files are rasterized at the size they are drawn (one texture per file and pixel
-// size), PNG files once at their own size. Textures unused for a while are let go, so
+// A picture fills the rectangle it is drawn in (the draw list has already fitted those
+// that keep their shape): SVG files are rasterized at the size they are drawn, stretched
+// to it (one texture per file and pixel size), PNG files once at their own size and
+// stretched by the renderer. Textures unused for a while are let go, so
 // an animation through many sizes does not pile them up.
 //
 // Rasterizing is most of the cost of a frame that shows new pictures (the first frame
@@ -12,6 +14,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,13 +58,15 @@ public:
         int width, height;
     };
     // Makes the textures of every request that has none yet, rasterizing in parallel, so
-    // that the Get calls for them that follow find them made.
+    // that the Get calls for them that follow find them made; a texture asked for counts
+    // as used, drawn or not.
     void Prepare(const std::vector<Request>& requests);
     // A 1 × 1 white texture: flat rectangles are drawn with it, tinted.
     SDL_Texture* White();
     // Lets go of textures not asked for during the last `frames` calls of EndFrame, and
     // of the least recently used ones beyond the memory budget (never those of the frame
-    // just drawn): a software renderer keeps every texture in main memory.
+    // just drawn): a software renderer keeps every texture in main memory. Prepare lets
+    // those the frame does not ask for go over the budget before it makes new ones.
     void EndFrame(int frames = 300);
     size_t Count() const { return m_textures.size(); }
     size_t Bytes() const { return m_bytes; }
@@ -79,16 +85,40 @@ private:
     struct Key {
         std::string file;
         int width, height;
-        friend auto operator<=>(const Key&, const Key&) = default;
+        friend bool operator==(const Key&, const Key&) = default;
+        // Spelled out: the web's C++ library has no <=> for strings.
+        friend bool operator<(const Key& a, const Key& b) {
+            auto tie = [](const Key& k) { return std::tie(k.file, k.width, k.height); };
+            return tie(a) < tie(b);
+        }
+    };
+    // A key that only looks: finding a kept texture copies no file name, so that painting
+    // a frame of pictures already made allocates nothing.
+    struct KeyView {
+        std::string_view file;
+        int width, height;
+    };
+    struct KeyOrder {
+        using is_transparent = void;
+        static KeyView View(const Key& k) { return {k.file, k.width, k.height}; }
+        static KeyView View(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            KeyView x = View(a), y = View(b);
+            return std::tie(x.file, x.width, x.height) < std::tie(y.file, y.width, y.height);
+        }
     };
     struct Entry {
         SpriteTexture picture;
         long long lastUsed;
         size_t bytes;
     };
-    void EvictOverBudget();
+    // Lets go of the least recently used textures last used before frame `keptFrom` while
+    // the textures are over budget.
+    void EvictOverBudget(long long keptFrom);
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
+    static KeyView ViewOf(const std::string& file, int width, int height);
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A
     // picture rasterized now that the cache should keep gets its `entry` there.
     SDL_Surface* Rasterize(const std::string& file, int width, int height, std::string& entry) const;
@@ -102,7 +132,7 @@ private:
     BackgroundTasks& m_helpers;
     PictureCache m_cache;
     BackgroundTasks m_writes;  // into m_cache: after it, so gone (and done) first
-    std::map<Key, Entry> m_textures;
+    std::map<Key, Entry, KeyOrder> m_textures;
     std::set<std::string> m_broken;
     SDL_Texture* m_white = nullptr;
     long long m_frame = 0;

@@ -8,10 +8,19 @@
 #include "engine/sdl/SdlSystem.h"
 
 namespace eng::sdl {
+namespace {
+// In a web page the page fits the canvas to the browser's window itself: there the
+// window keeps the game's screen size, as a headless one does.
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnADesktop = false;
+#else
+constexpr bool kOnADesktop = true;
+#endif
+}  // namespace
 
 Window::Window(const std::string& title, int width, int height, bool headless)
-    : m_width(width), m_height(height), m_headless(headless) {
-    Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+    : m_width(width), m_height(height), m_desktop(kOnADesktop && !headless) {
+    Uint32 flags = m_desktop ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE : headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_window) ThrowSdlError("the window could not be made");
     if (!headless) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -22,7 +31,7 @@ Window::Window(const std::string& title, int width, int height, bool headless)
         ThrowSdlError("no renderer for the window");
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    if (!headless) {
+    if (m_desktop) {
         // After the renderer, which may make the window anew; decorations are known once
         // it is shown, and it is then made to fit its display.
         SDL_ShowWindow(m_window);
@@ -59,7 +68,7 @@ void Window::SetIcon(std::string_view svg) {
 bool Window::FullScreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Window::ToggleFullScreen() {
-    if (m_headless) return;
+    if (!m_desktop) return;
     SDL_SetWindowFullscreen(m_window, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -87,7 +96,7 @@ void Window::MoveTo(const PixelRect& outer) {
 
 void Window::FollowSize(int width, int height) {
     if (width == m_width && height == m_height) return;
-    if (m_headless) {
+    if (!m_desktop) {
         SDL_SetWindowSize(m_window, width, height);
     } else if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
         // At the scale the frame is shown now, about the window's centre.

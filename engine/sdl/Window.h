@@ -40,7 +40,6 @@ public:
     bool FullScreen() const;
 
     bool Accelerated() const { return m_accelerated; }
-    bool Headless() const { return m_headless; }
 
     SDL_Window* Handle() const { return m_window; }
     SDL_Renderer* Renderer() const { return m_renderer; }
@@ -55,7 +54,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     int m_width, m_height;
-    bool m_headless;
+    bool m_desktop;  // a window of its own on a desktop, which it fits on and turns on
     bool m_accelerated = false;
 };
 

@@ -16,6 +16,7 @@ std::vector<PointerEvent>& PointerInput::Queue() {
 
 void PointerInput::Press(Vec2 screen) { Queue().push_back({PointerEvent::Kind::Press, screen}); }
 void PointerInput::Release(Vec2 screen) { Queue().push_back({PointerEvent::Kind::Release, screen}); }
+void PointerInput::Move(Vec2 screen) { Queue().push_back({PointerEvent::Kind::Move, screen}); }
 void PointerInput::Tap(Vec2 screen) {
     Press(screen);
     Release(screen);

@@ -8,6 +8,10 @@
 // visible but non-interactable panel is swallowed. Without an event system that has an
 // input module (both enabled, on an active object) input is dropped.
 //
+// While a finger is down on a button or toggle that button shows itself pressed; moves
+// of the finger (PointerInput::Move) take that away when it slides off and give it back
+// when it slides on again.
+//
 // The "same button" rule compares the buttons or toggles found for the press and for the
 // release (the nearest one on the hit object or above it, up to its canvas), so a finger
 // that slides from a button's icon to its label still clicks it.
@@ -37,7 +41,7 @@ public:
 class InputModule : public Component {};
 
 struct PointerEvent {
-    enum class Kind { Press, Release } kind;
+    enum class Kind { Press, Move, Release } kind;
     Vec2 screen;  // pixels, origin top left
 };
 
@@ -45,6 +49,8 @@ class PointerInput {
 public:
     static void Press(Vec2 screen);
     static void Release(Vec2 screen);
+    // The finger, held down, is now at `screen`.
+    static void Move(Vec2 screen);
     // Press and release at one point (one click, processed in the next frame's input step).
     static void Tap(Vec2 screen);
     // Waiting events; the input step empties it. A new engine starts with it empty.

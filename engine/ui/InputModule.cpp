@@ -22,6 +22,17 @@ bool InputEnabled() {
     return module && module->Enabled();
 }
 
+// The pressed look belongs to the button under the finger that it came down on.
+void ShowPressed(PointerState& state, bool over) {
+    if (Selectable* s = state.pressed.TryGet()) s->SetPressed(over);
+}
+
+void Release(PointerState& state) {
+    ShowPressed(state, false);
+    state.down = false;
+    state.pressed.Reset();
+}
+
 void ProcessPointerInput(Engine& engine, PointerState& state) {
     auto& queue = PointerInput::Queue();
     if (queue.empty()) return;
@@ -29,20 +40,29 @@ void ProcessPointerInput(Engine& engine, PointerState& state) {
     state.events.swap(queue);
     if (!InputEnabled()) {
         state.events.clear();
-        state.down = false;
-        state.pressed.Reset();
+        Release(state);
         return;
     }
-    for (const PointerEvent& ev : state.events) {
+    for (size_t i = 0; i < state.events.size(); ++i) {
+        const PointerEvent& ev = state.events[i];
+        if (ev.kind == PointerEvent::Kind::Move) {
+            // Only where the finger ended up in a run of moves counts.
+            bool later = i + 1 < state.events.size() && state.events[i + 1].kind == PointerEvent::Kind::Move;
+            if (!state.down || later) continue;
+            Selectable* target = FindSelectableOf(RaycastUI(engine, ev.screen).object);
+            ShowPressed(state, target && state.pressed.TryGet() == target);
+            continue;
+        }
         Selectable* target = FindSelectableOf(RaycastUI(engine, ev.screen).object);
         if (ev.kind == PointerEvent::Kind::Press) {
+            ShowPressed(state, false);
             state.down = true;
             state.pressed = target ? target->SelfRef<Selectable>() : Ref<Selectable>();
+            ShowPressed(state, true);
             continue;
         }
         bool click = state.down && target && state.pressed.TryGet() == target && target->IsInteractable();
-        state.down = false;
-        state.pressed.Reset();
+        Release(state);
         if (click) engine.Guarded("click", [target] { target->Click(); });
     }
     state.events.clear();

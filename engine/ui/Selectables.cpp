@@ -1,5 +1,6 @@
 #include "engine/ui/Selectables.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +9,18 @@
 namespace eng {
 
 bool Selectable::IsInteractable() const { return interactable && CombinedGroupState(Owner()).interactable; }
+
+void Selectable::SetPressed(bool pressed) {
+    if (pressed == m_pressed) return;
+    m_pressed = pressed;
+    if (!pressed) m_releasedAt = Owner().GetEngine().RealTime();
+}
+
+SelectableLook Selectable::Look(bool groupsInteractable) const {
+    const Engine& engine = Owner().GetEngine();
+    return transition.LookFor(interactable && groupsInteractable, m_pressed, engine.RealTime() - m_releasedAt,
+                              !engine.ReducedMotion());
+}
 
 void Button::Click() { onClick.Invoke(); }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/SelectableTransition.h"
 
 namespace eng {
 
@@ -12,11 +13,24 @@ class Graphic;
 
 class Selectable : public Component {
 public:
+    Selectable() { AddRole(ComponentRole::Selectable); }
     bool interactable = true;
+    ColorTintTransition transition;
     // Its own flag and the canvas groups above it allow interaction.
     bool IsInteractable() const;
     // What a click on it does (the input module calls it for an interactable one).
     virtual void Click() {}
+
+    // Whether a finger is down on it and still over it (the input module keeps this).
+    bool IsPressed() const { return m_pressed; }
+    void SetPressed(bool pressed);
+    // How it is drawn now; `groupsInteractable`: the combined switch of the canvas groups
+    // above it, which the drawing walk already knows.
+    SelectableLook Look(bool groupsInteractable) const;
+
+private:
+    bool m_pressed = false;
+    double m_releasedAt = -1e9;  // unscaled seconds
 };
 
 class Button : public Selectable {

@@ -8,7 +8,8 @@ namespace eng {
 void Image::SetSprite(SpritePtr sprite) {
     if (sprite == m_sprite) return;
     m_sprite = std::move(sprite);
-    TraceSpriteChange(*this, m_sprite.get());
+    if (m_traced) TraceSpriteChange(*this, m_sprite.get());
+    Owner().NoteSpriteChange();
 }
 
 void Text::SetText(std::string text) {

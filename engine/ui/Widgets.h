@@ -24,8 +24,21 @@ public:
     void SetSprite(SpritePtr sprite);
     bool preserveAspect = false;
 
+protected:
+    struct Untraced {};
+    explicit Image(Untraced) : Image() { m_traced = false; }
+
 private:
     SpritePtr m_sprite;
+    bool m_traced = true;
+};
+
+// A picture that only decorates a screen (the stars of an end screen, the burst a lock
+// leaves): drawn like an image, never hit by taps, and left out of the trace, since only
+// its file sets it and the game neither reads nor changes it.
+class Decoration : public Image {
+public:
+    Decoration() : Image(Untraced{}) { raycastTarget = false; }
 };
 
 class Text : public Graphic {

@@ -22,7 +22,7 @@ TEST(PlayerOptions, DefaultsFollowTheWindowOrHeadless) {
 TEST(PlayerOptions, ReadsEveryOption) {
     PlayerOptions o = ParseOptions({"--headless", "--script", "a b.script", "--trace", "-", "--log", "--assets", "/x",
                                     "--data-dir", "/d", "--size", "960x540", "--scene", "ORI-Tovarin/01-Load",
-                                    "--shot-dir", "out/tour", "--cache-dir", "/c"},
+                                    "--shot-dir", "out/tour", "--cache-dir", "/c", "--no-motion"},
                                    "/default");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a b.script");
@@ -34,6 +34,7 @@ TEST(PlayerOptions, ReadsEveryOption) {
     EXPECT_EQ(o.scene, "ORI-Tovarin/01-Load");
     EXPECT_EQ(o.shotDir, "out/tour");
     EXPECT_EQ(o.cacheDir, "/c");
+    EXPECT_TRUE(o.noMotion);
 }
 
 TEST(PlayerOptions, RejectsWhatItDoesNotKnow) {

@@ -244,7 +244,9 @@ TEST_F(WindowPlay, TheWindowShowsWhatAHeadlessRunDraws) {
     Picture reference(headless.folder / "start.png");
     ASSERT_EQ(window.Width(), reference.Width());
     ASSERT_EQ(window.Height(), reference.Height());
-    // The window's renderer may blend and filter a little differently.
+    // The window's renderer (OpenGL where there is one) blends and filters a little
+    // differently, along the edges of scaled pictures: a few pixels differ plainly, none
+    // by much on the whole; a frame shown shifted, scaled or stale differs everywhere.
     long long far = 0, total = 0;
     double sum = 0;
     for (int y = 0; y < reference.Height(); ++y)
@@ -256,7 +258,7 @@ TEST_F(WindowPlay, TheWindowShowsWhatAHeadlessRunDraws) {
             ++total;
         }
     EXPECT_LT(sum / total, 2.0) << "mean difference per pixel";
-    EXPECT_LT(double(far) / total, 0.01) << "share of pixels that differ plainly";
+    EXPECT_LT(double(far) / total, 0.03) << "share of pixels that differ plainly";
     std::filesystem::remove_all(headless.folder);
 }
 

@@ -29,6 +29,11 @@ protected:
         return false;
     }
     void WaitShows(const std::string& panel) { EXPECT_TRUE(P().WaitUntil([&] { return Shows(panel); })) << panel << " never showed"; }
+    // Clicks a button and waits for the panel it opens.
+    void Go(const std::string& button, const std::string& panel) {
+        P().Click(button);
+        WaitShows(panel);
+    }
     bool Has(const std::string& ev, const std::string& key, const std::string& part) {
         for (const auto& line : P().Trace())
             if (line["ev"] == ev && line.contains(key) && line[key].is_string() && line[key].get<std::string>().find(part) != std::string::npos)
@@ -71,8 +76,7 @@ protected:
 TEST_F(WindowPlay, TheStickerGameIsPlayedByClicksToItsEndAndBack) {
     Start();
     WaitShows("Panel_Start");
-    P().Click("Button_Pastelle");
-    WaitShows("Panel_Background");
+    Go("Button_Pastelle", "Panel_Background");
     // The native advertisement's banner comes up; it never sits on a button, so every
     // click below still reaches the game.
     EXPECT_NO_THROW(P().Find("Host/Banner"));
@@ -80,12 +84,9 @@ TEST_F(WindowPlay, TheStickerGameIsPlayedByClicksToItsEndAndBack) {
     WaitShows("Panel_Sticker");
     for (const char* name : {"Button_Select1", "Item_Animal1", "Button_Select2", "Item_Fruit2", "Button_Save"}) P().Click(name);
     WaitShows("Panel_End");
-    P().Click("Button_Back");
-    WaitShows("Panel_Sticker");
-    P().Click("Button_Back");
-    WaitShows("Panel_Background");
-    P().Click("Button_Back");
-    WaitShows("Panel_Start");
+    Go("Button_Back", "Panel_Sticker");
+    Go("Button_Back", "Panel_Background");
+    Go("Button_Back", "Panel_Start");
     EXPECT_FALSE(Has("error", "msg", "")) << "no error escaped";
 }
 
@@ -107,18 +108,15 @@ TEST_F(WindowPlay, TheEggGameTurnsTheWindowAboutItsCentreAndBack) {
     ExpectOnDisplay(landscape, "turned to landscape");
 
     WaitShows("Panel-Start");
-    P().Click("Button-StartGame");
-    WaitShows("Panel-Game1");
+    Go("Button-StartGame", "Panel-Game1");
     for (int page = 0; page < 3; ++page) {
         P().Click("Btn-Item (1)");
         P().Click("Button-Next");
     }
     WaitShows("Panel-Game2");
     for (int page = 0; page < 4; ++page) P().Click("Button-Next");
-    P().Click("Button-Finish");
-    WaitShows("Panel-End");
-    P().Click("Button-BackToStart");
-    WaitShows("Panel-Start");
+    Go("Button-Finish", "Panel-End");
+    Go("Button-BackToStart", "Panel-Start");
     P().Click("Button-BackToStart");
     WaitTurned(false);
     WaitShows("Panel_Start");
@@ -127,8 +125,7 @@ TEST_F(WindowPlay, TheEggGameTurnsTheWindowAboutItsCentreAndBack) {
     EXPECT_EQ(back.height, 960);
     EXPECT_NEAR(back.x, portrait.x, 1);
     EXPECT_NEAR(back.y, portrait.y, 1);
-    P().Click("Button_Pastelle");
-    WaitShows("Panel_Background");
+    Go("Button_Pastelle", "Panel_Background");
 }
 
 TEST_F(WindowPlay, AWindowTurnedNearTheDisplaysEdgeStaysOnTheDisplay) {
@@ -141,8 +138,7 @@ TEST_F(WindowPlay, AWindowTurnedNearTheDisplaysEdgeStaysOnTheDisplay) {
     ExpectOnDisplay(P().Box(), "turned beside the right edge");
     EXPECT_EQ(P().Box().x + P().Box().width, P().ScreenWidth()) << "moved in only as far as needed";
     WaitShows("Panel-Start");
-    P().Click("Button-StartGame");
-    WaitShows("Panel-Game1");
+    Go("Button-StartGame", "Panel-Game1");
 }
 
 TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
@@ -156,22 +152,18 @@ TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
         return shown.Width() == 900 && Near(shown.At(20, 350), Hex(kLetterbox), 4) && Near(shown.At(880, 350), Hex(kLetterbox), 4);
     })) << "no letterbox: " << shown.Width() << " wide, " << shown.At(20, 350).r << "," << shown.At(20, 350).g << "," << shown.At(20, 350).b;
     EXPECT_FALSE(Near(shown.At(450, 350), Hex(kLetterbox), 4)) << "the frame in the middle";
-    P().Click("Button_Pastelle");
-    WaitShows("Panel_Background");
+    Go("Button_Pastelle", "Panel_Background");
 
     P().Key("F11");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "F11 makes the window full screen";
     EXPECT_EQ(P().Box().height, P().ScreenHeight());
-    P().Click("Button_Back");
-    WaitShows("Panel_Start");
+    Go("Button_Back", "Panel_Start");
     P().Key("Return", "Alt_L");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == 900; })) << "Alt+Enter leaves full screen";
     P().Key("Return", "Alt_L");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "Alt+Enter makes it full screen";
-    P().Click("Button_Egg");
-    WaitShows("Panel-Start");
-    P().Click("Button-StartGame");
-    WaitShows("Panel-Game1");
+    Go("Button_Egg", "Panel-Start");
+    Go("Button-StartGame", "Panel-Game1");
 
     P().Key("Escape");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width < P().ScreenWidth(); })) << "Esc leaves full screen";
@@ -190,18 +182,14 @@ TEST_F(WindowPlay, TheHostsViewsShowOverTheGameAndCloseByClicks) {
     Picture page = P().Screenshot();
     EXPECT_TRUE(Near(page.At(270, 900), Hex(0xFFF6E5), 4)) << "the page covers the game";
     P().Click("Host/Close");
-    P().Click("Button_Pastelle");
-    WaitShows("Panel_Background");
-    P().Click("Button_Back");
-    WaitShows("Panel_Start");
+    Go("Button_Pastelle", "Panel_Background");
+    Go("Button_Back", "Panel_Start");
 
     // The rewarded advertisement: a video with a count, then "Reward"; closed early, a failure.
-    P().Click("Button_Egg");
-    WaitShows("Panel-Start");
-    P().Click("Button-StartGame");
-    WaitShows("Panel-Game1");
-    for (int page = 0; page < 3; ++page) P().Click("Button-Next");
-    WaitShows("Panel-Game2");
+    Go("Button_Egg", "Panel-Start");
+    Go("Button-StartGame", "Panel-Game1");
+    for (int page = 0; page < 2; ++page) P().Click("Button-Next");
+    Go("Button-Next", "Panel-Game2");
     P().Click("Button-lock1");
     P().Click("Button_Yes");
     P().Find("Host/Close");
@@ -228,8 +216,7 @@ TEST_F(WindowPlay, AHiddenWindowStandsTheGameStillAndItGoesOnWhereItWas) {
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(P().Trace().size(), linesWhileHidden) << "no frame ran while the window was hidden";
     P().Show();
-    P().Click("Button_Pastelle");
-    WaitShows("Panel_Background");
+    Go("Button_Pastelle", "Panel_Background");
     double after = P().Trace().back()["t"];
     EXPECT_LT(after - before, 1.5) << "the game's clock stood still while hidden";
 }

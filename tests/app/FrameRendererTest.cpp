@@ -98,8 +98,7 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
 // made in the same frame or was before; under a see-through one it is. The pictures a
 // renderer rasterizes are the ones its cache folder keeps.
 TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pastelle-hidden-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = ProcessTestFolder("hidden");
     auto made = [&](const char* sprite, int width, int height) {
         std::string file = engine.GetResources().Load<Sprite>(sprite)->FilePath();
         std::ifstream in(file, std::ios::binary);
@@ -120,8 +119,8 @@ TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
         {
             FrameRenderer cached(window, kDefaultFontFile, folder.string());
             DrawItem cover = PictureItem("Board/Mint", {0, 0, 200, 100}, Color::FromHex(0xFFFFFF, c.coverAlpha));
-            if (c.coverMadeBefore) ASSERT_TRUE(cached.Present({cover}, std::nullopt));
-            ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", {20, 10, 160, 80}), cover}, std::nullopt));
+            if (c.coverMadeBefore) ASSERT_TRUE(cached.Present({cover}));
+            ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", {20, 10, 160, 80}), cover}));
         }  // its pictures are written once it is gone
         EXPECT_TRUE(made("Board/Mint", 200, 100)) << c.what;
         EXPECT_EQ(made("Board/Ring", 160, 80), c.ringMade) << c.what;

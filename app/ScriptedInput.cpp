@@ -1,9 +1,12 @@
 #include "app/ScriptedInput.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
@@ -52,6 +55,21 @@ void DumpUI(eng::Engine& engine) {
             .Str("kind", kind)
             .Raw("rect", JsonRect(eng::ScreenRectOf(obj)))
             .Bool("interactable", s->IsInteractable());
+    }
+    // Then, in drawing order, what else the frame draws where, so that a script can check
+    // what lies where on screens of every shape: texts, images (other than the buttons'
+    // and toggles' own) and the world's sprites.
+    std::vector<eng::DrawItem> items;
+    eng::BuildDrawList(engine, items);
+    for (const eng::DrawItem& item : items) {
+        if (!item.object) continue;
+        const char* kind = item.kind == eng::DrawItem::Kind::Text                  ? "text"
+                           : item.kind != eng::DrawItem::Kind::Sprite              ? nullptr
+                           : item.object->GetComponent<eng::SpriteRenderer>()      ? "sprite"
+                           : item.object->GetComponent<eng::Selectable>()          ? nullptr
+                                                                                   : "image";
+        if (!kind) continue;
+        eng::TraceEvent("ui").Str("obj", item.object->Path()).Str("kind", kind).Raw("rect", JsonRect(item.screen));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "base/GameManager.h"
 #include "base/ResourceSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ListIndex.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vantrel::Base_Pastelle {
@@ -87,15 +88,11 @@ void AudioSystem2D::PlayShot(const std::string& clipPath) {
     m_shotSource->PlayOneShot(LookUpClip(clipPath));
 }
 
-void AudioSystem2D::CheckChannel(int index) {
-    if (index < 0) throw std::out_of_range("audio channel index out of range: " + std::to_string(index));
-    if (static_cast<size_t>(index) >= m_normalSourceList.size()) throw BaseError("PlayAudioNormal() error!");
-}
-
+// A channel at or past the count, or no path, is the service's own error and is checked
+// first; a negative channel is then refused by the channel list itself.
 void AudioSystem2D::PlayNormal(const std::string& clipPath, int index) {
-    CheckChannel(index);
-    if (clipPath.empty()) throw BaseError("PlayAudioNormal() error!");
-    auto& source = m_normalSourceList[static_cast<size_t>(index)];
+    if (index >= static_cast<int>(m_normalSourceList.size()) || clipPath.empty()) throw BaseError("PlayAudioNormal() error!");
+    auto& source = m_normalSourceList[eng::ListIndex(index, m_normalSourceList.size())];
     if (!source) return;
     auto clip = LookUpClip(clipPath);
     source->Stop();
@@ -104,8 +101,8 @@ void AudioSystem2D::PlayNormal(const std::string& clipPath, int index) {
 }
 
 void AudioSystem2D::StopNormal(int number) {
-    CheckChannel(number);
-    auto& source = m_normalSourceList[static_cast<size_t>(number)];
+    if (number >= static_cast<int>(m_normalSourceList.size())) throw BaseError("PlayAudioNormal() error!");
+    auto& source = m_normalSourceList[eng::ListIndex(number, m_normalSourceList.size())];
     if (source) source->Stop();
 }
 

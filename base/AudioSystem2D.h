@@ -36,7 +36,6 @@ public:
 
 private:
     static eng::AudioClipPtr LookUpClip(const std::string& clipPath);
-    static void CheckChannel(int index);
 
     static std::vector<eng::Ref<eng::AudioSource>> m_normalSourceList;
     static eng::Ref<eng::AudioSource> m_backgroundSource;

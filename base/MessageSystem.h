@@ -19,23 +19,25 @@ public:
     static void Clear();
     static bool IsStarted() { return m_init; }
 
+    // An empty callback is kept as a registration that no call runs.
     template <class... A>
-    static void Add(const std::string& msg, eng::Callback<A...> callback) {
+    static void Add(const std::string& msg, eng::Delegate<A...> callback) {
         auto& slot = Callbacks()[msg];
         auto next = slot ? std::make_shared<Listeners>(*slot) : std::make_shared<Listeners>();
-        next->push_back({typeid(eng::Callback<A...>), std::any(std::move(callback))});
+        next->push_back({typeid(eng::Delegate<A...>), std::any(std::move(callback))});
         slot = std::move(next);
     }
 
-    // Takes out the earliest registration equal to `callback`; the name keeps its entry.
+    // Takes out the earliest registration equal to `callback` (the same type and the same
+    // targets in the same order); the name keeps its entry.
     template <class... A>
-    static void Remove(const std::string& msg, const eng::Callback<A...>& callback) {
+    static void Remove(const std::string& msg, const eng::Delegate<A...>& callback) {
         auto it = Callbacks().find(msg);
         if (it == Callbacks().end() || !it->second) return;
         const Listeners& list = *it->second;
         for (size_t i = 0; i < list.size(); ++i) {
-            const auto* stored = std::any_cast<eng::Callback<A...>>(&list[i].callback);
-            if (list[i].type == typeid(eng::Callback<A...>) && stored && *stored == callback) {
+            const auto* stored = std::any_cast<eng::Delegate<A...>>(&list[i].callback);
+            if (list[i].type == typeid(eng::Delegate<A...>) && stored && *stored == callback) {
                 auto next = std::make_shared<Listeners>(list);
                 next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
                 it->second = std::move(next);
@@ -77,9 +79,8 @@ private:
         std::shared_ptr<const Listeners> list = it->second;
         for (size_t i = list->size(); i-- > 0;) {
             const Listener& l = (*list)[i];
-            if (l.type != typeid(eng::Callback<A...>)) continue;
-            const auto& callback = *std::any_cast<eng::Callback<A...>>(&l.callback);
-            if (callback) callback(args...);
+            if (l.type != typeid(eng::Delegate<A...>)) continue;
+            std::any_cast<const eng::Delegate<A...>&>(l.callback).Invoke(args...);
         }
     }
 

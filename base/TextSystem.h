@@ -18,7 +18,8 @@ public:
     static void ReadFromSteamingAssetsPathAsync(const std::string& path, std::function<void(std::optional<T>)> action) {
         Loader().template ReadFromSteamingAssetsPathAsync<T>(path, std::move(action));
     }
-    // `path` may carry the file's extension.
+    // `path` may carry the file's extension. A missing or unreadable resource, or text
+    // that isn't XML of the class, is none; nothing is logged.
     template <eng::XmlData T>
     static std::optional<T> ReadFromResourcesPath(const std::string& path) {
         return Loader().template ReadFromResourcesPath<T>(path);

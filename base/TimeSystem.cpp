@@ -1,6 +1,7 @@
 #include "base/TimeSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/GameManager.h"
 #include "engine/core/Engine.h"
@@ -13,7 +14,7 @@ int TimeSystem::m_count = 4;
 bool TimeSystem::m_init = false;
 bool TimeSystem::m_stepping = false;
 
-TimeSystem::TimeCallbackObj::TimeCallbackObj(eng::Callback<> action, float delay, bool unscale, bool onceAction)
+TimeSystem::TimeCallbackObj::TimeCallbackObj(eng::Delegate<> action, float delay, bool unscale, bool onceAction)
     : m_guid(eng::Uuid::NewV4()), m_callback(std::move(action)), m_delay(delay), m_unscale(unscale),
       m_onceAction(onceAction) {}
 
@@ -22,20 +23,16 @@ bool TimeSystem::TimeCallbackObj::Caculate() {
     m_delay -= dt;
     if (m_delay <= 0) {
         // Cleared before the call, so that a callback cancelling its own timer finds it finished.
-        auto callback = std::move(m_callback);
-        m_callback = {};
-        if (callback) callback();
+        std::exchange(m_callback, {}).Invoke();
         return true;
     }
-    if (m_onceAction) return false;
-    if (m_callback) {
-        auto callback = m_callback;  // the timer may be cancelled during the call
-        callback();
-    }
+    // Invoking walks the callback's own shared list, which a cancel during the call leaves
+    // alive: nothing is copied, whatever the callback captures.
+    if (!m_onceAction) m_callback.Invoke();
     return false;
 }
 
-eng::Callback<> TimeSystem::StepCallback() { return eng::Callback<>::Free(&TimeSystem::IUpdate); }
+eng::Delegate<> TimeSystem::StepCallback() { return eng::Delegate<>::Free(&TimeSystem::IUpdate); }
 
 void TimeSystem::Init() {
     if (m_init) return;
@@ -57,7 +54,7 @@ void TimeSystem::Clear() {
     m_init = false;
 }
 
-std::optional<std::string> TimeSystem::AddTimeCallback(float delay, eng::Callback<> call, bool unscale, bool onceAction) {
+std::optional<std::string> TimeSystem::AddTimeCallback(float delay, eng::Delegate<> call, bool unscale, bool onceAction) {
     if (delay <= 0 || !call) return std::nullopt;
     m_CallbackObjList.push_back(std::make_unique<TimeCallbackObj>(std::move(call), delay, unscale, onceAction));
     return m_CallbackObjList.back()->GetGuid();

@@ -15,7 +15,7 @@ class TimeSystem {
 public:
     class TimeCallbackObj {
     public:
-        TimeCallbackObj(eng::Callback<> action, float delay, bool unscale, bool onceAction);
+        TimeCallbackObj(eng::Delegate<> action, float delay, bool unscale, bool onceAction);
         const std::string& GetGuid() const { return m_guid; }
         // Advances one frame; true when the timer has finished and is to be removed.
         bool Caculate();
@@ -23,7 +23,7 @@ public:
     private:
         friend class TimeSystem;
         std::string m_guid;
-        eng::Callback<> m_callback;
+        eng::Delegate<> m_callback;
         float m_delay;
         bool m_unscale;
         bool m_onceAction;
@@ -35,7 +35,7 @@ public:
     static bool IsStarted() { return m_init; }
 
     // The new timer's id, or none when the delay is not positive or there is no callback.
-    static std::optional<std::string> AddTimeCallback(float delay, eng::Callback<> call, bool unscale, bool onceAction);
+    static std::optional<std::string> AddTimeCallback(float delay, eng::Delegate<> call, bool unscale, bool onceAction);
     static bool RemoveTimeCallback(const std::string& guid);
 
     // Live timers, oldest first.
@@ -43,7 +43,7 @@ public:
 
 private:
     static void IUpdate();
-    static eng::Callback<> StepCallback();
+    static eng::Delegate<> StepCallback();
 
     static std::vector<std::unique_ptr<TimeCallbackObj>> m_CallbackObjList;
     static int m_count;

@@ -1,9 +1,9 @@
 #include "base/XMLLoader.h"
 
 #include "base/GameManager.h"
-#include "base/ResourceSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/core/TextResource.h"
 #include "engine/data/Files.h"
 #include "engine/data/Path.h"
 #include "engine/data/WebRequest.h"
@@ -11,12 +11,9 @@
 namespace Vantrel::Base_Pastelle {
 
 std::optional<std::any> XMLLoader::ReadFromResourcesPath(const std::string& path, const DataCodec& codec) {
-    // Callers may name the file with its extension: everything from the first "." goes.
-    std::string resourcePath = path.substr(0, path.find('.'));
-    if (resourcePath.empty()) return std::nullopt;
-    auto text = ResourceSystem::LoadAsset<eng::TextAsset>(resourcePath);
+    auto text = eng::ReadTextResource(path);
     if (!text) return std::nullopt;
-    return codec.read(text->text);
+    return codec.read(*text);
 }
 
 std::optional<std::any> XMLLoader::ReadFromPersistentPath(const std::string& path, const DataCodec& codec) {

@@ -5,6 +5,7 @@
 #include "basic/GameManager.h"
 #include "basic/ResourceSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ListIndex.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vantrel::Basic_Tovarin {
@@ -84,9 +85,11 @@ void AudioSystem2D::PlayShot(const std::string& clipPath) {
 
 void AudioSystem2D::PlayNormal(const std::string& clipPath, int index) {
     Init();
-    if (index < 0 || index >= static_cast<int>(m_normalSourceList->size()) || clipPath.empty())
+    // A channel at or past the count, or no path, is the service's own error and is
+    // checked first; a negative channel is then refused by the channel list itself.
+    if (index >= static_cast<int>(m_normalSourceList->size()) || clipPath.empty())
         throw std::runtime_error("PlayAudioNormal() error!");
-    eng::AudioSource* source = (*m_normalSourceList)[static_cast<size_t>(index)].TryGet();
+    eng::AudioSource* source = (*m_normalSourceList)[eng::ListIndex(index, m_normalSourceList->size())].TryGet();
     if (!source) return;
     auto clip = FindClip(clipPath);
     source->Stop();
@@ -96,8 +99,8 @@ void AudioSystem2D::PlayNormal(const std::string& clipPath, int index) {
 
 void AudioSystem2D::StopNormal(int number) {
     Init();
-    if (number < 0 || number >= static_cast<int>(m_normalSourceList->size())) throw std::runtime_error("PlayAudioNormal() error!");
-    if (eng::AudioSource* source = (*m_normalSourceList)[static_cast<size_t>(number)].TryGet()) source->Stop();
+    if (number >= static_cast<int>(m_normalSourceList->size())) throw std::runtime_error("PlayAudioNormal() error!");
+    if (eng::AudioSource* source = (*m_normalSourceList)[eng::ListIndex(number, m_normalSourceList->size())].TryGet()) source->Stop();
 }
 
 eng::AudioSource* AudioSystem2D::NormalSource(int index) {

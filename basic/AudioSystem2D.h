@@ -31,9 +31,11 @@ public:
     // Plays the clip once on the effect channel, over what still sounds there.
     static void PlayShot(const std::string& clipPath);
     // Plays the clip once on numbered channel `index`, replacing what it played.
-    // Throws "PlayAudioNormal() error!" for a channel out of range or an empty path.
+    // Throws "PlayAudioNormal() error!" for a channel at or past the channel count or an
+    // empty path, and std::out_of_range for a negative channel.
     static void PlayNormal(const std::string& clipPath, int index);
-    // Throws "PlayAudioNormal() error!" for a channel out of range.
+    // Throws "PlayAudioNormal() error!" for a channel at or past the channel count, and
+    // std::out_of_range for a negative one.
     static void StopNormal(int number);
 
     // The channels, for whoever shows or checks them.

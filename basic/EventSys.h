@@ -1,6 +1,7 @@
 #pragma once
 // A table of typed events: listeners per event id, each receiving a payload of type T.
 // Every payload type has its own table; using a table that isn't started starts it.
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
 
@@ -32,10 +33,11 @@ public:
 
     static void AddEvent(CEventType type, MyAction<T> action) {
         Init();
-        (*m_eventDic)[type].Combine(std::move(action));
+        (*m_eventDic)[type].Combine(action);
     }
 
-    // Removes the last occurrence of the listener; an emptied entry stays in the table.
+    // Takes the last occurrence of the listener's targets out of the entry; an emptied
+    // entry stays in the table.
     static void RemoveEvent(CEventType type, const MyAction<T>& myAction) {
         Init();
         auto it = m_eventDic->find(type);
@@ -47,12 +49,19 @@ public:
         auto it = m_eventDic->find(type);
         if (it == m_eventDic->end() || it->second.Empty()) return;
         // A copy, so that a listener may clear the table while the others are called.
-        const eng::Delegate<T> listeners = it->second;
+        const MyAction<T> listeners = it->second;
         listeners.Invoke(obj);
     }
 
+    // The listeners registered under an event id (0 when it has no entry); it starts nothing.
+    static size_t Count(CEventType type) {
+        if (!m_eventDic) return 0;
+        auto it = m_eventDic->find(type);
+        return it == m_eventDic->end() ? 0 : it->second.Count();
+    }
+
 private:
-    static inline std::optional<std::unordered_map<CEventType, eng::Delegate<T>>> m_eventDic;
+    static inline std::optional<std::unordered_map<CEventType, MyAction<T>>> m_eventDic;
     static inline bool m_init = false;
 };
 

@@ -129,11 +129,10 @@ void RecyclePoolSystem::Init() {
 }
 
 void RecyclePoolSystem::Clear() {
-    if (!m_init) return;
-    // Also without a table, so that the next start reads the pool file again like every
-    // other service starts afresh.
-    if (m_recyclePoolDic)
-        for (auto& [path, pool] : *m_recyclePoolDic) pool->ClearAllObjs();
+    // Without a table there is nothing to clear: the service stays started, without a
+    // pool file, and is not read again by the next use.
+    if (!m_init || !m_recyclePoolDic) return;
+    for (auto& [path, pool] : *m_recyclePoolDic) pool->ClearAllObjs();
     m_recyclePoolDic.reset();
     m_recycleObjDataFile.reset();
     m_init = false;

@@ -5,7 +5,7 @@
 #include "basic/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Resources.h"
+#include "engine/core/TextResource.h"
 #include "engine/data/Files.h"
 #include "engine/data/Path.h"
 #include "engine/data/WebRequest.h"
@@ -37,10 +37,9 @@ void XMLLoader::ReadFromSteamingAssetsPath(const std::string& path, const XmlDat
 }
 
 std::shared_ptr<void> XMLLoader::ReadFromResourcesPath(const std::string& path, const XmlDataClass& type) {
-    const std::string resourcePath = path.substr(0, path.find('.'));
-    auto text = eng::Resources::Current().Load<eng::TextAsset>(resourcePath);
+    auto text = eng::ReadTextResource(path);
     if (!text) return nullptr;
-    return type.read(text->text);
+    return type.read(*text);
 }
 
 std::shared_ptr<void> XMLLoader::ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) {

@@ -17,7 +17,8 @@ public:
     void ReadFromSteamingAssetsPath(const std::string& path, const XmlDataClass& type,
                                     MyAction<std::shared_ptr<void>> action) override;
     // The path is cut at its first "." so that "Text/Data.xml" and "Text/Data" name the
-    // same text resource. A missing resource, or text that isn't XML of the class, is none.
+    // same text resource. A missing or unreadable resource, or text that isn't XML of the
+    // class, is none; nothing is logged.
     std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const XmlDataClass& type) override;
     // Warns "ReadFromPersistentPath is error! path=<full path>" when there is no such file.
     std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) override;

@@ -1,5 +1,5 @@
 // A replaced global operator new that counts every allocation made through it, then
-// leaves the work to malloc. Linked into the benchmark builds only.
+// leaves the work to malloc. Linked into the benchmark builds and the allocation tests only.
 #include "bench/AllocationCounter.h"
 
 #include <atomic>

@@ -51,7 +51,7 @@ void BaseMessageCall(benchmark::State& state) {
     const auto n = state.range(0);
     const std::string msg = "BenchMessage" + std::to_string(n);
     long long heard = 0;
-    for (int64_t i = 0; i < n; ++i) base::MessageSystem::Add<int>(msg, eng::Callback<int>([&heard](int v) { heard += v; }));
+    for (int64_t i = 0; i < n; ++i) base::MessageSystem::Add(msg, base::MsgAc1<int>([&heard](int v) { heard += v; }));
     for (auto _ : state) base::MessageSystem::Call(msg, 1);
     benchmark::DoNotOptimize(heard);
     state.SetItemsProcessed(state.iterations() * n);

@@ -4,7 +4,7 @@ import math
 
 from svgkit import (PALETTE, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY, LAVENDER, COCOA,
                     circle, ellipse, rect, path, poly, line, group, star, heart, star_points,
-                    shade, tint, mix, gradient, halo)
+                    shade, tint, mix, gradient, halo, n)
 import art_ui as ui
 import art_egg
 
@@ -240,23 +240,68 @@ CARD_NAMES = ["sunny meadow", "under the sea", "soft night sky with a moon", "pi
 
 # ---------------------------------------------------------------- menu pictures
 
+# The menu background is drawn for the 1080 x 1920 design screen, with bleed around it:
+# the hub's camera keeps the design width on taller phones (so it shows more above and
+# below) and the design height on wider tablets (more at the sides), and the start menu
+# lays the same picture out the same way. The bleed covers every shape from 9:21 phones
+# to square foldables; what it adds continues the sky, the confetti and the grass.
+MENU_DESIGN = (1080, 1920)
+MENU_BLEED = (420, 320)  # on each side, and above and below
+
+
 def menu_background():
-    w, h = 1080, 1920
-    b = gradient("mb", tint(LAVENDER, 0.6), tint(PINK, 0.65)) + rect(0, 0, w, h, "url(#mb)", stroke="none", sw=0)
+    (dw, dh), (bx, by) = MENU_DESIGN, MENU_BLEED
+    w, h = dw + 2 * bx, dh + 2 * by
     import random
-    rnd = random.Random(11)
+    # The design screen's colours at its own top and bottom, continued beyond them.
+    top, bottom = tint(LAVENDER, 0.6), tint(PINK, 0.65)
+    b = ('<defs><linearGradient id="mb" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
+         '<stop offset="%s%%" stop-color="%s"/><stop offset="%s%%" stop-color="%s"/>'
+         '</linearGradient></defs>' % (n(100.0 * by / h), top, n(100.0 * (by + dh) / h), bottom))
+    b += rect(0, 0, w, h, "url(#mb)", stroke="none", sw=0)
     cols = [PINK, BUTTER, MINT, SKY, LAVENDER, PEACH]
-    for k in range(22):
-        x, y = rnd.uniform(40, 1040), rnd.uniform(60, 1860)
+
+    def confetti(k, x, y, rnd):
         c = cols[k % 6]
         if k % 3 == 0:
-            b += star(x, y, rnd.uniform(22, 40), c, sw=0, stroke="none", op=0.7)
-        elif k % 3 == 1:
-            b += circle(x, y, rnd.uniform(14, 30), c, sw=0, stroke="none", op=0.6)
-        else:
-            b += heart(x, y, rnd.uniform(18, 30), c, sw=0, stroke="none", op=0.6)
-    b += path("M0,1600 C300,1500 700,1640 1080,1540 L1080,1920 L0,1920 Z", tint(MINT, 0.3), stroke="none", sw=0)
-    b += path("M0,1720 C360,1640 700,1760 1080,1680 L1080,1920 L0,1920 Z", MINT, stroke=shade(MINT, 0.2), sw=8)
+            return star(x, y, rnd.uniform(22, 40), c, sw=0, stroke="none", op=0.7)
+        if k % 3 == 1:
+            return circle(x, y, rnd.uniform(14, 30), c, sw=0, stroke="none", op=0.6)
+        return heart(x, y, rnd.uniform(18, 30), c, sw=0, stroke="none", op=0.6)
+
+    # The design screen: drawn in its own coordinates, shifted into the bleed.
+    d = ""
+    rnd = random.Random(11)
+    for k in range(22):
+        x, y = rnd.uniform(40, 1040), rnd.uniform(60, 1860)
+        d += confetti(k, x, y, rnd)
+    # Bleed confetti, only outside the design screen, which stays as it was.
+    rnd = random.Random(12)
+    k = 0
+    while k < 26:
+        x, y = rnd.uniform(-bx + 30, dw + bx - 30), rnd.uniform(-by + 40, 1500)
+        if -20 < x < dw + 20 and -20 < y < dh + 20:
+            continue
+        d += confetti(k, x, y, rnd)
+        k += 1
+    # Two hills, the design's curves continued smoothly past its sides and down to the
+    # bleed's bottom edge.
+    L, R, B = -bx, dw + bx, dh + by
+    d += path("M%d,1580 C-260,1540 -150,1650 0,1600 C300,1500 700,1640 1080,1540 C1270,1490 1380,1530 %d,1520 "
+              "L%d,%d L%d,%d Z" % (L, R, R, B, L, B), tint(MINT, 0.3), stroke="none", sw=0)
+    d += path("M%d,1700 C-280,1680 -180,1760 0,1720 C360,1640 700,1760 1080,1680 C1270,1640 1360,1660 %d,1650 "
+              "L%d,%d L%d,%d Z" % (L - 10, R + 10, R + 10, B + 10, L - 10, B + 10), MINT, stroke=shade(MINT, 0.2), sw=8)
+    # Flowers in the grass below the design screen, shown on the tallest phones.
+    fcols = [PINK, BUTTER, LAVENDER, PEACH, SKY]
+    rnd = random.Random(13)
+    for k, x in enumerate(range(L + 70, R, 170)):
+        y = dh + 60 + rnd.uniform(0, by - 140)
+        d += line(x, y, x, y + 44, stroke=shade(MINT, 0.3), sw=6)
+        for p in range(5):
+            a = math.radians(p * 72)
+            d += circle(x + 13 * math.cos(a), y + 13 * math.sin(a), 10, fcols[k % 5], sw=0)
+        d += circle(x, y, 7, CREAM, sw=0)
+    b += group(d, tf="translate(%d %d)" % (bx, by))
     return w, h, b
 
 
@@ -331,7 +376,7 @@ def tray():
 def make(sprites):
     sprites.section = "Hub: start menu and settings (Pastelle/Sprite/UI, Pastelle/Sprite/Background)"
     w, h, b = menu_background()
-    sprites.add(ROOT + "Background/Menu", w, h, b, "portrait menu background: soft gradient, confetti, grass")
+    sprites.add(ROOT + "Background/Menu", w, h, b, "portrait menu background: soft gradient, confetti, grass; the 1080 x 1920 design screen with bleed for other shapes")
     w, h, b = logo()
     sprites.add(ROOT + "UI/Logo", w, h, b, "title sign: palette, sticker star, party egg (no lettering)")
     add = sprites.add

@@ -24,7 +24,7 @@ class Task;
 // Kinds of component that the engine's walks look for on every frame. Each such class
 // sets its bit, so that a walk tests a bit where it would otherwise cast every component
 // of every object (a failed dynamic_cast costs a string comparison per base class).
-enum class ComponentRole : std::uint8_t {
+enum class ComponentRole : std::uint16_t {
     Graphic = 1 << 0,
     Image = 1 << 1,
     Text = 1 << 2,
@@ -32,7 +32,8 @@ enum class ComponentRole : std::uint8_t {
     CanvasGroup = 1 << 4,
     Camera = 1 << 5,
     SpriteRenderer = 1 << 6,
-    Selectable = 1 << 7,
+    LayoutFitter = 1 << 7,
+    Selectable = 1 << 8,
 };
 
 class Component {
@@ -63,7 +64,7 @@ public:
     }
     const std::shared_ptr<LifeToken>& Life() const { return m_life; }
     bool IsDestroyed() const { return !m_life->alive; }
-    bool HasRole(ComponentRole role) const { return (m_roles & static_cast<std::uint8_t>(role)) != 0; }
+    bool HasRole(ComponentRole role) const { return (m_roles & static_cast<std::uint16_t>(role)) != 0; }
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -75,7 +76,7 @@ public:
     virtual void OnHierarchyActiveChanged(bool /*active*/) {}
 
 protected:
-    void AddRole(ComponentRole role) { m_roles |= static_cast<std::uint8_t>(role); }
+    void AddRole(ComponentRole role) { m_roles |= static_cast<std::uint16_t>(role); }
 
 private:
     friend class SceneObject;
@@ -85,7 +86,7 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     bool m_awoken = false;
-    std::uint8_t m_roles = 0;
+    std::uint16_t m_roles = 0;
     size_t m_slot = 0;  // in the engine's list of components to start and update
 };
 

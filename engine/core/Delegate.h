@@ -1,15 +1,23 @@
 #pragma once
 // Callbacks with comparable targets, and the multicast delegate that the whole code base
-// uses for events and actions.
+// uses for events, actions and callbacks.
 //
-// A Callback is a bound member function (object + function), a free function, or a
-// lambda. Two callbacks are equal when they name the same object and function; a lambda
-// is a target of its own (copies of one Callback stay equal, two lambdas never are).
-// Delegate::Combine appends, Remove takes out the last equal entry, Invoke walks a
-// snapshot, so listeners may subscribe and unsubscribe while it runs. The list is
-// copy-on-write: invoking never allocates.
+// A Callback is one target: a bound member function (object + function), a free
+// function, or a lambda. Two targets are equal when they name the same object and
+// function; a lambda is a target of its own (copies of one Callback stay equal, two
+// lambdas never are).
+//
+// A Delegate is an ordered list of targets; an empty list is "no callback". Combining
+// appends the other delegate's list; removing takes out the last occurrence of the other
+// delegate's whole list, as one run, and leaves the rest in order. Two delegates are equal
+// when they hold equal targets in the same order. Invoking calls every target of the list
+// as it was when the call began, so listeners may subscribe and unsubscribe meanwhile.
+// The list is shared and copied on change: copying or invoking a delegate never
+// allocates, whatever its targets capture.
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -85,40 +93,74 @@ class Delegate {
 public:
     using CallbackType = Callback<Args...>;
 
-    void Combine(CallbackType cb) {
-        if (!cb) return;
-        auto next = Copy();
-        next->push_back(std::move(cb));
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+    // A delegate of one target; an empty callback gives an empty delegate.
+    Delegate(CallbackType cb) {
+        if (cb) m_list = std::make_shared<const List>(1, std::move(cb));
+    }
+    // A lambda or other callable, as a target of its own.
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
+                                                !std::is_same_v<std::decay_t<F>, CallbackType> &&
+                                                !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+                                                std::is_invocable_v<F&, Args...>>>
+    Delegate(F&& f) : Delegate(CallbackType(std::forward<F>(f))) {}
+
+    static Delegate Free(void (*f)(Args...)) { return CallbackType::Free(f); }
+    template <class T, class M>
+    static Delegate Member(T* object, M method) { return CallbackType::Member(object, method); }
+
+    // Appends the targets of `other`.
+    void Combine(const Delegate& other) {
+        if (other.Empty()) return;
+        if (Empty()) {
+            m_list = other.m_list;
+            return;
+        }
+        auto next = std::make_shared<List>(*m_list);
+        next->insert(next->end(), other.m_list->begin(), other.m_list->end());
         m_list = std::move(next);
     }
-    // Removes the last entry equal to cb; false when there is none.
-    bool Remove(const CallbackType& cb) {
-        if (!m_list) return false;
-        for (size_t i = m_list->size(); i-- > 0;) {
-            if ((*m_list)[i] == cb) {
-                auto next = Copy();
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                m_list = next->empty() ? nullptr : std::move(next);
-                return true;
-            }
+    // Takes out the last run of targets equal to the list of `other`; false when there is
+    // none. Removing the last target leaves the delegate empty.
+    bool Remove(const Delegate& other) {
+        if (Empty() || other.Empty()) return false;
+        const List& list = *m_list;
+        const List& run = *other.m_list;
+        if (run.size() > list.size()) return false;
+        for (size_t start = list.size() - run.size() + 1; start-- > 0;) {
+            if (!std::equal(run.begin(), run.end(), list.begin() + static_cast<std::ptrdiff_t>(start))) continue;
+            auto next = std::make_shared<List>();
+            next->reserve(list.size() - run.size());
+            next->insert(next->end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(start));
+            next->insert(next->end(), list.begin() + static_cast<std::ptrdiff_t>(start + run.size()), list.end());
+            if (next->empty()) m_list.reset();
+            else m_list = std::move(next);
+            return true;
         }
         return false;
     }
     void Clear() { m_list.reset(); }
 
-    Delegate& operator+=(CallbackType cb) { Combine(std::move(cb)); return *this; }
-    Delegate& operator-=(const CallbackType& cb) { Remove(cb); return *this; }
+    Delegate& operator+=(const Delegate& other) { Combine(other); return *this; }
+    Delegate& operator-=(const Delegate& other) { Remove(other); return *this; }
 
-    bool Empty() const { return !m_list || m_list->empty(); }
+    bool Empty() const { return !m_list; }
     explicit operator bool() const { return !Empty(); }
+    // The number of targets.
     size_t Count() const { return m_list ? m_list->size() : 0; }
     bool Contains(const CallbackType& cb) const {
         if (!m_list) return false;
         for (auto& c : *m_list) if (c == cb) return true;
         return false;
     }
+    friend bool operator==(const Delegate& a, const Delegate& b) {
+        if (a.m_list == b.m_list) return true;
+        if (a.Empty() || b.Empty()) return false;
+        return *a.m_list == *b.m_list;
+    }
 
-    // Calls every listener of the list as it was when the call began.
+    // Calls every target of the list as it was when the call began.
     void Invoke(Args... a) const {
         auto snapshot = m_list;
         if (!snapshot) return;
@@ -128,8 +170,7 @@ public:
 
 private:
     using List = std::vector<CallbackType>;
-    std::shared_ptr<List> Copy() const { return m_list ? std::make_shared<List>(*m_list) : std::make_shared<List>(); }
-    std::shared_ptr<List> m_list;
+    std::shared_ptr<const List> m_list;  // never empty: no targets is no list
 };
 
 }  // namespace eng

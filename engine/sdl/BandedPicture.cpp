@@ -22,10 +22,9 @@ std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int 
     p->m_entry = PictureCache::EntryName(p->m_source, width, height);
     if (cache.Has(p->m_entry)) return nullptr;
     p->m_cut = SvgBands::Of(p->m_source, width, height);
-    if (!p->m_cut || p->m_cut->Rows() < bands) return nullptr;
+    if (!p->m_cut || height < bands) return nullptr;
     // Not cleared here: each band clears its own rows on the thread that draws it, so the
-    // fresh memory's first touch is shared out too. Rows below the picture's own (drawn
-    // into a taller box) are cleared now: they stay transparent, as whole.
+    // fresh memory's first touch is shared out too.
     const size_t pitch = size_t(width) * 4;
     void* pixels = SDL_malloc(pitch * size_t(height));
     p->m_picture = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, int(pitch), SDL_PIXELFORMAT_RGBA32) : nullptr;
@@ -34,12 +33,10 @@ std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int 
         return nullptr;
     }
     p->m_picture->flags &= ~Uint32(SDL_PREALLOC);  // so that SDL_FreeSurface frees the pixels
-    int rows = p->m_cut->Rows();
-    std::memset(static_cast<Uint8*>(pixels) + pitch * size_t(rows), 0, pitch * size_t(height - rows));
     p->m_width = width;
     p->m_height = height;
-    p->m_bandRows = (rows + bands - 1) / bands;
-    p->m_bands = (rows + p->m_bandRows - 1) / p->m_bandRows;
+    p->m_bandRows = (height + bands - 1) / bands;
+    p->m_bands = (height + p->m_bandRows - 1) / p->m_bandRows;
     p->m_left = p->m_bands;
     p->m_areas.resize(size_t(p->m_bands));
     return p;
@@ -47,7 +44,7 @@ std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int 
 
 std::pair<int, int> BandedPicture::Rows(int band) const {
     int top = band * m_bandRows;
-    return {top, std::min(m_bandRows, m_cut->Rows() - top)};
+    return {top, std::min(m_bandRows, m_height - top)};
 }
 
 BandedPicture::~BandedPicture() {
@@ -63,8 +60,8 @@ bool BandedPicture::Draw(int band) {
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
     SDL_Surface* part = rw ? IMG_LoadSizedSVG_RW(rw, m_width, rows) : nullptr;
     if (rw) SDL_RWclose(rw);
-    // The reader keeps proportions, so its band may be a row taller than asked: cut to
-    // the band's own rows, which no other thread writes.
+    // Cut to the band's own rows, which no other thread writes, should the reader round
+    // the band a row taller than asked.
     if (!part || part->format->format != m_picture->format->format || !CopyRows(part, m_picture, top, rows))
         m_failed = true;
     if (part) SDL_FreeSurface(part);
@@ -75,8 +72,6 @@ bool BandedPicture::Draw(int band) {
 VisibleArea BandedPicture::Area() const {
     VisibleArea area = m_areas.front();
     for (size_t b = 1; b < m_areas.size(); ++b) area = Joined(area, m_areas[b]);
-    // Rows below the picture's own, in a taller box, are clear.
-    if (m_cut->Rows() < m_height) area.opaque = false;
     return area;
 }
 

@@ -25,8 +25,9 @@ struct Header {
     std::uint32_t width, height;
 };
 // Bumped whenever our way of rasterizing changes the pixels, so that pictures kept by an
-// older one are not taken for the same: 2, large pictures drawn in bands of rows.
-constexpr int kRasterRevision = 2;
+// older one are not taken for the same: 2, large pictures drawn in bands of rows; 3,
+// pictures stretched to fill their size.
+constexpr int kRasterRevision = 3;
 
 std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t h = 14695981039346656037ull) {
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;

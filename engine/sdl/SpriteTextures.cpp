@@ -17,6 +17,7 @@
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
+#include "engine/sdl/SvgBands.h"
 #include "engine/sdl/TextureInBands.h"
 
 namespace eng::sdl {
@@ -170,7 +171,11 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     bool cached = width * height >= kCachedPixels && !m_cache.Folder().empty();
     std::string name = cached ? PictureCache::EntryName(source, width, height) : std::string();
     if (SDL_Surface* kept = cached ? m_cache.Find(name, width, height) : nullptr) return ExactSize(kept, width, height);
-    SDL_RWops* rw = SDL_RWFromConstMem(data.get(), int(size));
+    // Stretched to fill width × height, as the picture is drawn; where its root tag cannot
+    // be rewritten for that, as the reader draws it, stretched afterwards.
+    auto whole = SvgBands::Of(source, width, height);
+    std::string filled = whole ? whole->Band(0, height) : std::string();
+    SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(data.get(), int(size));
     if (!rw) return nullptr;
     SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
     SDL_RWclose(rw);

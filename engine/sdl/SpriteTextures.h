@@ -1,7 +1,9 @@
 #pragma once
 // Sprite pictures as renderer textures, loaded on first use and kept across frames.
-// SVG files are rasterized at the size they are drawn (one texture per file and pixel
-// size), PNG files once at their own size. Textures unused for a while are let go, so
+// A picture fills the rectangle it is drawn in (the draw list has already fitted those
+// that keep their shape): SVG files are rasterized at the size they are drawn, stretched
+// to it (one texture per file and pixel size), PNG files once at their own size and
+// stretched by the renderer. Textures unused for a while are let go, so
 // an animation through many sizes does not pile them up.
 //
 // Rasterizing is most of the cost of a frame that shows new pictures (the first frame

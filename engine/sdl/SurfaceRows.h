@@ -9,8 +9,7 @@ namespace eng::sdl {
 // Copies up to `rows` rows of `from` into `to` from row `top` down, cut to `to`'s width
 // and height; false (nothing copied) when their pixels are not of one size.
 bool CopyRows(const SDL_Surface* from, SDL_Surface* to, int top, int rows);
-// `surface` (freed here) cut, or widened with transparent pixels, to exactly
-// width × height, in its own pixel format.
+// `surface` (freed here) stretched to exactly width × height, in its own pixel format.
 SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height);
 
 }  // namespace eng::sdl

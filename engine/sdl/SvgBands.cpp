@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace eng::sdl {
 namespace {
@@ -63,6 +64,7 @@ std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int hei
     const size_t n = source.size();
     if (i == std::string_view::npos || !source.substr(i).starts_with("<svg") || i + 4 >= n) return std::nullopt;
     i += 4;
+    const size_t afterName = i;
     if (!IsSpace(source[i]) && source[i] != '>' && source[i] != '/') return std::nullopt;  // <svgx>, say
 
     std::map<std::string_view, Span> attributes;
@@ -89,8 +91,12 @@ std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int hei
         return source.substr(it->second.begin, it->second.end - it->second.begin);
     };
 
-    if (auto align = value("preserveAspectRatio"))
-        if (Trim(*align) != "xMidYMid" && Trim(*align) != "xMidYMid meet") return std::nullopt;
+    bool stretched = false;
+    if (auto align = value("preserveAspectRatio")) {
+        std::string_view a = Trim(*align);
+        stretched = a == "none";
+        if (!stretched && a != "xMidYMid" && a != "xMidYMid meet") return std::nullopt;
+    }
     auto w = value("width"), h = value("height"), box = value("viewBox");
     if (!w || !h || !box) return std::nullopt;
     auto rootWidth = Length(*w), rootHeight = Length(*h);
@@ -108,40 +114,50 @@ std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int hei
         rest.remove_prefix(end);
     }
     if (!Trim(rest).empty() || view[2] <= 0 || view[3] <= 0) return std::nullopt;
-    // Other proportions would have the reader centre the viewBox in each band apart.
+    // Other proportions, aligned, would have the reader place the viewBox inside the root
+    // box: the picture is not then the viewBox stretched.
     double a = *rootWidth * view[3], b = *rootHeight * view[2];
-    if (std::abs(a - b) > 1e-6 * std::max(a, b)) return std::nullopt;
+    if (!stretched && std::abs(a - b) > 1e-6 * std::max(a, b)) return std::nullopt;
 
     SvgBands bands;
     bands.m_source = source;
+    bands.m_afterName = afterName;
+    bands.m_width = attributes["width"];
     bands.m_height = attributes["height"];
     bands.m_viewBox = attributes["viewBox"];
-    bands.m_rootHeight = *rootHeight;
+    if (auto it = attributes.find("preserveAspectRatio"); it != attributes.end()) bands.m_align = it->second;
     bands.m_viewX = view[0];
     bands.m_viewY = view[1];
     bands.m_viewWidth = view[2];
     bands.m_viewHeight = view[3];
-    bands.m_scale = std::min(float(width) / float(*rootWidth), float(height) / float(*rootHeight));
-    bands.m_rows = std::min(height, int(std::ceil(float(*rootHeight) * bands.m_scale)));
+    bands.m_pixelWidth = width;
+    bands.m_pixelHeight = height;
     return bands;
 }
 
 std::string SvgBands::Band(int top, int rows) const {
-    double unitsPerRow = 1.0 / double(m_scale);
-    double viewPerUnit = m_viewHeight / m_rootHeight;
-    std::string height = Format(rows * unitsPerRow);
-    std::string viewBox = Format(m_viewX) + " " + Format(m_viewY + top * unitsPerRow * viewPerUnit) + " " +
-                          Format(m_viewWidth) + " " + Format(rows * unitsPerRow * viewPerUnit);
-    // Splice the two new values in, in the order they come in the tag.
-    const Span* first = m_height.begin < m_viewBox.begin ? &m_height : &m_viewBox;
-    const Span* second = first == &m_height ? &m_viewBox : &m_height;
-    const std::string& firstValue = first == &m_height ? height : viewBox;
-    const std::string& secondValue = first == &m_height ? viewBox : height;
+    // The root box is the band's own pixels; the viewBox its share of the picture's.
+    double viewPerRow = m_viewHeight / m_pixelHeight;
+    struct Edit {
+        size_t begin, end;
+        std::string text;
+    };
+    std::vector<Edit> edits = {
+        {m_width.begin, m_width.end, std::to_string(m_pixelWidth)},
+        {m_height.begin, m_height.end, std::to_string(rows)},
+        {m_viewBox.begin, m_viewBox.end,
+         Format(m_viewX) + " " + Format(m_viewY + top * viewPerRow) + " " + Format(m_viewWidth) + " " + Format(rows * viewPerRow)},
+        m_align.Found() ? Edit{m_align.begin, m_align.end, "none"} : Edit{m_afterName, m_afterName, R"( preserveAspectRatio="none")"},
+    };
+    std::sort(edits.begin(), edits.end(), [](const Edit& x, const Edit& y) { return x.begin < y.begin; });
     std::string out;
     out.reserve(m_source.size() + 64);
-    out.append(m_source.substr(0, first->begin)).append(firstValue);
-    out.append(m_source.substr(first->end, second->begin - first->end)).append(secondValue);
-    out.append(m_source.substr(second->end));
+    size_t done = 0;
+    for (const Edit& e : edits) {
+        out.append(m_source.substr(done, e.begin - done)).append(e.text);
+        done = e.end;
+    }
+    out.append(m_source.substr(done));
     return out;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// Cuts an SVG picture into horizontal bands of rows that can be rasterized apart, on
-// several threads: the SVG reader cannot draw a region, but a copy of the source whose
-// root tag's viewBox covers only some rows (and whose height is cut to match) draws just
-// those rows, at the same scale and place as the whole picture would.
+// Draws an SVG picture stretched to fill a size exactly, whole or in horizontal bands of
+// rows that can be rasterized apart, on several threads. The SVG reader keeps a picture's
+// proportions and cannot draw a region, but a copy of the source whose root tag is the
+// drawn size, with a viewBox over only some rows and no uniform scaling, draws just those
+// rows, at the same scale and place as the whole picture stretched to that size would.
 //
-// Only root tags whose geometry is unambiguous are cut: width and height plain numbers,
-// a viewBox of four numbers in the same proportions and the default alignment. Anything
-// else (percent sizes, units, a stretched or aligned viewBox) is refused, and the picture
-// is rasterized whole.
+// Only root tags whose geometry is unambiguous are rewritten: width and height plain
+// numbers and a viewBox of four numbers, either in the same proportions with the default
+// alignment or stretched already. Anything else (percent sizes, units, an aligned
+// viewBox) is refused, and the picture is rasterized as the reader draws it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,28 +17,25 @@ namespace eng::sdl {
 
 class SvgBands {
 public:
-    // The bands of `source` (which must outlive them) drawn at width × height pixels, or
-    // nothing when its root tag cannot be cut safely.
+    // The bands of `source` (which must outlive them) stretched to width × height pixels,
+    // or nothing when its root tag cannot be rewritten safely.
     static std::optional<SvgBands> Of(std::string_view source, int width, int height);
 
-    // The rows the picture covers at that size: the reader keeps its proportions, so
-    // when it is drawn into a taller box the rows below stay empty.
-    int Rows() const { return m_rows; }
     // A source that, rasterized at width × rows, shows rows [top, top + rows) of the
-    // picture.
+    // picture; Band(0, height) is the whole of it.
     std::string Band(int top, int rows) const;
 
 private:
     SvgBands() = default;
     struct Span {
         size_t begin = 0, end = 0;  // an attribute value's place in the source
+        bool Found() const { return end != 0; }
     };
     std::string_view m_source;
-    Span m_height, m_viewBox;
-    double m_rootHeight = 0;
+    size_t m_afterName = 0;  // just past "<svg", where a missing attribute goes
+    Span m_width, m_height, m_viewBox, m_align;
     double m_viewX = 0, m_viewY = 0, m_viewWidth = 0, m_viewHeight = 0;
-    float m_scale = 0;  // pixels per root unit, reckoned as the reader does, in float
-    int m_rows = 0;
+    int m_pixelWidth = 0, m_pixelHeight = 0;
 };
 
 }  // namespace eng::sdl

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/AspectRatioFitter.h"
 
 namespace eng {
 
@@ -62,12 +63,21 @@ Canvas* FindRootCanvasOf(const SceneObject& object) {
     return found;
 }
 
+Rect UIRectIn(const SceneObject& object, const Rect& parent) {
+    const RectTransform* rt = object.GetRectTransform();
+    if (!rt) return parent;
+    Rect placed = rt->LocalRectIn(parent);
+    for (auto& c : object.Components()) {
+        if (!c->HasRole(ComponentRole::LayoutFitter) || !c->Enabled() || c->IsDestroyed()) continue;
+        return static_cast<const AspectRatioFitter*>(c.get())->Fit(placed, parent, rt->pivot);
+    }
+    return placed;
+}
+
 Rect UIRectOf(const SceneObject& object) {
     if (auto* c = object.GetComponent<Canvas>(); c && FindRootCanvasOf(object) == c) return c->CanvasRect();
     if (!object.Parent()) return {};
-    Rect parent = UIRectOf(*object.Parent());
-    const RectTransform* rt = object.GetRectTransform();
-    return rt ? rt->LocalRectIn(parent) : parent;
+    return UIRectIn(object, UIRectOf(*object.Parent()));
 }
 
 Rect ReferenceToScreen(const Rect& r, float scale, int screenHeight) {

@@ -81,6 +81,11 @@ Canvas* FindCanvasOf(const class SceneObject& object);
 // The outermost canvas above or on it: the one whose rectangle is the screen.
 Canvas* FindRootCanvasOf(const class SceneObject& object);
 
+// The UI rectangle of `object` in its parent's rectangle `parent`: where its
+// RectTransform places it, in the shape of its aspect ratio fitter if it has one
+// enabled; an object without a RectTransform passes `parent` through.
+Rect UIRectIn(const class SceneObject& object, const Rect& parent);
+
 // The UI rectangle of an object in its canvas's reference units, origin bottom left:
 // a root canvas covers the screen, a RectTransform places itself in its parent's
 // rectangle, any other object under a canvas passes its parent's rectangle through.

@@ -23,8 +23,7 @@ template <bool Posed, class Carry, class Visit>
 void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried, float scale,
                 int screenHeight, Visit& visit) {
     if (!object.ActiveSelf() || !object.IsAlive()) return;
-    const RectTransform* rt = object.GetRectTransform();
-    Rect rect = rt ? rt->LocalRectIn(parentRect) : parentRect;
+    Rect rect = UIRectIn(object, parentRect);
     GroupState state = ApplyGroups(object, above);
     Rect screen = ReferenceToScreen(rect, scale, screenHeight);
     if constexpr (Posed) {

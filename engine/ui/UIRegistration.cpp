@@ -1,6 +1,7 @@
 // The UI toolkit's component kinds and the fields that scene and template files set.
 #include "engine/core/ComponentRegistry.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
@@ -77,6 +78,14 @@ void RegisterUIComponents() {
                          .Field("isOn", &Toggle::SetIsOnWithoutNotify)
                          .Field("interactable", &Toggle::interactable)
                          .Field("graphic", &Toggle::graphic));
+    ComponentRegistry::Register<AspectRatioFitter>("AspectRatioFitter")
+        .Enum("aspectMode", &AspectRatioFitter::aspectMode,
+              {{"None", AspectMode::None},
+               {"WidthControlsHeight", AspectMode::WidthControlsHeight},
+               {"HeightControlsWidth", AspectMode::HeightControlsWidth},
+               {"FitInParent", AspectMode::FitInParent},
+               {"EnvelopeParent", AspectMode::EnvelopeParent}})
+        .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<EventSystem>("EventSystem");
     ComponentRegistry::Register<InputModule>("InputModule");

@@ -195,6 +195,21 @@ TEST_F(RewardFlow, RewardWithGameHidesTheObjectOnceGranted) {
     PlaceAdEmpty();
     auto& lock = engine.CreateObject("Lock");
     Ad().ShowRewardWithGame(lock);
+    EXPECT_FALSE(lock.ActiveSelf()) << "without real advertisements it is granted at once";
+    EXPECT_EQ(engine.TimeScale(), 1.0f);
+
+    // With them only the host's reward hides it: not the player's yes, nor a failure.
+    AdEmpty::ShowRealAd = true;
+    lock.SetActive(true);
+    Ad().ShowRewardWithGame(lock);
+    engine.Step();
+    EXPECT_EQ(DialogQuestion(), kQuestion);
+    ASSERT_TRUE(TapUI(engine, "RewardDialog/Button_Yes"));
+    EXPECT_EQ(host->calls, std::vector<HostCall>{kRewardRequest});
+    EXPECT_TRUE(lock.ActiveSelf());
+    Answer("fail");
+    EXPECT_TRUE(lock.ActiveSelf());
+    Answer("Reward");
     EXPECT_FALSE(lock.ActiveSelf());
     EXPECT_EQ(engine.TimeScale(), 1.0f);
 }

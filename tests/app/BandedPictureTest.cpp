@@ -20,7 +20,9 @@
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/SurfaceRows.h"
+#include "engine/sdl/SvgBands.h"
 #include "engine/sdl/VisibleArea.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace eng::sdl {
 namespace {
@@ -29,11 +31,18 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 const std::string kArt = std::string(PASTELLE_ASSETS_DIR) + "/Resources/";
 
+// The picture drawn whole, stretched to fill width × height.
 Surface Whole(const std::string& file, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return Surface(nullptr, &SDL_FreeSurface);
-    Surface whole(ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height), &SDL_FreeSurface);
+    size_t size = 0;
+    std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
+    auto filled = data ? SvgBands::Of(std::string_view(static_cast<const char*>(data.get()), size), width, height)
+                       : std::nullopt;
+    if (!filled) return Surface(nullptr, &SDL_FreeSurface);
+    std::string source = filled->Band(0, height);
+    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
+    Surface whole(IMG_LoadSizedSVG_RW(rw, width, height), &SDL_FreeSurface);
     SDL_RWclose(rw);
+    EXPECT_TRUE(whole && whole->w == width && whole->h == height) << "the reader draws the size asked for";
     return whole;
 }
 
@@ -61,8 +70,7 @@ Surface DrawOnThreads(BandedPicture& picture) {
 
 class BandedPictureTest : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder = fs::temp_directory_path() / ("pastelle-bands-" + std::to_string(::getpid()));
+    fs::path folder = ProcessTestFolder("bands");
     PictureCache cache{folder.string()};
 };
 
@@ -73,7 +81,7 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
     } cases[] = {
         {"Pastelle/Sprite/Background/Menu.svg", 540, 960},
         {"ORI-Tovarin/Sprite/Background/Background-0.svg", 960, 540},
-        // Boxes of other proportions: columns or rows beyond the picture stay transparent.
+        // Boxes of other proportions: the picture is stretched to fill them.
         {"Pastelle/Sprite/Background/Menu.svg", 600, 960},
         {"ORI-Tovarin/Sprite/Background/Background-0.svg", 960, 700},
     };
@@ -87,6 +95,7 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
         ASSERT_TRUE(bands && whole);
         EXPECT_LE(LargestDifference(bands.get(), whole.get()), 1);
         EXPECT_EQ(banded->Area(), FindVisibleArea(bands.get())) << "what shows, joined from the bands";
+        EXPECT_EQ(banded->Area(), (VisibleArea{0, 0, c.width, c.height, true})) << "a backdrop covers its box";
     }
 }
 
@@ -123,7 +132,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         VisibleArea shows;
     } cases[] = {
         {"a backdrop: whole and opaque", 540, 960, {0, 0, 540, 960, true}},
-        {"clear columns beside it: the part that shows", 600, 960, {0, 0, 540, 960, false}},
+        {"stretched to a wider box: whole and opaque still", 600, 960, {0, 0, 600, 960, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,8 +164,8 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
     }
 }
 
-TEST(ExactSize, CutsOrWidensInTheReadersOwnFormat) {
-    // A picture cut to size keeps the reader's format, which is the one the cache keeps.
+TEST(ExactSize, StretchesInTheReadersOwnFormat) {
+    // A picture stretched to size keeps the reader's format, which is the one the cache keeps.
     Surface read(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     SDL_FillRect(read.get(), nullptr, SDL_MapRGBA(read->format, 10, 20, 30, 255));
     Surface exact(ExactSize(read.release(), 4, 5), &SDL_FreeSurface);
@@ -165,8 +174,7 @@ TEST(ExactSize, CutsOrWidensInTheReadersOwnFormat) {
     ASSERT_EQ(exact->w, 4);
     ASSERT_EQ(exact->h, 5);
     auto pixel = [&](int x, int y) { return static_cast<const Uint32*>(exact->pixels)[y * exact->pitch / 4 + x]; };
-    EXPECT_EQ(pixel(3, 2), SDL_MapRGBA(exact->format, 10, 20, 30, 255));
-    EXPECT_EQ(pixel(3, 3), 0u) << "rows the reader did not give stay transparent";
+    EXPECT_EQ(pixel(3, 4), SDL_MapRGBA(exact->format, 10, 20, 30, 255)) << "filled to the last row, none left clear";
 }
 
 }  // namespace

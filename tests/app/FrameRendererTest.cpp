@@ -10,6 +10,7 @@
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace eng::sdl {
 namespace {
@@ -21,11 +22,11 @@ class FrameRendererTest : public ::testing::Test {
 protected:
     // What the last frame presented shows, read back from a screenshot.
     Picture Shot() {
-        auto file = std::filesystem::temp_directory_path() / ("pastelle-frame-" + std::to_string(::getpid()) + ".png");
+        auto folder = ProcessTestFolder("frames");
+        std::filesystem::create_directories(folder);
+        auto file = folder / "shot.png";
         renderer.SaveScreenshot(file.string());
-        Picture shown(file);
-        std::filesystem::remove(file);
-        return shown;
+        return Picture(file);
     }
     static DrawItem Flat(Rect r, Color c) {
         DrawItem d;
@@ -86,6 +87,23 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
     EXPECT_TRUE(Near(p.At(150, 15), Hex(0x5B4B6B), 8)) << "the ring itself";
     EXPECT_TRUE(Near(p.At(2, 52), Hex(0xFF0000))) << "red in a corner the turned picture leaves open";
     EXPECT_TRUE(Near(p.At(40, 70), Hex(0x9BE3B5))) << "the turned picture's middle";
+}
+
+// A picture fills its rectangle exactly, whatever the rectangle's shape (those that keep
+// their shape come fitted from the draw list): the ring, drawn into a 2:1 box, is an
+// ellipse from side to side, not a circle beside a clear band.
+TEST_F(FrameRendererTest, APictureIsStretchedToFillItsRectangle) {
+    DrawItem clear;
+    clear.kind = DrawItem::Kind::Clear;
+    clear.color = Color::FromHex(0xFFFFFF);
+    ASSERT_TRUE(renderer.Present({clear, PictureItem("Board/Ring", {0, 0, 200, 100})}, std::nullopt));
+    Picture p = Shot();
+    // The ring's stroke runs 20 to 40 pixels in from each side, stretched twice as wide.
+    EXPECT_TRUE(Near(p.At(30, 50), Hex(0x5B4B6B), 8));
+    EXPECT_TRUE(Near(p.At(170, 50), Hex(0x5B4B6B), 8));
+    EXPECT_TRUE(Near(p.At(100, 15), Hex(0x5B4B6B), 8)) << "the top of the ring, at full height";
+    EXPECT_TRUE(Near(p.At(150, 50), Hex(0xFFFFFF))) << "inside the ellipse";
+    EXPECT_TRUE(Near(p.At(5, 50), Hex(0xFFFFFF))) << "outside it";
 }
 
 TEST_F(FrameRendererTest, TextSitsWhereItsAlignmentSays) {

@@ -14,6 +14,7 @@
 
 #include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/PictureCache.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace eng::sdl {
 namespace {
@@ -44,8 +45,7 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
 
 class PictureCacheTest : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder = fs::temp_directory_path() / ("pastelle-pictures-" + std::to_string(::getpid()));
+    fs::path folder = ProcessTestFolder("pictures");
     PictureCache cache{folder.string()};
 };
 

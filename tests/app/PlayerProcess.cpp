@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/ProcessTestFolder.h"
+
 #include <gtest/gtest.h>
 
 extern char** environ;
@@ -29,7 +31,7 @@ fs::path FreshFolder() {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
-    fs::path folder = fs::temp_directory_path() / ("pastelle-app-" + std::to_string(::getpid())) / name;
+    fs::path folder = ProcessTestFolder("app") / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -43,15 +45,18 @@ std::vector<JsonValue> PlayerRun::Events(const std::string& ev) const {
     return out;
 }
 
-PlayerRun RunPlayer(const std::string& scene, const std::string& script, const std::vector<std::string>& extraArgs) {
+namespace {
+// Runs the player headless on `assets` with `script`, its trace and shots in a fresh folder.
+PlayerRun Run(const std::string& assets, const std::vector<std::string>& sceneArgs, const std::string& script,
+              const std::vector<std::string>& extraArgs) {
     PlayerRun run;
     run.folder = FreshFolder();
     fs::path scriptFile = run.folder / "test.script", traceFile = run.folder / "trace.jsonl", errFile = run.folder / "stderr.txt";
     std::ofstream(scriptFile) << script;
 
-    std::vector<std::string> args{PASTELLE_PLAYER, "--headless", "--assets", PASTELLE_TEST_FIXTURES "/app", "--scene", scene,
-                                  "--script", scriptFile.string(), "--trace", traceFile.string(),
-                                  "--shot-dir", run.folder.string()};
+    std::vector<std::string> args{PASTELLE_PLAYER, "--headless", "--assets", assets};
+    args.insert(args.end(), sceneArgs.begin(), sceneArgs.end());
+    args.insert(args.end(), {"--script", scriptFile.string(), "--trace", traceFile.string(), "--shot-dir", run.folder.string()});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -75,6 +80,15 @@ PlayerRun RunPlayer(const std::string& scene, const std::string& script, const s
         if (auto v = ParseJson(line)) run.trace.push_back(std::move(*v));
     }
     return run;
+}
+}  // namespace
+
+PlayerRun RunPlayer(const std::string& scene, const std::string& script, const std::vector<std::string>& extraArgs) {
+    return Run(PASTELLE_TEST_FIXTURES "/app", {"--scene", scene}, script, extraArgs);
+}
+
+PlayerRun RunGame(const std::string& script, const std::vector<std::string>& extraArgs) {
+    return Run(PASTELLE_ASSETS_DIR, {}, script, extraArgs);
 }
 
 }  // namespace pastelle::test

@@ -22,5 +22,7 @@ struct PlayerRun {
 
 // Plays the fixture assets' scene `scene` headless with `script`; `extraArgs` go after.
 PlayerRun RunPlayer(const std::string& scene, const std::string& script, const std::vector<std::string>& extraArgs = {});
+// Plays the game itself, on the packaged assets from the first scene, headless with `script`.
+PlayerRun RunGame(const std::string& script, const std::vector<std::string>& extraArgs = {});
 
 }  // namespace pastelle::test

@@ -81,7 +81,7 @@ TEST_F(BoardRun, ScreenshotsShowWhatWasDrawn) {
     EXPECT_GT(dark, 200) << "the label's text was not drawn";
 }
 
-TEST_F(BoardRun, DumpListsTheVisibleButtonsAndToggles) {
+TEST_F(BoardRun, DumpListsTheVisibleButtonsAndTogglesThenWhatElseIsDrawn) {
     struct Expected {
         const char* obj;
         const char* kind;
@@ -92,6 +92,14 @@ TEST_F(BoardRun, DumpListsTheVisibleButtonsAndToggles) {
         {"Canvas/Toggle_Covered", "toggle", {300, 200, 200, 120}, true},
         {"Canvas/Button_Go", "button", {300, 400, 200, 120}, true},
         {"Canvas/Button_Off", "button", {300, 560, 200, 100}, false},
+        // Then, in drawing order, what else is drawn: the world's sprites, the images that
+        // are not a button's or a toggle's, the texts.
+        {"Sun", "sprite", {220, 810, 100, 100}, false},
+        {"Canvas/Pink", "image", {20, 20, 200, 100}, false},
+        {"Canvas/MintStar", "image", {300, 20, 200, 100}, false},
+        {"Canvas/Toggle_Open/Check", "image", {60, 230, 120, 60}, false},
+        {"Canvas/Cover", "image", {280, 180, 240, 160}, false},
+        {"Canvas/Label", "text", {20, 700, 500, 80}, false},
     };
     auto ui = Run().Events("ui");
     ASSERT_EQ(ui.size(), std::size(expected));
@@ -100,7 +108,10 @@ TEST_F(BoardRun, DumpListsTheVisibleButtonsAndToggles) {
         EXPECT_EQ(ui[i]["kind"].string, expected[i].kind);
         ASSERT_EQ(ui[i]["rect"].array.size(), 4u);
         for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ui[i]["rect"].array[k].number, expected[i].rect[k]) << expected[i].obj;
-        EXPECT_EQ(ui[i]["interactable"].boolean, expected[i].interactable);
+        if (ui[i]["kind"].string == "button" || ui[i]["kind"].string == "toggle")
+            EXPECT_EQ(ui[i]["interactable"].boolean, expected[i].interactable);
+        else
+            EXPECT_FALSE(ui[i].Has("interactable"));
     }
 }
 

@@ -1,5 +1,6 @@
-// Cutting an SVG into bands by rewriting its root tag: the band's height and viewBox show
-// exactly its rows, and root tags whose geometry is not plain are refused.
+// Cutting an SVG into bands by rewriting its root tag: the band's size and viewBox show
+// exactly its rows of the picture stretched to the drawn size, and root tags whose
+// geometry is not plain are refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,39 +18,38 @@ struct Cut {
     int width, height;  // drawn size
     int top, rows;      // the band asked for
     std::string band;   // its root tag
-    int pictureRows;
 };
 
-TEST(SvgBands, RewritesTheRootTagToShowTheBandsRows) {
+TEST(SvgBands, RewritesTheRootTagToShowTheBandsRowsStretchedToTheDrawnSize) {
     const Cut cuts[] = {
         {"a full-screen picture at half size",
          R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)", 540, 960,
-         240, 240, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="480" viewBox="0 480 1080 480">)",
-         960},
+         240, 240,
+         R"(<svg preserveAspectRatio="none" xmlns="http://www.w3.org/2000/svg" width="540" height="240" viewBox="0 480 1080 480">)"},
         {"a viewBox of other units and offset", R"(<svg width="200" height="100" viewBox="10 20 400 200">)", 100, 50,
-         10, 20, R"(<svg width="200" height="40" viewBox="10 60 400 80">)", 50},
+         10, 20, R"(<svg preserveAspectRatio="none" width="100" height="20" viewBox="10 60 400 80">)"},
         {"a prolog, px, single quotes, commas, the viewBox first",
          "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
          R"(<svg viewBox='0,0,300,150' width="300px"
               height='150px'>)",
          600, 300, 100, 50,
          "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
-         R"(<svg viewBox='0 50 300 25' width="300px"
-              height='25'>)",
-         300},
-        {"drawn into a taller box: rows below the picture are not its own",
+         R"(<svg preserveAspectRatio="none" viewBox='0 50 300 25' width="600"
+              height='50'>)"},
+        {"drawn into a box of other proportions: stretched to fill it",
          R"(<svg width="200" height="100" viewBox="0 0 200 100">)", 100, 100, 0, 50,
-         R"(<svg width="200" height="100" viewBox="0 0 200 100">)", 50},
+         R"(<svg preserveAspectRatio="none" width="100" height="50" viewBox="0 0 200 50">)"},
         {"the default alignment said aloud",
          R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio=" xMidYMid meet">)", 100, 100, 50,
-         50, R"(<svg width="100" height="50" viewBox="0 50 100 50" preserveAspectRatio=" xMidYMid meet">)", 100},
+         50, R"(<svg width="100" height="50" viewBox="0 50 100 50" preserveAspectRatio="none">)"},
+        {"stretched already, whole", R"(<svg width="200" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)",
+         50, 100, 0, 100, R"(<svg width="50" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)"},
     };
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.what);
         std::string source = c.root + kBody;
         auto bands = SvgBands::Of(source, c.width, c.height);
         ASSERT_TRUE(bands);
-        EXPECT_EQ(bands->Rows(), c.pictureRows);
         EXPECT_EQ(bands->Band(c.top, c.rows), c.band + kBody);
     }
 }
@@ -63,8 +63,7 @@ TEST(SvgBands, RefusesRootTagsWhoseGeometryIsNotPlain) {
         {"no viewBox", R"(<svg width="100" height="100">)"},
         {"a viewBox of three numbers", R"(<svg width="100" height="100" viewBox="0 0 100">)"},
         {"a viewBox of five numbers", R"(<svg width="100" height="100" viewBox="0 0 100 100 1">)"},
-        {"a viewBox of other proportions", R"(<svg width="200" height="100" viewBox="0 0 100 100">)"},
-        {"a stretched viewBox", R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)"},
+        {"a viewBox of other proportions, centred", R"(<svg width="200" height="100" viewBox="0 0 100 100">)"},
         {"another alignment", R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio="xMinYMin">)"},
         {"a height said twice", R"(<svg width="100" height="100" height="50" viewBox="0 0 100 100">)"},
         {"a root of a prefixed name", R"(<svg:svg width="100" height="100" viewBox="0 0 100 100">)"},

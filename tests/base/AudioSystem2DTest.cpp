@@ -104,6 +104,8 @@ TEST_F(AudioSystem2DTest, NumberedChannelsPlayOneClipEachAndRejectBadChannels) {
     EXPECT_EQ(ErrorOf([] { AudioSystem2D::PlayNormal(kClick, 2); }), "PlayAudioNormal() error!");
     EXPECT_EQ(ErrorOf([] { AudioSystem2D::PlayNormal("", 0); }), "PlayAudioNormal() error!");
     EXPECT_EQ(ErrorOf([] { AudioSystem2D::StopNormal(2); }), "PlayAudioNormal() error!");
+    // The service's own check comes first; a negative channel is then refused by the list.
+    EXPECT_EQ(ErrorOf([] { AudioSystem2D::PlayNormal("", -1); }), "PlayAudioNormal() error!");
     EXPECT_THROW(AudioSystem2D::PlayNormal(kClick, -1), std::out_of_range);
     EXPECT_THROW(AudioSystem2D::StopNormal(-1), std::out_of_range);
 }

@@ -5,12 +5,11 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "base/BaseComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace base_tests {
 
@@ -49,8 +48,7 @@ private:
     }
     // A fresh persistent data folder per test process.
     static std::string DataDir() {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("pastelle-base-tests-" + std::to_string(static_cast<long long>(::getpid())));
+        auto dir = ProcessTestFolder("base");
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir.string();

@@ -79,6 +79,29 @@ TEST_F(MessageSystemTest, TheSameListenerTwiceRunsTwiceAndOneRemoveTakesOneAway)
     EXPECT_EQ(MessageSystem::Count("m"), 0u);
 }
 
+// A listener made of two targets is one registration: called as a whole, in its own
+// order, and removed only by an equal listener.
+TEST_F(MessageSystemTest, AListenerOfCombinedTargetsIsOneRegistration) {
+    g_heard = &heard;
+    MsgAc1<int> both = [&](int v) { heard.push_back("first " + std::to_string(v)); };
+    both += MsgAc1<int>([&](int v) { heard.push_back("second " + std::to_string(v)); });
+    MessageSystem::Add("m", MsgAc0::Free(&Ping));
+    MessageSystem::Add("m", both);
+    MessageSystem::Call<int>("m", 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 3", "second 3"}));
+    EXPECT_EQ(MessageSystem::Count("m"), 2u);
+
+    MsgAc0 pingTwice = MsgAc0::Free(&Ping);
+    pingTwice += MsgAc0::Free(&Ping);
+    MessageSystem::Remove("m", pingTwice);  // not registered as such
+    EXPECT_EQ(MessageSystem::Count("m"), 2u);
+    MessageSystem::Remove("m", both);
+    heard.clear();
+    MessageSystem::Call<int>("m", 4);
+    MessageSystem::Call("m");
+    EXPECT_EQ(heard, std::vector<std::string>{"ping"});
+}
+
 TEST_F(MessageSystemTest, AnEmptyListenerIsKeptButNeverCalled) {
     MessageSystem::Add("m", MsgAc0());
     MessageSystem::Add("m", MsgAc0([&] { heard.push_back("real"); }));

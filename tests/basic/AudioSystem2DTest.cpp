@@ -60,10 +60,13 @@ TEST_F(AudioSystem2DTest, NumberedChannelsReplaceTheirClipAndRefuseBadChannelsAn
     EXPECT_EQ(AudioSystem2D::NormalSource(0)->Time(), 0);
     EXPECT_FALSE(AudioSystem2D::NormalSource(1)->IsPlaying());
 
+    // The service's own check comes first; a negative channel is then refused by the list.
     EXPECT_EQ(PlayError("Tests/Audio/Pop", 2), "PlayAudioNormal() error!");
-    EXPECT_EQ(PlayError("Tests/Audio/Pop", -1), "PlayAudioNormal() error!");
     EXPECT_EQ(PlayError("", 0), "PlayAudioNormal() error!");
+    EXPECT_EQ(PlayError("", -1), "PlayAudioNormal() error!");
     EXPECT_EQ(PlayError("", 2, true), "PlayAudioNormal() error!");
+    EXPECT_THROW(AudioSystem2D::PlayNormal("Tests/Audio/Pop", -1), std::out_of_range);
+    EXPECT_THROW(AudioSystem2D::StopNormal(-1), std::out_of_range);
     EXPECT_EQ(ClipOf(AudioSystem2D::NormalSource(0)), "Tests/Audio/Pop");
 
     AudioSystem2D::StopNormal(0);

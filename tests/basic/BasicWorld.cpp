@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include <unistd.h>
-
 #include "basic/BasicComponents.h"
 #include "basic/GLOBAL_SYSTEM.h"
 #include "basic/GameManager.h"
 #include "basic/UISystem.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace basic_tests {
 
@@ -18,8 +17,7 @@ std::string FixtureAssets() { return std::string(PASTELLE_TEST_FIXTURES) + "/bas
 std::string MakeTempAssets(const std::vector<std::string>& files) {
     namespace fs = std::filesystem;
     static int count = 0;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("pastelle-basic-assets-" + std::to_string(static_cast<long long>(::getpid())) + "-" + std::to_string(++count));
+    const fs::path dir = ProcessTestFolder("basic-assets") / std::to_string(++count);
     fs::remove_all(dir);
     fs::create_directories(dir / "Resources");
     fs::create_directories(dir / "Scenes");
@@ -59,7 +57,7 @@ eng::EngineConfig BasicWorld::Config(int width, int height, std::string assetsDi
     c.screenWidth = width;
     c.screenHeight = height;
     // A fresh persistent data folder per test process.
-    auto dir = std::filesystem::temp_directory_path() / ("pastelle-basic-tests-" + std::to_string(static_cast<long long>(::getpid())));
+    auto dir = ProcessTestFolder("basic");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     c.dataDir = dir.string();

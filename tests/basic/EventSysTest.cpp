@@ -48,6 +48,22 @@ TEST_F(EventSysTest, RemovingTakesOutTheLastOccurrenceOnly) {
     EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "a1", "a2", "b2"}));
 }
 
+TEST_F(EventSysTest, ACombinedListenerIsAddedWholeAndItsLastRunRemoved) {
+    MyAction<int> ab = a;
+    ab += b;
+    EventSys<int>::AddEvent(CEventType::LOADING_PROGRESS, ab);
+    EventSys<int>::AddEvent(CEventType::LOADING_PROGRESS, a);
+    EventSys<int>::AddEvent(CEventType::LOADING_PROGRESS, ab);
+    EventSys<int>::CallEvent(CEventType::LOADING_PROGRESS, 1);
+    EventSys<int>::RemoveEvent(CEventType::LOADING_PROGRESS, ab);
+    EventSys<int>::CallEvent(CEventType::LOADING_PROGRESS, 2);
+    MyAction<int> bb = b;
+    bb += b;
+    EventSys<int>::RemoveEvent(CEventType::LOADING_PROGRESS, bb);  // "b b" stands nowhere in "a b a"
+    EventSys<int>::CallEvent(CEventType::LOADING_PROGRESS, 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "a1", "a1", "b1", "a2", "b2", "a2", "a3", "b3", "a3"}));
+}
+
 TEST_F(EventSysTest, EventsWithoutListenersAndOtherIdsCallNothing) {
     EventSys<int>::RemoveEvent(CEventType::STARTGAME, a);  // never added
     EventSys<int>::CallEvent(CEventType::STARTGAME, 5);

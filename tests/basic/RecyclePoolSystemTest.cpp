@@ -121,7 +121,8 @@ TEST(RecyclePoolFile, WithoutAPoolFileEveryRequestIsAnError) {
     Pool::UpdateRecyclePools();
     Pool::ClearRecyclePool("Tests/Pool/Star");
     Pool::Clear();
-    EXPECT_FALSE(Pool::IsInit());
+    EXPECT_TRUE(Pool::IsInit()) << "a clear without a table leaves the service started";
+    EXPECT_FALSE(Pool::HasPoolFile());
 }
 
 TEST(RecyclePoolFile, ThePackagedPoolFileReads) {

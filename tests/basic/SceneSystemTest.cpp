@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BasicWorld.h"
 #include "Probes.h"
 #include "basic/EventSys.h"
@@ -77,7 +79,10 @@ TEST_F(SceneSystemTest, ABackgroundLoadGoesThroughTheLoadingSceneAndCountsUpOneA
 }
 
 TEST_F(SceneSystemTest, ANameWithoutASceneIsRefusedBeforeAnythingChanges) {
-    for (std::string name : {"Nowhere", "", "../basic/Scenes/Tests-Target"}) {
+    // A name that climbs out of the scenes folder is refused even where it leads to a file.
+    const std::string climbing = "../Scenes/Tests-Target";
+    ASSERT_TRUE(std::filesystem::is_regular_file(FixtureAssets() + "/Scenes/" + climbing + ".scene"));
+    for (std::string name : {std::string("Nowhere"), std::string(), climbing}) {
         EXPECT_THROW(SceneSystem::LoadScene(name), std::runtime_error);
         try {
             SceneSystem::LoadSceneAsyncOnLoad(name);
@@ -124,6 +129,7 @@ TEST(LoadingScene, ThePackagedLoadingSceneShowsTheProgress) {
     auto* percent = world.engine.Find("Percent")->GetComponent<eng::Text>();
     auto& fill = *world.engine.Find("Fill")->GetRectTransform();
     EXPECT_EQ(percent->GetText(), "0%");
+    EXPECT_EQ(EventSys<int>::Count(CEventType::LOADING_PROGRESS), 1u);
 
     EventSys<int>::CallEvent(CEventType::LOADING_PROGRESS, 42);
     EXPECT_EQ(percent->GetText(), "42%");
@@ -131,7 +137,8 @@ TEST(LoadingScene, ThePackagedLoadingSceneShowsTheProgress) {
     world.engine.Step();
 
     world.engine.DestroyImmediate(*world.engine.Find("Canvas-Load"));
-    EventSys<int>::CallEvent(CEventType::LOADING_PROGRESS, 50);  // no listener left behind
+    EXPECT_EQ(EventSys<int>::Count(CEventType::LOADING_PROGRESS), 0u) << "no listener left behind";
+    EventSys<int>::CallEvent(CEventType::LOADING_PROGRESS, 50);
 }
 
 }  // namespace

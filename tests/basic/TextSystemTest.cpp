@@ -70,6 +70,12 @@ TEST_F(TextSystemTest, AWrittenObjectReadsBackAndAWriteReplacesTheWholeFile) {
 
 TEST_F(TextSystemTest, PersistentFailuresWarnWithTheFullPath) {
     const std::string folder = eng::Application::PersistentDataPath();
+    // Where a write that escaped the data folder would land: clear before, and after.
+    const fs::path outside[] = {fs::path(folder).parent_path() / "escape.xml", "/tmp/pastelle-escape.xml"};
+    const auto removeOutside = [&outside] {
+        for (const fs::path& f : outside) fs::remove(f);
+    };
+    removeOutside();
     CardData card{"x", 1};
     struct Case {
         std::string what;
@@ -98,8 +104,8 @@ TEST_F(TextSystemTest, PersistentFailuresWarnWithTheFullPath) {
         EXPECT_EQ(world.log.Lines()[0], (eng::LogLine{eng::LogLevel::Warning, c.warning})) << c.what;
     }
     EXPECT_FALSE(fs::exists(folder + "/none.xml"));
-    EXPECT_FALSE(fs::exists(fs::path(folder).parent_path() / "escape.xml"));
-    EXPECT_FALSE(fs::exists("/tmp/pastelle-escape.xml"));
+    for (const fs::path& f : outside) EXPECT_FALSE(fs::exists(f)) << f;
+    removeOutside();
 }
 
 TEST_F(TextSystemTest, PackagedFilesAreReadOnALaterFrame) {

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "ads/AdEmpty.h"
 #include "ads/AdsComponents.h"
 #include "basic/AudioSystem2D.h"
@@ -19,6 +17,7 @@
 #include "basic/UIPanel.h"
 #include "basic/UISystem.h"
 #include "egg/EggModuleRows.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace egg_tests {
 
@@ -80,7 +79,7 @@ eng::EngineConfig EggWorld::Config(std::string assetsDir, int width, int height)
     c.assetsDir = std::move(assetsDir);
     c.screenWidth = width;
     c.screenHeight = height;
-    auto dir = std::filesystem::temp_directory_path() / ("pastelle-egg-tests-" + std::to_string(static_cast<long long>(::getpid())));
+    auto dir = ProcessTestFolder("egg");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     c.dataDir = dir.string();

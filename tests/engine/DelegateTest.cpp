@@ -44,6 +44,50 @@ TEST(Delegate, RemoveTakesOutTheLastOccurrence) {
     EXPECT_EQ(d.Count(), 2u);
 }
 
+// A delegate of several targets combines, compares and is removed as one run.
+TEST(Delegate, CombinedTargetsAreAddedAndRemovedAsOneRun) {
+    using D = eng::Delegate<>;
+    const D a = D::Free(&FreeA), b = D::Free(&FreeB);
+    D ab = a;
+    ab += b;
+    EXPECT_EQ(ab.Count(), 2u);
+    EXPECT_EQ(a.Count(), 1u) << "combining leaves the operands as they were";
+    D again = D::Free(&FreeA);
+    again += D::Free(&FreeB);
+    EXPECT_EQ(ab, again) << "equal targets in the same order";
+    D ba = b;
+    ba += a;
+    EXPECT_NE(ab, ba);
+
+    auto targets = [](const D& d) {
+        calls.clear();
+        d();
+        return calls;
+    };
+    const std::vector<std::string> A{"freeA"}, B{"freeB"};
+    struct Case {
+        const char* what;
+        std::vector<D> list;  // combined in this order
+        D removed;
+        bool found;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"the last run of the list goes", {ab, a, ab}, ab, true, {"freeA", "freeB", "freeA"}},
+        {"a run matches only where its targets stand together", {a, a, b}, ab, true, {"freeA"}},
+        {"the same targets in another order are no run", {ba}, ab, false, {"freeB", "freeA"}},
+        {"a longer run than the list", {a}, ab, false, A},
+        {"the whole list leaves nothing", {ab}, ab, true, {}},
+        {"removing nothing", {b}, D(), false, B},
+    };
+    for (const Case& c : cases) {
+        D d;
+        for (const D& part : c.list) d += part;
+        EXPECT_EQ(d.Remove(c.removed), c.found) << c.what;
+        EXPECT_EQ(targets(d), c.left) << c.what;
+        EXPECT_EQ(d.Empty(), c.left.empty()) << c.what;
+    }
+}
+
 TEST(Delegate, InvokeWalksASnapshot) {
     calls.clear();
     eng::Delegate<int> d;

@@ -40,3 +40,23 @@ TEST(Host, MessagesReachOnlyDeclaredOperationsBetweenFrames) {
                             [](auto& s) { return s.rfind("secret", 0) == 0 || s.rfind("receive", 0) == 0; }),
               1);
 }
+
+// Every component of the object whose kind declares the operation gets the message, in
+// the order of the components; one that declares nothing is passed over.
+TEST(Host, AMessageReachesEveryComponentThatDeclaresTheOperation) {
+    struct Silent : eng::Component {};
+    Probe::Register();
+    eng::Engine engine{FixtureConfig()};
+    auto& o = engine.CreateObject("AdEmpty");
+    o.AddComponent<Probe>().label = "first";
+    o.AddComponent<Silent>();
+    o.AddComponent<Probe>().label = "second";
+    Probe::Journal().clear();
+    engine.PostHostMessage("AdEmpty", "Receive", "Reward");
+    engine.Step();
+    std::vector<std::string> received;
+    for (const auto& line : Probe::Journal())
+        if (line.starts_with("receive")) received.push_back(line);
+    EXPECT_EQ(received, (std::vector<std::string>{"receive first Reward", "receive second Reward"}));
+    EXPECT_TRUE(engine.EscapedErrors().empty());
+}

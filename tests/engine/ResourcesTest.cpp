@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "Probe.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextResource.h"
+#include "tests/support/ProcessTestFolder.h"
 
 class ResourceLoading : public ::testing::Test {
 protected:
@@ -49,7 +51,7 @@ TEST_F(ResourceLoading, SharedWhileHeldAndFreedWhenUnused) {
 // and once unloaded it is read anew.
 TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
     namespace fs = std::filesystem;
-    fs::path assets = fs::temp_directory_path() / ("pastelle-resources-" + std::to_string(::getpid()));
+    fs::path assets = ProcessTestFolder("resources");
     fs::create_directories(assets / "Resources" / "Text");
     auto write = [&](const char* text) { std::ofstream(assets / "Resources" / "Text" / "note.txt") << text; };
     write("first");
@@ -70,6 +72,36 @@ TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
         ASSERT_TRUE(again);
         EXPECT_EQ(again->text, "second");
     }
+}
+
+// Data-file readers name a text resource with or without its extension and get none,
+// silently, for whatever they cannot read.
+TEST(TextResource, IsCutAtTheFirstDotAndNoneWithoutALogLineWhenItCannotBeRead) {
+    namespace fs = std::filesystem;
+    fs::path assets = ProcessTestFolder("text-resource");
+    fs::create_directories(assets / "Resources" / "Text");
+    fs::create_directories(assets / "Resources" / "Data.v2");
+    std::ofstream(assets / "Resources" / "Text" / "note.xml") << "note";
+    std::ofstream(assets / "Resources" / "Data.xml") << "before the dot";
+    // A file that opens but cannot be read: the process's own memory, read from address 0.
+    fs::create_symlink("/proc/self/mem", assets / "Resources" / "Text" / "unreadable.xml");
+    {
+        eng::LogCapture log;
+        eng::EngineConfig config;
+        config.assetsDir = assets.string();
+        eng::Engine engine{config};
+        ASSERT_THROW(engine.GetResources().Load<eng::TextAsset>("Text/unreadable"), eng::ResourceError);
+        log.Clear();
+        struct Case {
+            const char* path;
+            std::optional<std::string> text;
+        } cases[] = {
+            {"Text/note", "note"}, {"Text/note.xml", "note"}, {"Data.v2/whatever.xml", "before the dot"},
+            {"Text/missing", std::nullopt}, {"", std::nullopt}, {".xml", std::nullopt}, {"Text/unreadable.xml", std::nullopt},
+        };
+        for (const Case& c : cases) EXPECT_EQ(eng::ReadTextResource(c.path), c.text) << c.path;
+        EXPECT_TRUE(log.Lines().empty());
+    }
     fs::remove_all(assets);
 }
 
@@ -83,7 +115,7 @@ TEST_F(ResourceLoading, LoadAllGivesEveryResourceOfAKindInAFolder) {
 // A sprite's size comes from the SVG's root tag alone, wherever that tag sits in the file.
 TEST(SvgSpriteSize, ComesFromTheRootTag) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("pastelle-svg-" + std::to_string(::getpid()));
+    fs::path dir = ProcessTestFolder("svg");
     fs::create_directories(dir / "Resources");
     struct Case {
         const char* svg;
@@ -110,5 +142,4 @@ TEST(SvgSpriteSize, ComesFromTheRootTag) {
         EXPECT_EQ(s->width, c.width) << c.svg;
         EXPECT_EQ(s->height, c.height) << c.svg;
     }
-    fs::remove_all(dir);
 }

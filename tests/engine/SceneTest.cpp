@@ -51,6 +51,26 @@ TEST_F(Scenes, BackgroundLoadWaitsForActivation) {
     EXPECT_NE(engine.Find("Second"), nullptr);
 }
 
+// A background load held back from activation blocks no one: single loads asked for
+// after it switch on their next frames, and it switches once it is allowed to.
+TEST_F(Scenes, ABackgroundLoadWaitingForActivationLetsLaterSingleLoadsPass) {
+    engine.SwitchSceneNow("First");
+    auto op = engine.LoadSceneAsync("Sub/Second");
+    op->SetAllowActivation(false);
+    for (const char* name : {"Third", "First"}) {
+        engine.LoadScene(name);
+        EXPECT_TRUE(engine.SceneSwitchDue()) << name;
+        engine.Step();
+        EXPECT_EQ(engine.ActiveSceneName(), name);
+        EXPECT_FALSE(op->IsDone()) << name;
+    }
+    EXPECT_FALSE(engine.SceneSwitchDue());
+    op->SetAllowActivation(true);
+    engine.Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(engine.ActiveSceneName(), "Sub/Second");
+}
+
 // What a frame draws in which a switch is asked for would show only while the next scene
 // loads: it is not drawn. A background load waiting for activation leaves frames drawn.
 TEST_F(Scenes, AFrameWhoseSceneIsReplacedIsNotDrawn) {

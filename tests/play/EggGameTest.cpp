@@ -213,6 +213,43 @@ TEST_F(EggGame, WithRealAdsALockAsksFirstAndOpensOnlyOnTheHostsReward) {
     EXPECT_TRUE(Shows("Button-lock1"));
 }
 
+// The hat locks are paid unlocks as much as the first group's: each stays closed through
+// the question, the player's yes and a failed advertisement, and only the host's reward
+// opens it.
+TEST_F(EggGame, WithRealAdsAHatLockOpensOnlyOnTheHostsReward) {
+    world.engine.PostHostMessage("AdEmpty", "SetAdTagToTrue", "");
+    StartDressing();
+    for (int i = 0; i < 3; ++i) Tap("Button-Next");
+    ASSERT_EQ(Title(), "头饰");
+    const Sprite hat = Part("HAT");
+    TakeHostMethods();
+
+    Tap("Btn-Item6");  // covered: the tap reaches the lock, which asks
+    EXPECT_EQ(Part("HAT"), hat);
+    EXPECT_EQ(DialogQuestion(), "观看广告解锁");
+    EXPECT_TRUE(Shows("Button-lock2"));
+    Tap("Button_Yes");
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(TakeHostMethods(), std::vector<std::string>{"ADShowReward"});
+    EXPECT_TRUE(Shows("Button-lock2"));
+    Answer("fail");
+    EXPECT_TRUE(Shows("Button-lock2"));
+    EXPECT_EQ(TimeScale(), 1.0f);
+
+    Tap("Button-lock2");
+    Tap("Button_Yes");
+    Answer("Reward");
+    EXPECT_FALSE(Shows("Button-lock2"));
+    EXPECT_TRUE(Shows("Button-lock3"));
+    Tap("Btn-Item6");
+    EXPECT_EQ(Part("HAT"), PartPath("头饰", "头饰", 6));
+
+    Tap("Button-lock3");
+    Tap("Button_No");
+    EXPECT_TRUE(Shows("Button-lock3"));
+    EXPECT_EQ(TimeScale(), 1.0f);
+}
+
 TEST_F(EggGame, ARewardThatArrivesAfterTheEggGameWasLeftIsHarmless) {
     world.engine.PostHostMessage("AdEmpty", "SetAdTagToTrue", "");
     StartDressing();

@@ -14,6 +14,7 @@
 #include "basic/SaveSystem.h"
 #include "basic/RecycleObjData.h"
 #include "engine/core/Platform.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,11 @@ PlayerRun RunPlayer(const std::string& options) {
     return run;
 }
 
-fs::path TempPath(const std::string& name) { return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid())); }
+// A path of its own in this process's folder, whose parent exists.
+fs::path TempPath(const std::string& name) {
+    fs::create_directories(ProcessTestFolder("faults"));
+    return ProcessTestFolder("faults") / name;
+}
 
 }  // namespace
 

@@ -2,13 +2,13 @@
 
 #include <pugixml.hpp>
 
-#include <random>
 #include <stdexcept>
 
 #include "app/GameWiring.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
+#include "tests/support/ProcessTestFolder.h"
 #include "tests/support/Tap.h"
 
 namespace fs = std::filesystem;
@@ -37,8 +37,9 @@ pugi::xml_node FindObject(pugi::xml_node node, const std::string& name) {
 }  // namespace
 
 AssetsCopy::AssetsCopy() {
-    std::random_device seed;
-    m_dir = fs::temp_directory_path() / ("pastelle-assets-" + std::to_string(seed()));
+    static int copies = 0;
+    m_dir = ProcessTestFolder("assets") / std::to_string(++copies);
+    fs::create_directories(m_dir.parent_path());
     fs::copy(PASTELLE_ASSETS_DIR, m_dir, fs::copy_options::recursive);
 }
 

@@ -42,7 +42,9 @@ long long HeapInUse() {
 #ifdef SOAK_ASAN
     return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
 #else
-    return static_cast<long long>(mallinfo2().uordblks);
+    // Large blocks are mapped on their own and counted apart from the arena's.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 #endif
 }
 
@@ -155,7 +157,8 @@ private:
     void CheckHeapTrend() {
         const auto& heap = m_report.heapAtHub;
         constexpr long long kSlack = 2 << 20;
-        if (heap.size() >= 4 && heap.back() - heap[2] > kSlack)
+        m_report.heapTrendChecked = heap.size() >= 4;
+        if (m_report.heapTrendChecked && heap.back() - heap[2] > kSlack)
             Problem("the heap at the hub grew from " + std::to_string(heap[2]) + " to " + std::to_string(heap.back()) +
                     " bytes over " + std::to_string(heap.size() - 3) + " returns");
     }
@@ -238,6 +241,7 @@ std::string SoakReport::Summary() const {
     for (const auto& [msg, n] : gameErrors) out << "\n  " << n << "  " << msg;
     out << "\nheap at the hub (bytes):";
     for (long long h : heapAtHub) out << " " << h;
+    if (!heapTrendChecked) out << " (too few returns to judge)";
     out << "\nproblems:";
     if (problems.empty()) out << " none";
     for (const auto& p : problems) out << "\n  " << p;

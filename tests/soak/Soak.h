@@ -35,6 +35,7 @@ struct SoakReport {
     std::map<std::string, int> gameErrors;  // the game's own fixed texts that escaped
     std::vector<std::string> problems;      // broken rules, with the frame
     std::vector<long long> heapAtHub;       // bytes in use at each return to the hub
+    bool heapTrendChecked = false;          // whether there were enough returns to judge the heap
 
     std::string Summary() const;
 };

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+
+#include "tests/support/ProcessTestFolder.h"
 
 namespace eng {
 namespace {
@@ -19,11 +20,10 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pastelle-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        m_dir = ProcessTestFolder("files").string();
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
     std::string In(const std::string& name) const { return m_dir + "/" + name; }
 
     std::string m_dir;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/data/Files.h"
+#include "tests/support/ProcessTestFolder.h"
 
 namespace eng {
 namespace {
@@ -14,12 +14,11 @@ class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WebRequest::AdvanceFrame();  // nothing left over from another test
-        std::string pattern = (std::filesystem::temp_directory_path() / "pastelle-web-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        m_dir = ProcessTestFolder("web").string();
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
         Files::WriteAllBytes(m_dir + "/a file.xml", std::vector<std::uint8_t>{0xEF, 0xBB, 0xBF, '<', 'a', '/', '>'});
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     std::string m_dir;
 };

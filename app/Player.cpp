@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/AdComponentPlacement.h"
 #include "app/FrameStats.h"
 #include "app/GameWiring.h"
 #include "app/Script.h"
@@ -127,11 +128,17 @@ double DrawnArea(const std::vector<DrawItem>& items) {
 
 int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std::string& scene, FrameStats* stats) {
     ScreenSize size = o.size.value_or(kPortrait);
+    auto mark = [&](const char* stage) {
+        if (stats) stats->Mark(stage);
+    };
     sdl::SdlSystem system(o.headless);
+    mark("sdl");
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
+    mark("window");  // and its renderer
     if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
+    mark("makers");  // of pictures and texts
     InstalledServices services;
     LateMixer mixer;
 
@@ -152,7 +159,11 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         BuildDrawList(engine, items);
         if (stats) stats->BeginDraw();
         bool painted = renderer.Present(items, host ? host->Notice() : noNotice);
-        if (stats) stats->EndDraw(painted, static_cast<int>(items.size()), DrawnArea(items));
+        if (stats) {
+            const sdl::FrameRenderer::PresentTimes& t = renderer.LastPresentTimes();
+            stats->EndDraw(painted, static_cast<int>(items.size()), DrawnArea(items), painted ? t.prepareNs : 0,
+                           painted ? t.paintNs : 0);
+        }
     });
     sdl::EventPump pump(engine, window, dismissNotice);
 
@@ -175,10 +186,13 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         Say("headless without a script: playing until the game quits");
     }
 
+    mark("engine");
     if (!engine.SwitchSceneNow(scene)) {
         Say("the scene '" + scene + "' could not be opened");
         return kExitCannotStart;
     }
+    PlaceAdComponentIfMissing(engine);
+    mark("scene");
     Uint64 frameStart = SDL_GetPerformanceCounter();
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
     for (;;) {
@@ -224,6 +238,7 @@ void KeepLargeBlocksMapped() {
 }  // namespace
 
 int RunPlayer(const PlayerOptions& o) {
+    const std::int64_t started = FrameStats::Now();
     KeepLargeBlocksMapped();
     if (o.log) Log::ForceEnabled(true);
     std::vector<ScriptCommand> commands;
@@ -236,12 +251,16 @@ int RunPlayer(const PlayerOptions& o) {
         if (!fs::is_regular_file(SceneFile(o.assetsDir, scene), ec))
             throw UsageError("there is no scene '" + scene + "' (no file " + SceneFile(o.assetsDir, scene).string() + ")");
         if (!o.trace.empty()) trace.emplace(o.trace);
-        if (!o.stats.empty()) stats.emplace(o.stats);
+        if (!o.stats.empty()) {
+            stats.emplace(o.stats);
+            stats->Mark("main", started);
+        }
     } catch (const std::exception& e) {
         Say(e.what());
         return kExitUsage;
     }
     WireGame();
+    if (stats) stats->Mark("wired");
     try {
         return Play(o, std::move(commands), scene, stats ? &*stats : nullptr);
     } catch (const std::exception& e) {

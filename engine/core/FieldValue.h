@@ -5,13 +5,13 @@
 // colours are "#RRGGBB" or "#RRGGBBAA"; rotations are degrees about z; resources are
 // resource paths; object and component references are paths from the top of the file
 // (in a template, "" or "." is the template's root); lists separate items with ";".
-#include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
@@ -40,7 +40,7 @@ N ParseNumber(std::string_view s, FieldContext& ctx) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = eng::FromChars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) ctx.Fail("not a number: '" + std::string(s) + "'");
     return v;
 }

@@ -7,7 +7,7 @@
 // The first step runs inside StartTask. A task resumes when what it awaits is complete
 // (the next frame, seconds of game time, seconds of real time, a background operation)
 // and ends when its body returns or its component's scene object is destroyed.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <exception>
 #include <memory>
 #include <utility>

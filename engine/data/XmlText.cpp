@@ -1,9 +1,10 @@
 #include "engine/data/XmlText.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "engine/core/CharConv.h"
 
 namespace eng {
 namespace {
@@ -29,7 +30,7 @@ bool ParseInteger(std::string_view text, Int& value) {
     std::string_view s = TrimXmlSpace(text);
     if (!StripPlus(s)) return false;
     Int parsed{};
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+    const auto [end, ec] = eng::FromChars(s.data(), s.data() + s.size(), parsed);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     value = parsed;
     return true;
@@ -45,7 +46,7 @@ std::string FormatReal(Real value, int precision) {
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const auto result = eng::ToChars(buf, buf + sizeof buf, value, /*scientific=*/true);
     std::string_view sci(buf, static_cast<std::size_t>(result.ptr - buf));
 
     std::string out;
@@ -58,7 +59,7 @@ std::string FormatReal(Real value, int precision) {
     for (char c : sci.substr(0, e))
         if (c != '.') digits += c;
     int exponent = 0;
-    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+    eng::FromChars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
 
     const int count = static_cast<int>(digits.size());
     const int scale = exponent + 1;  // digits before the decimal point
@@ -89,7 +90,7 @@ bool ParseReal(std::string_view text, Real& value) {
     // Only the plain decimal forms: no "inf", "nan" or hexadecimal spellings.
     if (s.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
     Real parsed{};
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed, std::chars_format::general);
+    const auto [end, ec] = eng::FromChars(s.data(), s.data() + s.size(), parsed);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     value = parsed;
     return true;

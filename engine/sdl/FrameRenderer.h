@@ -3,6 +3,7 @@
 // flat rectangles without a sprite), texts are set in their rectangles, all tinted by
 // the item's colour and alpha. A frame that shows exactly what the last one showed is
 // not painted again. Screenshots repaint the last frame and read its pixels back.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     // Paints and presents `items`, with `notice` (when given) over them. Returns false
     // when the frame equals the last one and nothing was painted.
     bool Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice);
+    // Of the last frame painted: how long making its new pictures and texts took, and
+    // painting and presenting it (for the benchmarks' first-frame profile).
+    struct PresentTimes {
+        std::int64_t prepareNs = 0, paintNs = 0;
+    };
+    const PresentTimes& LastPresentTimes() const { return m_times; }
     // Writes the last frame presented as a PNG file; throws SdlError when it cannot.
     void SaveScreenshot(const std::string& file);
 
@@ -54,6 +61,10 @@ private:
     // meanwhile sets its new texts on another.
     void Prepare(const Frame& frame);
     void Paint(const Frame& frame);
+    // Puts the frame's pictures that may show into m_requests, made or not, leaving out
+    // those that opaque pictures above them hide. Returns whether some wait for a picture
+    // above them that is not made yet and might hide them.
+    bool PicturesToMake(const Frame& frame);
     // Marks the items that later opaque pictures hide entirely: they are not painted; and
     // finds the textures of the others. Returns whether one of those pictures covers the
     // whole frame.
@@ -78,8 +89,14 @@ private:
         bool Contains(const PixelArea& o) const { return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom; }
     };
     static PixelArea Bounds(const Item& item);
-    std::vector<PixelArea> m_covers;
+    // Whether an item hides what lies wholly inside `area`, its bounds, when its picture
+    // is `picture`: a full-screen clear, or an opaque picture unturned at full alpha; and
+    // whether it might, its picture unknown.
+    static bool Covers(const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture);
+    static bool MayCover(const Item& item);
+    std::vector<PixelArea> m_covers, m_maybeCovers;
     bool m_painted = false;
+    PresentTimes m_times;
 };
 
 }  // namespace eng::sdl

@@ -1,6 +1,8 @@
 #include "engine/sdl/MixerLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <mutex>
@@ -15,6 +17,16 @@ struct Loaded {
 
 std::atomic<bool> g_loadEnded{false};
 
+#ifdef __EMSCRIPTEN__
+// The page has no libraries to open: SDL_mixer is linked into its program.
+Loaded Open() {
+    Loaded l;
+#define PASTELLE_MIXER_LINKED(name) l.functions.name = &Mix_##name;
+    PASTELLE_MIXER_FUNCTIONS(PASTELLE_MIXER_LINKED)
+#undef PASTELLE_MIXER_LINKED
+    return l;
+}
+#else
 template <typename F>
 bool Resolve(void* library, const char* name, F& into, std::string& whyNot) {
     into = reinterpret_cast<F>(dlsym(library, name));
@@ -37,6 +49,7 @@ Loaded Open() {
 #undef PASTELLE_MIXER_RESOLVE
     return l;
 }
+#endif
 
 }  // namespace
 

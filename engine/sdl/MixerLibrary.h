@@ -3,7 +3,7 @@
 // library brings others (synthesizers, sound servers, decoders) that would all be loaded
 // and relocated before `main`, for a mixer the player can do without for a few frames.
 // The player loads it on a helper thread; whoever asks first does the work, the others
-// wait for it. Once loaded the library is never closed.
+// wait for it. Once loaded the library is never closed. The web build links it instead.
 #include <SDL_mixer.h>
 
 #include <string>

@@ -12,6 +12,7 @@
 // thread. Rasterized SVG pictures are kept in a PictureCache on disk, so that later runs
 // read them instead; they are written on a thread of their own, not waited for.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     // The texture for `file` drawn at width × height pixels; none when it cannot be read
     // (said once on the log).
     SpriteTexture Get(const std::string& file, int width, int height);
+    // The texture for `file` at width × height if it is made (empty when the file cannot
+    // be drawn), without making it; nullopt when it is not made yet.
+    std::optional<SpriteTexture> Made(const std::string& file, int width, int height) const;
     struct Request {
         const std::string* file;  // must live until Prepare returns
         int width, height;
@@ -65,7 +69,8 @@ public:
     SDL_Texture* White();
     // Lets go of textures not asked for during the last `frames` calls of EndFrame, and
     // of the least recently used ones beyond the memory budget (never those of the frame
-    // just drawn): a software renderer keeps every texture in main memory.
+    // just drawn): a software renderer keeps every texture in main memory. Prepare lets
+    // those the frame does not ask for go over the budget before it makes new ones.
     void EndFrame(int frames = 300);
     size_t Count() const { return m_textures.size(); }
     size_t Bytes() const { return m_bytes; }
@@ -84,7 +89,12 @@ private:
     struct Key {
         std::string file;
         int width, height;
-        friend auto operator<=>(const Key&, const Key&) = default;
+        friend bool operator==(const Key&, const Key&) = default;
+        // Spelled out: the web's C++ library has no <=> for strings.
+        friend bool operator<(const Key& a, const Key& b) {
+            auto tie = [](const Key& k) { return std::tie(k.file, k.width, k.height); };
+            return tie(a) < tie(b);
+        }
     };
     // A key that only looks: finding a kept texture copies no file name, so that painting
     // a frame of pictures already made allocates nothing.
@@ -107,7 +117,9 @@ private:
         long long lastUsed;
         size_t bytes;
     };
-    void EvictOverBudget();
+    // Lets go of the least recently used textures last used before frame `keptFrom` while
+    // the textures are over budget.
+    void EvictOverBudget(long long keptFrom);
     // The key of a file drawn at a size: SVG files by their size, others by file alone.
     static Key KeyOf(const std::string& file, int width, int height);
     static KeyView ViewOf(const std::string& file, int width, int height);

@@ -1,10 +1,11 @@
 #include "engine/sdl/SvgBands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <vector>
+
+#include "engine/core/CharConv.h"
 
 namespace eng::sdl {
 namespace {
@@ -39,7 +40,7 @@ size_t RootStart(std::string_view s) {
 
 std::optional<double> Number(std::string_view v) {
     double d = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+    auto [end, ec] = eng::FromChars(v.data(), v.data() + v.size(), d);
     if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) return std::nullopt;
     return d;
 }
@@ -53,7 +54,7 @@ std::optional<double> Length(std::string_view v) {
 
 std::string Format(double d) {
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, d);
+    auto [end, ec] = eng::ToChars(text, text + sizeof text, d);
     return std::string(text, end);
 }
 }  // namespace

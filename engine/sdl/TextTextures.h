@@ -8,6 +8,7 @@
 // makes their textures.
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
@@ -54,7 +55,12 @@ private:
     struct Key {
         std::string text;
         int size, wrap, align;
-        friend auto operator<=>(const Key&, const Key&) = default;
+        friend bool operator==(const Key&, const Key&) = default;
+        // Spelled out: the web's C++ library has no <=> for strings.
+        friend bool operator<(const Key& a, const Key& b) {
+            auto tie = [](const Key& k) { return std::tie(k.text, k.size, k.wrap, k.align); };
+            return tie(a) < tie(b);
+        }
     };
     // The key a text is kept under; false for an empty text.
     static bool KeyOf(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Key& key);

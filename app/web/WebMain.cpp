@@ -1,0 +1,109 @@
+// pastelle.js: the game in a web page (web/index.html). The same game and backend as the
+// desktop player, run by the browser's per-frame callback instead of a loop of its own,
+// and without helper threads (a page has threads only when its server isolates it).
+// The packaged files are at /assets, the font cut to the game's characters at
+// /fonts/pastelle.ttf.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameWiring.h"
+#include "app/web/PageHost.h"
+#include "app/web/SoundAtFirstTap.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Host.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/Window.h"
+
+namespace pastelle::web {
+namespace {
+constexpr int kWidth = 540, kHeight = 960;  // portrait; the game turns it
+constexpr const char* kStartScene = "Game-Pastelle";
+
+// Tells the page that the game has ended (it shows its own last view).
+EM_JS(void, TellPageGameEnded, (), {
+    if (Module.onGameEnded) Module.onGameEnded();
+});
+
+// Tells the page that a frame was painted (it counts them; the first ends its loading view).
+EM_JS(void, TellPageFramePainted, (), {
+    if (Module.onFramePainted) Module.onFramePainted();
+});
+
+// Everything a running game needs, in the order it is made and the reverse of its going.
+struct Game {
+    eng::sdl::SdlSystem system{false};
+    // SDL's software renderer, shown through a 2D canvas: making a WebGL context costs
+    // a second where the browser draws WebGL in software, and a game that paints only when
+    // something changes needs no GPU. It also paints what the desktop's headless runs paint.
+    bool softwareRenderer = SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    eng::sdl::Window window{"Pastelle", kWidth, kHeight, false};
+    eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
+    SoundAtFirstTap sound;
+    eng::Engine engine{{.assetsDir = "/assets", .dataDir = "/data", .fixedDelta = 0.0,
+                        .screenWidth = kWidth, .screenHeight = kHeight}};
+    PageMessageTarget messages{engine};
+    eng::sdl::EventPump pump{engine, window, [this](eng::Vec2) { sound.Pressed(); }};
+    std::vector<eng::DrawItem> items;
+
+    Game() {
+        eng::Host::Install(std::make_shared<PageHost>());
+        engine.SetRenderStep([this] {
+            window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
+            eng::BuildDrawList(engine, items);
+            if (renderer.Present(items, std::nullopt)) TellPageFramePainted();
+        });
+    }
+    ~Game() { eng::Host::Install(nullptr); }
+
+    // One frame; false once the game has asked to quit.
+    bool Frame() {
+        pump.Poll();
+        if (engine.GetApplication().QuitRequested()) return false;
+        engine.Step();
+        return !engine.GetApplication().QuitRequested();
+    }
+};
+
+Game* g_game = nullptr;
+
+void OneFrame() {
+    if (g_game->Frame()) return;
+    emscripten_cancel_main_loop();
+    delete g_game;
+    g_game = nullptr;
+    TellPageGameEnded();
+}
+}  // namespace
+}  // namespace pastelle::web
+
+// The page's way to end the game, as a phone's host does after its leaving advertisement.
+extern "C" EMSCRIPTEN_KEEPALIVE void pastelle_quit() {
+    if (pastelle::web::g_game) pastelle::web::g_game->engine.GetApplication().Quit();
+}
+
+int main() {
+    using namespace pastelle::web;
+    try {
+        pastelle::WireGame();
+        g_game = new Game;
+        if (!g_game->engine.SwitchSceneNow(kStartScene)) {
+            std::fprintf(stderr, "pastelle: the scene '%s' could not be opened\n", kStartScene);
+            return 3;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pastelle: %s\n", e.what());
+        return 3;
+    }
+    // The browser calls it before each repaint; main returns at once and the page lives on.
+    emscripten_set_main_loop(OneFrame, 0, false);
+    return 0;
+}

@@ -1,0 +1,113 @@
+// Headless Chromium driven through its DevTools protocol over a pipe (no packages):
+// open a page, evaluate in it, touch it, take screenshots, hear its console.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export class Browser {
+  static async launch({ width, height }) {
+    const profile = mkdtempSync(join(tmpdir(), 'pastelle-chromium-'));
+    const args = ['--headless=new', '--remote-debugging-pipe', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
+      '--autoplay-policy=user-gesture-required', `--user-data-dir=${profile}`, `--window-size=${width},${height}`];
+    // Chromium's sandbox refuses to run as root.
+    if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
+    const child = spawn('chromium', args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    let stderr = '';
+    child.stderr.on('data', (d) => { stderr += d; });
+    const browser = new Browser(child, profile, () => stderr);
+    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+    browser.session = sessionId;
+    return browser;
+  }
+
+  constructor(child, profile, stderr) {
+    this.child = child;
+    this.profile = profile;
+    this.stderr = stderr;
+    this.nextId = 1;
+    this.pending = new Map();
+    this.listeners = [];
+    this.session = undefined;
+    let buffer = Buffer.alloc(0);
+    child.stdio[4].on('data', (chunk) => {
+      buffer = Buffer.concat([buffer, chunk]);
+      for (let end; (end = buffer.indexOf(0)) >= 0; buffer = buffer.subarray(end + 1)) this.receive(JSON.parse(buffer.subarray(0, end)));
+    });
+    child.on('exit', () => {
+      for (const { reject } of this.pending.values()) reject(new Error('chromium ended: ' + stderr().slice(-2000)));
+      this.pending.clear();
+    });
+  }
+
+  receive(message) {
+    if (message.id && this.pending.has(message.id)) {
+      const { resolve, reject, method } = this.pending.get(message.id);
+      this.pending.delete(message.id);
+      if (message.error) reject(new Error(`${method}: ${message.error.message}`));
+      else resolve(message.result);
+    } else if (message.method) {
+      for (const listener of this.listeners) listener(message.method, message.params);
+    }
+  }
+
+  // A protocol command, to the page once one is open.
+  send(method, params = {}) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (this.session && !method.startsWith('Target.')) message.sessionId = this.session;
+    this.child.stdio[3].write(JSON.stringify(message) + '\0');
+    return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject, method }));
+  }
+
+  on(listener) { this.listeners.push(listener); }
+
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+    return result.value;
+  }
+
+  // Polls `expression` until it is truthy; its value.
+  async waitFor(expression, timeoutMs = 20000, what = expression) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await this.evaluate(expression);
+      if (value) return value;
+      if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+      await sleep(50);
+    }
+  }
+
+  async setViewport(width, height, touch) {
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: touch,
+      screenOrientation: width > height ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 } });
+    await this.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: 5 });
+  }
+
+  // A finger down and up at a point of the page, in CSS pixels.
+  async tap(x, y) {
+    const points = [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+    await sleep(40);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
+  // PNG bytes of a rectangle of the page, in CSS pixels.
+  async screenshot(clip) {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png', clip: { ...clip, scale: 1 }, captureBeyondViewport: false });
+    return Buffer.from(data, 'base64');
+  }
+
+  async close() {
+    const ended = new Promise((resolve) => (this.child.exitCode !== null ? resolve() : this.child.once('exit', resolve)));
+    try { await Promise.race([this.send('Browser.close'), sleep(3000)]); } catch { /* already gone */ }
+    this.child.kill('SIGKILL');
+    await ended;
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
+  }
+}
+
+export function sleep(ms) { return new Promise((r) => setTimeout(r, ms)); }

@@ -1,0 +1,192 @@
+// Plays the built web page in headless Chromium as a child would, by touch, and checks it
+// against the desktop player: node tests/web/play-page.mjs SITE_DIR PLAYER OUT_DIR
+//
+// Two scripts: the tour (app/tours/tour.script), and the host's views (tests/web/host.script).
+// The desktop player plays each headless first; its trace says where each tap landed. The
+// page then gets the same taps as touches on an upright phone, turned when the game turns
+// to landscape, and at each shot the page's picture of the game must match the player's
+// within a small tolerance. The start menu must show, the turning invitation must show
+// while the phone is held the wrong way, the page's host must show its views and answer
+// through the game's send-message entry, and no error may reach the browser's console.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { basename, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Browser, sleep } from './Browser.mjs';
+import { servePage } from './PageServer.mjs';
+import { crop, difference, differenceOutside, readPng } from './Png.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const [siteDir, player, outDir] = process.argv.slice(2);
+if (!outDir) { console.error('usage: play-page.mjs SITE_DIR PLAYER OUT_DIR'); process.exit(2); }
+const scripts = [join(root, 'app/tours/tour.script'), join(root, 'tests/web/host.script')];
+// Where the page's host does what the desktop (with no host) cannot: after these taps the
+// page shows a host view of its own, which the test closes as a child would, or waits out.
+const HOST_VIEWS = { Button_Privacy: { kind: 'privacy', close: true }, Button_Yes: { kind: 'reward', close: false } };
+// Shots the desktop cannot take, as only a host opens the lock: the page's picture must
+// differ from its earlier one around the lock tapped, and nowhere else.
+const UNLOCKED = { '11-unlocked.png': { before: '10-locked.png', around: 'Btn-Item7' } };
+// The phone: 540 CSS pixels across, taller than the game, so that the game fills its width.
+const PHONE = { across: 540, along: 1100 };
+// Scaled by the GPU rather than the software renderer, and one frame in time apart: a
+// little off everywhere, far off nowhere much.
+const MOST_MEAN = 4, MOST_FAR_SHARE = 0.02;
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// The desktop's run: its shots, and where its taps landed in the game's screen.
+const deskDir = join(outDir, 'desktop'), pageDir = join(outDir, 'page');
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(deskDir, { recursive: true });
+mkdirSync(pageDir, { recursive: true });
+function deskRun(script) {
+  const trace = join(deskDir, basename(script) + '.jsonl');
+  execFileSync(player, ['--headless', '--host', 'none', '--script', script, '--shot-dir', deskDir, '--trace', trace,
+    '--cache-dir', join(outDir, 'cache')], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return {
+    name: basename(script),
+    taps: readFileSync(trace, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l)).filter((e) => e.ev === 'tap'),
+    commands: readFileSync(script, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#')),
+  };
+}
+const runs = scripts.map(deskRun);
+
+const server = await servePage(root, siteDir);
+const browser = await Browser.launch({ width: PHONE.across, height: PHONE.along });
+const errors = [];
+browser.on((method, p) => {
+  if (method === 'Runtime.consoleAPICalled' && (p.type === 'error' || p.type === 'assert'))
+    errors.push(p.args.map((a) => a.value ?? a.description).join(' '));
+  else if (method === 'Runtime.exceptionThrown') errors.push(p.exceptionDetails.exception?.description || p.exceptionDetails.text);
+  else if (method === 'Log.entryAdded' && p.entry.level === 'error') errors.push(`${p.entry.text} (${p.entry.url || ''})`);
+});
+
+async function canvasBox() {
+  return browser.evaluate(`(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height, pixelsAcross: c.width, pixelsDown: c.height }; })()`);
+}
+// Until the game has painted nothing new for a while: what moves has come to rest.
+async function settle() {
+  let last = -1, still = Date.now();
+  for (const end = Date.now() + 8000; Date.now() < end; await sleep(50)) {
+    const painted = await browser.evaluate('window.pastelle.painted');
+    if (painted !== last) { last = painted; still = Date.now(); } else if (Date.now() - still > 400) return;
+  }
+}
+let upright = true;
+async function holdPhone(landscape) {
+  if (upright === !landscape) return;
+  upright = !landscape;
+  await browser.setViewport(landscape ? PHONE.along : PHONE.across, landscape ? PHONE.across : PHONE.along, true);
+}
+
+// The page's full-screen host view after a tap: there, of its kind; closed by its button or
+// waited out (a rewarded one answers by itself when its countdown ends).
+async function hostView(target) {
+  const expected = HOST_VIEWS[target];
+  const view = `document.querySelector('.host-view')`;
+  if (!expected) return;
+  const kind = await browser.waitFor(`${view} && ${view}.className`, 3000, `the page's host view after ${target}`).catch(() => '');
+  check(kind.includes(expected.kind), `${target}: the page's host shows its ${expected.kind} view (${kind || 'none'})`);
+  if (expected.close) {
+    const at = await browser.evaluate(`(() => { const r = ${view}.querySelector('.close').getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
+    await browser.tap(at.x, at.y);
+  }
+  const gone = await browser.waitFor(`!${view}`, 10000, 'the host view to go').catch(() => false);
+  check(gone, `${target}: the ${expected.kind} view goes ${expected.close ? 'when closed' : 'when its countdown ends'}`);
+}
+
+async function play({ name, taps, commands }) {
+  upright = true;
+  await browser.setViewport(PHONE.across, PHONE.along, true);
+  await browser.send('Page.navigate', { url: server.url });
+  await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 30000, 'the first frame');
+  const sound = `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`;
+  const silentBefore = (await browser.evaluate(sound)) === 'none';
+  let tapIndex = 0;
+  for (const line of commands) {
+    const [word, ...rest] = line.split(' ');
+    if (word === 'tap') {
+      const tap = taps[tapIndex++];
+      if (!tap || tap.target !== rest.join(' ')) throw new Error(`the desktop's trace has no tap for "${line}"`);
+      const box = await canvasBox();
+      await browser.tap(box.x + (tap.x + 0.5) * box.width / box.pixelsAcross, box.y + (tap.y + 0.5) * box.height / box.pixelsDown);
+      await sleep(120);
+      await hostView(tap.target);
+      if (tapIndex === 1) {
+        const state = await browser.waitFor(`(${sound}) === 'running' && 'running'`, 3000, 'sound').catch(() => 'not running');
+        check(silentBefore && state === 'running', `${name}: the sound starts at the first tap, not before (${state})`);
+      }
+    } else if (word === 'host') {
+      // What a phone's host sends of its own accord, sent the way the page's host answers.
+      const queued = await browser.evaluate(`window.pastelle.host.send('AdEmpty', ${JSON.stringify(rest[0])}, ${JSON.stringify(rest.slice(1).join(' '))})`);
+      check(queued, `${name}: the page's host sends ${rest[0]}`);
+    } else if (word === 'wait') {
+      await sleep(Number(rest[0]) * 1000);
+    } else if (word === 'frames') {
+      await sleep(Number(rest[0]) * 17);
+    } else if (word === 'shot') {
+      await settle();
+      let box = await canvasBox();
+      const landscape = box.pixelsAcross > box.pixelsDown;
+      if (landscape && upright) {
+        // Held upright, a landscape game shows whole, across the phone, with the invitation to turn it.
+        const turnShows = await browser.evaluate('!document.getElementById("turn").hidden');
+        check(turnShows && Math.round(box.width) === PHONE.across && box.height < PHONE.along,
+          `${rest[0]}: a landscape game on an upright phone shows whole and invites turning`);
+        await holdPhone(true);
+        await settle();
+        box = await canvasBox();
+        const turnGone = await browser.evaluate('document.getElementById("turn").hidden');
+        check(turnGone && Math.round(box.height) === PHONE.across, `${rest[0]}: turned, the game fills the phone's height`);
+      } else if (!landscape && !upright) {
+        await holdPhone(false);
+        await settle();
+        box = await canvasBox();
+      }
+      const shot = await browser.screenshot(box);
+      writeFileSync(join(pageDir, rest[0]), shot);
+      const page = readPng(shot);
+      const unlocked = UNLOCKED[rest[0]];
+      if (unlocked) {
+        const tap = taps.find((t) => t.target === unlocked.around);
+        const earlier = readPng(readFileSync(join(pageDir, unlocked.before)));
+        const lock = { x: tap.x - 70, y: tap.y - 70, width: 140, height: 140 };
+        const inside = difference(crop(page, lock), crop(earlier, lock)), outside = differenceOutside(page, earlier, lock);
+        check(inside.mean > 10 && outside.farShare === 0,
+          `${rest[0]}: the lock tapped opened, nothing else changed (inside ${inside.mean.toFixed(2)}, outside ${(100 * outside.farShare).toFixed(2)} %)`);
+      } else {
+        const d = difference(page, readPng(readFileSync(join(deskDir, rest[0]))));
+        check(d.sameSize && d.mean <= MOST_MEAN && d.farShare <= MOST_FAR_SHARE,
+          `${rest[0]}: the page matches the desktop (mean difference ${d.mean.toFixed(2)}, far off ${(100 * d.farShare).toFixed(2)} %)`);
+      }
+    }
+  }
+  check(tapIndex === taps.length, `${name}: all ${taps.length} taps were played`);
+}
+
+try {
+  await browser.send('Runtime.enable');
+  await browser.send('Log.enable');
+  await browser.send('Page.enable');
+  for (const run of runs) await play(run);
+  // The page reaches only the operations the game declares for its host.
+  const before = await browser.evaluate('window.pastelle.painted');
+  await browser.evaluate(`window.pastelle.host.send('AdEmpty', 'ADShowQuit', '')`);
+  await sleep(500);
+  const quit = await browser.evaluate(`window.pastelle.ended || !!document.querySelector('.host-view')`);
+  check(!quit && before >= 0, 'an operation the game does not declare for the host reaches nothing');
+  check(errors.length === 0, 'no error reached the console' + errors.map((e) => '\n     ' + e).join(''));
+} catch (e) {
+  check(false, e.stack || String(e));
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(failures.length ? `${failures.length} failed; pictures in ${outDir}` : `the page plays both scripts; pictures in ${outDir}`);
+process.exit(failures.length ? 1 : 0);

@@ -1,0 +1,98 @@
+// The page around the game: fits the canvas to the viewport keeping the game's shape,
+// invites turning a phone held the wrong way, offers full screen, installs the page's
+// host activity, and counts the frames the game paints (for tests and benchmarks).
+'use strict';
+
+const canvas = document.getElementById('canvas');
+const turn = document.getElementById('turn');
+const fullscreen = document.getElementById('fullscreen');
+const loading = document.getElementById('loading');
+
+// Where the game shows, in CSS pixels; and the free band beside it (for the host's banner).
+const shown = { left: 0, top: 0, width: 0, height: 0 };
+function freeBand() {
+  const vw = window.innerWidth, vh = window.innerHeight;
+  const side = (vw - shown.width) / 2, above = (vh - shown.height) / 2;
+  if (above >= side) return above > 0 ? { left: 0, top: shown.top + shown.height, width: vw, height: above } : null;
+  return { left: shown.left + shown.width, top: 0, width: side, height: vh };
+}
+
+const host = new PageHostActivity((object, operation, text) => {
+  if (!window.Module || !Module.calledRun) return false;
+  return Module.ccall('pastelle_send_message', 'number', ['string', 'string', 'string'], [object, operation, text]) === 1;
+}, document.getElementById('host'), freeBand);
+
+function landscapeGame() { return canvas.width > canvas.height; }
+
+function fit() {
+  const vw = window.innerWidth, vh = window.innerHeight;
+  const cw = canvas.width || 540, ch = canvas.height || 960;
+  const scale = Math.min(vw / cw, vh / ch);
+  shown.width = Math.floor(cw * scale);
+  shown.height = Math.floor(ch * scale);
+  shown.left = Math.floor((vw - shown.width) / 2);
+  shown.top = Math.floor((vh - shown.height) / 2);
+  canvas.style.width = shown.width + 'px';
+  canvas.style.height = shown.height + 'px';
+  // A landscape game on an upright phone shows whole, and a turning phone in the band
+  // above it says what would fill the screen.
+  const wrongWay = landscapeGame() && vh > vw && matchMedia('(pointer: coarse)').matches;
+  turn.hidden = !wrongWay;
+  if (wrongWay) {
+    const size = Math.min(shown.top * 0.8, vw * 0.4);
+    turn.style.width = turn.style.height = size + 'px';
+    turn.style.top = (shown.top - size) / 2 + 'px';
+  }
+  lockOrientation();
+  host.placeBanner();
+}
+
+// Only a full-screen page may lock its orientation, and not in every browser.
+function lockOrientation() {
+  if (!document.fullscreenElement || !screen.orientation || !screen.orientation.lock) return;
+  screen.orientation.lock(landscapeGame() ? 'landscape' : 'portrait').catch(() => {});
+}
+
+function showFullscreenButton() {
+  const can = document.fullscreenEnabled && matchMedia('(pointer: coarse)').matches;
+  fullscreen.hidden = !can || !!document.fullscreenElement;
+}
+fullscreen.addEventListener('click', () => {
+  document.documentElement.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+});
+document.addEventListener('fullscreenchange', () => { showFullscreenButton(); fit(); });
+window.addEventListener('resize', fit);
+if (screen.orientation) screen.orientation.addEventListener('change', fit);
+// The game resizes its canvas when it turns between portrait and landscape.
+new MutationObserver(fit).observe(canvas, { attributes: true, attributeFilter: ['width', 'height'] });
+document.getElementById('again').addEventListener('click', () => location.reload());
+
+// What tests and benchmarks read: painted frames, the first one's time since navigation.
+window.pastelle = { host, painted: 0, firstFrameMs: null, ended: false };
+
+var Module = {
+  canvas,
+  pastelleHost: host,
+  print: (text) => console.log(text),
+  // The engine's info and warning lines are not the page's errors; everything else is.
+  printErr: (text) => (/^\[(info|warning)\]/.test(text) ? console.info : console.error)(text),
+  onRuntimeInitialized: () => { window.pastelle.startedMs = performance.now(); },
+  setStatus: (text) => {
+    const m = /\((\d+)\/(\d+)\)/.exec(text);
+    if (m) loading.querySelector('.fill').style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';
+  },
+  onFramePainted: () => {
+    if (window.pastelle.painted++ === 0) {
+      window.pastelle.firstFrameMs = performance.now();
+      loading.hidden = true;
+    }
+  },
+  onGameEnded: () => {
+    window.pastelle.ended = true;
+    document.getElementById('ended').hidden = false;
+  },
+  quitGame: () => Module.ccall('pastelle_quit', null, [], []),
+};
+
+fit();
+showFullscreenButton();

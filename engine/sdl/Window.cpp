@@ -46,8 +46,14 @@ Window::~Window() {
 }
 
 void Window::OutputSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+    // The canvas has the game's screen size; the page scales it.
+    width = m_width;
+    height = m_height;
+#else
     // The window's own, whatever the renderer draws into at the moment.
     SDL_GetWindowSizeInPixels(m_window, &width, &height);
+#endif
 }
 
 WindowFit Window::Fit() const {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/AdComponentPlacement.h"
 #include "app/FrameStats.h"
 #include "app/GameWiring.h"
 #include "app/Script.h"
@@ -203,6 +204,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         Say("the scene '" + scene + "' could not be opened");
         return kExitCannotStart;
     }
+    PlaceAdComponentIfMissing(engine);
     mark("scene");
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
     // One frame of the game and what follows it; an exit status when the run is over.

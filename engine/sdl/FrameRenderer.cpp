@@ -95,19 +95,11 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
 }
 
 void FrameRenderer::Prepare(const Frame& frame) {
-    m_requests.clear();
     m_textRequests.clear();
-    for (const Item& item : frame.items) {
-        // A picture that motion has shrunk to nothing is made all the same, so that it
-        // shows without a wait when it grows.
-        if (item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && item.pictureSize.x > 0 &&
-            item.pictureSize.y > 0)
-            m_requests.push_back({&item.file, static_cast<int>(std::lround(item.pictureSize.x)),
-                                  static_cast<int>(std::lround(item.pictureSize.y))});
-        else if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
+    for (const Item& item : frame.items)
+        if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
             m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
                                       static_cast<int>(std::lround(item.pictureSize.x)), item.align});
-    }
     bool newTexts = m_texts.AnyNew(m_textRequests);
     std::latch textsSet(newTexts ? 1 : 0);
     AwaitOnExit awaitTexts(textsSet);
@@ -116,7 +108,67 @@ void FrameRenderer::Prepare(const Frame& frame) {
             m_texts.Render(m_textRequests);
             textsSet.count_down();
         });
-    m_sprites.Prepare(m_requests);
+    // In rounds, so that a picture an opaque one hides is never made: each round makes
+    // what may show, and what a picture not made yet might hide waits for the next. The
+    // top picture of each round never waits, so every round makes at least one.
+    for (size_t round = 0; round <= frame.items.size(); ++round) {
+        bool waiting = PicturesToMake(frame);
+        m_sprites.Prepare(m_requests);
+        if (!waiting) break;
+    }
+}
+
+bool FrameRenderer::PicturesToMake(const Frame& frame) {
+    m_requests.clear();
+    m_covers.clear();
+    m_maybeCovers.clear();
+    const PixelArea whole{0, 0, frame.width, frame.height};
+    auto inside = [](const PixelArea& area, const std::vector<PixelArea>& covers) {
+        return std::any_of(covers.begin(), covers.end(), [&](const PixelArea& c) { return c.Contains(area); });
+    };
+    bool waiting = false;
+    for (size_t k = frame.items.size(); k-- > 0;) {
+        const Item& item = frame.items[k];
+        if (item.kind == DrawItem::Kind::Text) continue;
+        const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
+        const bool picture = item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
+        if (item.kind == DrawItem::Kind::Sprite && !Drawn(item)) {
+            // A picture that motion has shrunk to nothing is made all the same, so that it
+            // shows without a wait when it grows.
+            if (picture) m_requests.push_back({&item.file, width, height});
+            continue;
+        }
+        PixelArea area = Bounds(item);
+        if (inside(area, m_covers)) continue;
+        if (item.kind != DrawItem::Kind::Sprite) {
+            if (Covers(item, area, whole, {})) m_covers.push_back(area);
+            continue;
+        }
+        if (inside(area, m_maybeCovers)) {
+            waiting = true;
+            if (MayCover(item)) m_maybeCovers.push_back(area);
+            continue;
+        }
+        std::optional<SpriteTexture> made = !item.hasSprite ? SpriteOf(item)
+                                            : picture          ? m_sprites.Made(item.file, width, height)
+                                                               : SpriteTexture{};
+        if (picture) m_requests.push_back({&item.file, width, height});
+        if (!made) {
+            if (MayCover(item)) m_maybeCovers.push_back(area);
+        } else if (Covers(item, area, whole, *made)) {
+            m_covers.push_back(area);
+        }
+    }
+    return waiting;
+}
+
+bool FrameRenderer::MayCover(const Item& item) {
+    return item.kind == DrawItem::Kind::Sprite && Drawn(item) && item.rotation == 0 && Channel(item.color.a) == 255;
+}
+
+bool FrameRenderer::Covers(const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture) {
+    if (item.kind == DrawItem::Kind::Clear) return area.Contains(whole);
+    return MayCover(item) && picture.opaque;
 }
 
 SDL_Texture* FrameRenderer::FrameTexture(const Frame& frame) {
@@ -215,11 +267,8 @@ bool FrameRenderer::FindHidden(const Frame& frame) {
             m_hidden[k] = true;
             continue;
         }
-        bool sprite = item.kind == DrawItem::Kind::Sprite && Drawn(item);
-        if (sprite) m_pictures[k] = SpriteOf(item);
-        bool cover = (item.kind == DrawItem::Kind::Clear && area.Contains(whole)) ||
-                     (sprite && item.rotation == 0 && Channel(item.color.a) == 255 && m_pictures[k].opaque);
-        if (!cover) continue;
+        if (item.kind == DrawItem::Kind::Sprite && Drawn(item)) m_pictures[k] = SpriteOf(item);
+        if (!Covers(item, area, whole, m_pictures[k])) continue;
         m_covers.push_back(area);
         covered = covered || area.Contains(whole);
     }

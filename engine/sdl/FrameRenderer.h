@@ -74,6 +74,10 @@ private:
     SDL_Texture* FrameTexture(const Frame& frame);
     // Puts the painted frame on the window, fitted into it, and presents it.
     void Show();
+    // Puts the frame's pictures that may show into m_requests, made or not, leaving out
+    // those that opaque pictures above them hide. Returns whether some wait for a picture
+    // above them that is not made yet and might hide them.
+    bool PicturesToMake(const Frame& frame);
     // Marks the items that later opaque pictures hide entirely: they are not painted; and
     // finds the textures of the others. Returns whether one of those pictures covers the
     // whole frame.
@@ -101,7 +105,12 @@ private:
         bool Contains(const PixelArea& o) const { return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom; }
     };
     static PixelArea Bounds(const Item& item);
-    std::vector<PixelArea> m_covers;
+    // Whether an item hides what lies wholly inside `area`, its bounds, when its picture
+    // is `picture`: a full-screen clear, or an opaque picture unturned at full alpha; and
+    // whether it might, its picture unknown.
+    static bool Covers(const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture);
+    static bool MayCover(const Item& item);
+    std::vector<PixelArea> m_covers, m_maybeCovers;
     bool m_painted = false;
     PresentTimes m_times;
 };

@@ -61,6 +61,12 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
     return Keep(std::move(key), surface, picture, std::move(entry));
 }
 
+std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height) const {
+    if (auto it = m_textures.find(ViewOf(file, width, height)); it != m_textures.end()) return it->second.picture;
+    if (m_broken.contains(file)) return SpriteTexture{};
+    return std::nullopt;
+}
+
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<Key> missing;
     for (const Request& r : requests) {
@@ -73,10 +79,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
-    // What the frame does not show goes before its new pictures are made, not after: a
-    // scene's first frame would otherwise hold the last scene's textures and its own.
-    for (const Request& r : requests)
-        if (auto it = m_textures.find(KeyOf(*r.file, r.width, r.height)); it != m_textures.end()) it->second.lastUsed = m_frame;
+    // What the frame does not ask for goes before its new pictures are made, not after:
+    // a scene's first frame would otherwise hold the last scene's textures and its own.
     if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
     const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
@@ -104,12 +108,12 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     struct Drawn {
         size_t picture;
         int band;
-        bool last;  // the picture's last item: it is drawn
     };
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
     std::vector<Drawn> drawn;
+    std::vector<int> told(missing.size(), 0);  // items of each picture told to this thread
     std::mutex drawnMutex;
     std::condition_variable drawnMore;
     std::atomic<size_t> next{0};
@@ -117,18 +121,16 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         for (size_t n; (n = next.fetch_add(1)) < items.size();) {
             const size_t i = items[n].picture;
             const int band = items[n].band;
-            bool last = true;
             // What shows is found here rather than on the renderer's thread, which makes
             // the textures.
             if (band < 0) {
                 surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, entries[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
-            } else if ((last = banded[i]->Draw(band))) {
-                entries[i] = banded[i]->Entry();
-                areas[i] = banded[i]->Area();
+            } else {
+                banded[i]->Draw(band);
             }
             std::lock_guard lock(drawnMutex);
-            drawn.push_back({i, band, last});
+            drawn.push_back({i, band});
             drawnMore.notify_one();
         }
     };
@@ -157,7 +159,14 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         for (const Drawn& d : ready) {
             const size_t i = d.picture;
             if (d.band >= 0) early[i].BandDrawn(*banded[i], d.band);
-            if (!d.last) continue;
+            // A picture is done once all its items are told here: the helper that draws its
+            // last band may tell it before another helper tells an earlier one, whose rows
+            // the texture made in bands would then lack.
+            if (++told[i] < (banded[i] ? banded[i]->Bands() : 1)) continue;
+            if (banded[i]) {
+                entries[i] = banded[i]->Entry();
+                areas[i] = banded[i]->Area();
+            }
             SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
             SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
             if (surface && !picture) picture = MakeTexture(surface, areas[i]);
@@ -248,7 +257,7 @@ void SpriteTextures::EndFrame(int frames) {
 }
 
 void SpriteTextures::EvictOverBudget(long long keptFrom) {
-    std::vector<std::map<Key, Entry>::iterator> old;
+    std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
         if (it->second.lastUsed < keptFrom) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });

@@ -12,6 +12,7 @@
 // thread. Rasterized SVG pictures are kept in a PictureCache on disk, so that later runs
 // read them instead; they are written on a thread of their own, not waited for.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     // The texture for `file` drawn at width × height pixels; none when it cannot be read
     // (said once on the log).
     SpriteTexture Get(const std::string& file, int width, int height);
+    // The texture for `file` at width × height if it is made (empty when the file cannot
+    // be drawn), without making it; nullopt when it is not made yet.
+    std::optional<SpriteTexture> Made(const std::string& file, int width, int height) const;
     struct Request {
         const std::string* file;  // must live until Prepare returns
         int width, height;

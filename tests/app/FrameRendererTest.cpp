@@ -5,11 +5,14 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "Picture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
 #include "tests/support/ProcessTestFolder.h"
@@ -89,6 +92,41 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
     EXPECT_TRUE(Near(p.At(150, 15), Hex(0x5B4B6B), 8)) << "the ring itself";
     EXPECT_TRUE(Near(p.At(2, 52), Hex(0xFF0000))) << "red in a corner the turned picture leaves open";
     EXPECT_TRUE(Near(p.At(40, 70), Hex(0x9BE3B5))) << "the turned picture's middle";
+}
+
+// A picture that an opaque one above it hides is never rasterized, whether the cover is
+// made in the same frame or was before; under a see-through one it is. The pictures a
+// renderer rasterizes are the ones its cache folder keeps.
+TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pastelle-hidden-" + std::to_string(::getpid()));
+    auto made = [&](const char* sprite, int width, int height) {
+        std::string file = engine.GetResources().Load<Sprite>(sprite)->FilePath();
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::filesystem::exists(folder / PictureCache::EntryName(bytes, width, height));
+    };
+    struct Case {
+        const char* what;
+        float coverAlpha;
+        bool coverMadeBefore, ringMade;
+    } cases[] = {
+        {"under an opaque picture made in the same frame", 1.0f, false, false},
+        {"under an opaque picture made before", 1.0f, true, false},
+        {"under a see-through picture", 0.5f, false, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        {
+            FrameRenderer cached(window, kDefaultFontFile, folder.string());
+            DrawItem cover = PictureItem("Board/Mint", {0, 0, 200, 100}, Color::FromHex(0xFFFFFF, c.coverAlpha));
+            if (c.coverMadeBefore) ASSERT_TRUE(cached.Present({cover}, std::nullopt));
+            ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", {20, 10, 160, 80}), cover}, std::nullopt));
+        }  // its pictures are written once it is gone
+        EXPECT_TRUE(made("Board/Mint", 200, 100)) << c.what;
+        EXPECT_EQ(made("Board/Ring", 160, 80), c.ringMade) << c.what;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A picture fills its rectangle exactly, whatever the rectangle's shape (those that keep

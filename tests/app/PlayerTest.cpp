@@ -207,6 +207,43 @@ TEST(PlayerScript, HostCommandsReachTheAdComponentByName) {
     std::filesystem::remove_all(run.folder);
 }
 
+// The egg scene has no ad component of its own: started there, the player places the
+// one the hub would bring, so the egg game plays to its end and back, into the hub and
+// out to the egg game again.
+TEST(PlayerScene, TheEggGameStartedOnItsOwnPlaysToItsEndAndBackToTheHub) {
+    constexpr const char* kEggRound = R"(frames 2
+tap Button-StartGame
+tap Button-Next
+tap Button-Next
+tap Button-Next
+tap Button-Next
+tap Button-Next
+tap Button-Next
+tap Button-Next
+tap Button-Finish
+tap Button-BackToStart
+tap Button-BackToStart
+frames 2
+tap Button_Egg
+frames 2
+)";
+    PlayerRun run = RunPlayer("Game-Tovarin", kEggRound, {"--assets", PASTELLE_ASSETS_DIR});
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    for (auto& error : run.Events("error")) ADD_FAILURE() << error["msg"].get<std::string>();
+    std::vector<std::string> scenes, asked;
+    for (auto& e : run.Events("scene")) scenes.push_back(e["name"].get<std::string>());
+    for (auto& e : run.Events("host")) asked.push_back(e["method"].get<std::string>());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Game-Tovarin", "Game-Pastelle", "Game-Tovarin"}));
+    const std::vector<std::string> expected{
+        "ADShowNative",                                                      // the end panel opens
+        "ADShowNative",                                                      // back to the start panel
+        "ChangedBannerOrientationToPortrait", "ADShowNative",                // to the hub
+        "ADShowNative", "ChangedBannerOrientationToLandscape",               // into the egg game again
+    };
+    EXPECT_EQ(asked, expected);
+    std::filesystem::remove_all(run.folder);
+}
+
 // The simulated host's pages cover the game: a script closes them by name, and a tap on
 // the game under one stops the run, naming what covers it.
 TEST(PlayerScript, TheSimulatedHostsViewsAreTappedByName) {

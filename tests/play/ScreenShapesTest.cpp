@@ -118,7 +118,8 @@ struct Played {
 };
 
 Played Play(int width, int height) {
-    PlayerRun run = RunGame(kScript, {"--host", "none", "--size", std::to_string(width) + "x" + std::to_string(height)});
+    // Without motion, so that every shot shows the screen at rest.
+    PlayerRun run = RunGame(kScript, {"--host", "none", "--no-motion", "--size", std::to_string(width) + "x" + std::to_string(height)});
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     Played played;
     double frame = -1;

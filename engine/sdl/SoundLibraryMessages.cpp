@@ -1,8 +1,13 @@
 #include "engine/sdl/SoundLibraryMessages.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 namespace eng::sdl {
+#ifdef __EMSCRIPTEN__
+void SilenceSoundLibraryMessages() {}  // a web page has no libasound, and no dlopen
+#else
 namespace {
 // libasound's error handler, declared here so that its headers are not needed.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
@@ -17,5 +22,7 @@ void SilenceSoundLibraryMessages() {
     if (!alsa) return;
     if (auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&Quiet);
 }
+
+#endif
 
 }  // namespace eng::sdl

@@ -46,8 +46,14 @@ Window::~Window() {
 }
 
 void Window::OutputSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+    // The canvas has the game's screen size; the page scales it.
+    width = m_width;
+    height = m_height;
+#else
     // The window's own, whatever the renderer draws into at the moment.
     SDL_GetWindowSizeInPixels(m_window, &width, &height);
+#endif
 }
 
 WindowFit Window::Fit() const {
@@ -69,7 +75,16 @@ bool Window::FullScreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WIN
 
 void Window::ToggleFullScreen() {
     if (!m_desktop) return;
-    SDL_SetWindowFullscreen(m_window, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!FullScreen()) {
+        m_windowed = {Outer(), ClientSize(), m_width, m_height};
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(m_window, 0);
+    // The game turned its screen meanwhile: the window comes back turned, as it would
+    // have turned had it been a window all along.
+    if (m_windowed.frameWidth != m_width || m_windowed.frameHeight != m_height)
+        Turn(m_windowed.outer, m_windowed.client, m_windowed.frameWidth, m_windowed.frameHeight, m_width, m_height);
 }
 
 PixelRect Window::Outer() const {
@@ -94,19 +109,24 @@ void Window::MoveTo(const PixelRect& outer) {
     SDL_SetWindowPosition(m_window, outer.x + left, outer.y + top);
 }
 
+PixelRect Window::ClientSize() const {
+    PixelRect r;
+    SDL_GetWindowSize(m_window, &r.width, &r.height);
+    return r;
+}
+
+void Window::Turn(const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height) {
+    // At the scale the frame is shown, about the window's centre.
+    double scale = double(WindowFit(fromWidth, fromHeight, client.width, client.height).Frame().width) / fromWidth;
+    int decorationsWide = outer.width - client.width, decorationsHigh = outer.height - client.height;
+    MoveTo(PlaceWindow(outer, int(width * scale + 0.5) + decorationsWide, int(height * scale + 0.5) + decorationsHigh, Usable()));
+}
+
 void Window::FollowSize(int width, int height) {
     if (width == m_width && height == m_height) return;
-    if (!m_desktop) {
-        SDL_SetWindowSize(m_window, width, height);
-    } else if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
-        // At the scale the frame is shown now, about the window's centre.
-        double scale = double(Fit().Frame().width) / m_width;
-        PixelRect outer = Outer();
-        int w = 0, h = 0;
-        SDL_GetWindowSize(m_window, &w, &h);
-        int newWidth = int(width * scale + 0.5) + outer.width - w, newHeight = int(height * scale + 0.5) + outer.height - h;
-        MoveTo(PlaceWindow(outer, newWidth, newHeight, Usable()));
-    }
+    if (!m_desktop) SDL_SetWindowSize(m_window, width, height);
+    else if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0)
+        Turn(Outer(), ClientSize(), m_width, m_height, width, height);
     m_width = width;
     m_height = height;
 }

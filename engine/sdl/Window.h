@@ -48,13 +48,21 @@ private:
     static constexpr int kIconSide = 64;
     // The window's place with its decorations, and the usable area of its display.
     PixelRect Outer() const;
+    PixelRect ClientSize() const;
     PixelRect Usable() const;
     void MoveTo(const PixelRect& outer);
+    // Resizes and moves a window at `outer` (drawing area `client`) that shows a frame of
+    // fromWidth × fromHeight, for a frame of width × height.
+    void Turn(const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     int m_width, m_height;
     bool m_desktop;  // a window of its own on a desktop, which it fits on and turns on
+    struct Windowed {
+        PixelRect outer, client;
+        int frameWidth = 0, frameHeight = 0;
+    } m_windowed;  // the window's place before it went full screen
     bool m_accelerated = false;
 };
 

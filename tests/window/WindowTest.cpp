@@ -173,6 +173,25 @@ TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
     EXPECT_EQ(P().ExitStatus(), 0);
 }
 
+TEST_F(WindowPlay, AWindowLeavingFullScreenComesBackTurnedAsTheGameTurnedMeanwhile) {
+    Start();
+    WaitShows("Panel_Start");
+    Settle();
+    WindowBox portrait = P().Box();
+    P().Key("F11");
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); }));
+    Go("Button_Egg", "Panel-Start");
+    EXPECT_EQ(P().Box().width, P().ScreenWidth()) << "full screen stays full screen when the game turns";
+    P().Key("F11");
+    WaitTurned(true);
+    WindowBox landscape = P().Box();
+    EXPECT_EQ(landscape.width, 960);
+    EXPECT_EQ(landscape.height, 540);
+    EXPECT_NEAR(landscape.x + landscape.width / 2.0, portrait.x + portrait.width / 2.0, 1.5);
+    ExpectOnDisplay(landscape, "back from full screen");
+    Go("Button-StartGame", "Panel-Game1");
+}
+
 TEST_F(WindowPlay, TheHostsViewsShowOverTheGameAndCloseByClicks) {
     Start("host SetAdTagToTrue\n");
     WaitShows("Panel_Start");

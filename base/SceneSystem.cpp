@@ -11,7 +11,7 @@ namespace Vantrel::Base_Pastelle {
 std::optional<std::string> SceneSystem::m_curSceneName;
 std::optional<std::string> SceneSystem::m_nextSceneName;
 
-std::string SceneSystem::GetCurScene() { return eng::Scenes::ActiveName(); }
+eng::Scene SceneSystem::GetCurScene() { return eng::Scenes::Active(); }
 
 void SceneSystem::LoadScene(const std::string& name, eng::Callback<> finished) {
     m_nextSceneName = name;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Scene.h"
 
 namespace Vantrel::Base_Pastelle {
 
@@ -14,8 +15,8 @@ public:
 
     static const std::optional<std::string>& CurSceneName() { return m_curSceneName; }
     static const std::optional<std::string>& NextSceneName() { return m_nextSceneName; }
-    // The engine's active scene, by name.
-    static std::string GetCurScene();
+    // A handle of the engine's active scene.
+    static eng::Scene GetCurScene();
 
     // Asks the engine for the switch (it happens at the start of the next frame), calls
     // `finished` at once and starts the clean-up of unused resources.

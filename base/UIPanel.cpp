@@ -10,16 +10,8 @@ namespace Vantrel::Base_Pastelle {
 UIPanel::UIPanel(std::string path, UIPaneLLayerType type, eng::Ref<eng::RectTransform> rect)
     : m_uiPrefabPath(std::move(path)), m_layerType(type), m_rectTran(std::move(rect)) {
     m_canvasGroup = m_rectTran->Owner().AddComponent<eng::CanvasGroup>().SelfRef<eng::CanvasGroup>();
-    for (auto& button : Helper::FindChilds<eng::Button>(m_rectTran.TryGet(), "")) {
-        eng::Callback<> route = [this, button] {
-            if (!button) return;
-            // A click may clear the framework, which drops this panel; it stays alive
-            // until its handler returns.
-            auto keepAlive = weak_from_this().lock();
-            AddCallbackToBtn(button->Owner().Name());
-        };
-        m_buttonRoutes.Add(button, std::move(route));
-    }
+    for (auto& button : Helper::FindChilds<eng::Button>(m_rectTran.TryGet(), ""))
+        m_buttonRoutes.AddNameRoute(button, this, &UIPanel::AddCallbackToBtn);
 }
 
 UIPanel::~UIPanel() = default;

@@ -18,6 +18,27 @@
 
 namespace Vantrel::Basic_Tovarin {
 
+namespace {
+
+// The framework's services, in the order in which the game manager starts them and
+// clears them.
+struct Service {
+    const char* name;
+    void (*init)();
+    void (*clear)();
+};
+const Service kServices[] = {
+    {"AudioSystem2D", &AudioSystem2D::Init, &AudioSystem2D::Clear},
+    {"EventSys<int>", &EventSys<int>::Init, &EventSys<int>::Clear},
+    {"PrefabSystem", &PrefabSystem::Init, &PrefabSystem::Clear},
+    {"RecyclePoolSystem", &RecyclePoolSystem::Init, &RecyclePoolSystem::Clear},
+    {"TextSystem", &TextSystem::Init, &TextSystem::Clear},
+    {"TimeSystem", &TimeSystem::Init, &TimeSystem::Clear},
+    {"UISystem", &UISystem::Init, &UISystem::Clear},
+};
+
+}  // namespace
+
 std::mutex GameManager::m_lock;
 eng::Ref<GameManager> GameManager::m_instance;
 
@@ -49,13 +70,10 @@ void GameManager::DO_SYSTEM() {
     eng::Log::SetEnabled(false);
     FindAllManager();
     if (OnInit) OnInit.Invoke();
-    AudioSystem2D::Init();
-    EventSys<int>::Init();
-    PrefabSystem::Init();
-    RecyclePoolSystem::Init();
-    TextSystem::Init();
-    TimeSystem::Init();
-    UISystem::Init();
+    for (const Service& service : kServices) {
+        service.init();
+        OnServiceStarted.Invoke(service.name);
+    }
     if (OnEnter) OnEnter.Invoke();
 }
 
@@ -83,13 +101,7 @@ void GameManager::Update() {
 }
 
 void GameManager::ClearServices() {
-    AudioSystem2D::Clear();
-    EventSys<int>::Clear();
-    PrefabSystem::Clear();
-    RecyclePoolSystem::Clear();
-    TextSystem::Clear();
-    TimeSystem::Clear();
-    UISystem::Clear();
+    for (const Service& service : kServices) service.clear();
 }
 
 void GameManager::Clear() {

@@ -54,6 +54,9 @@ public:
     eng::Delegate<> OnUpdate;  // once a frame while not paused
     eng::Delegate<> OnClear;   // last step of Clear
     eng::Delegate<> OnEnter;   // once, after the services have started
+    // Once a service, with its name, as the start-up has started it: lets a watcher see
+    // the start-up's order and what each start brought up.
+    eng::Delegate<const char*> OnServiceStarted;
 
     void Start() override;
     void Update() override;

@@ -28,7 +28,7 @@ void RequireScene(const char* operation, const std::string& name) {
 
 }  // namespace
 
-const std::string& SceneSystem::GetCurScene() { return eng::Engine::Current().ActiveSceneName(); }
+eng::Scene SceneSystem::GetCurScene() { return eng::Scenes::Active(); }
 
 void SceneSystem::LoadScene(const std::string& name, MyAction<> finished) {
     RequireScene("LoadScene", name);

@@ -16,6 +16,7 @@
 
 #include "basic/MyAction.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 
@@ -29,8 +30,8 @@ public:
     static const std::optional<std::string>& CurSceneName() { return m_curSceneName; }
     // The scene being loaded; none after a finished switch.
     static const std::optional<std::string>& NextSceneName() { return m_nextSceneName; }
-    // The engine's active scene.
-    static const std::string& GetCurScene();
+    // A handle of the engine's active scene.
+    static eng::Scene GetCurScene();
 
     // Both throw "<operation>() is error! sceneName=<name>" for a name without a scene
     // file, before anything changes.

@@ -9,10 +9,8 @@ UIPanel::UIPanel(std::string path, UIPaneLLayerType type, eng::Ref<eng::RectTran
     : m_uiPrefabPath(std::move(path)), m_layerType(type), m_rectTran(std::move(rect)) {
     eng::SceneObject& root = m_rectTran->Owner();
     m_canvasGroup = root.AddComponent<eng::CanvasGroup>().SelfRef<eng::CanvasGroup>();
-    for (auto& button : Helper2::FindChilds<eng::Button>(m_rectTran.TryGet())) {
-        eng::Callback<> route([this, name = button->Owner().Name()] { AddCallbackToBtn(name); });
-        m_buttonRoutes.Add(button, std::move(route));
-    }
+    for (auto& button : Helper2::FindChilds<eng::Button>(m_rectTran.TryGet()))
+        m_buttonRoutes.AddNameRoute(button, this, &UIPanel::AddCallbackToBtn);
 }
 
 UIPanel::~UIPanel() = default;

@@ -6,12 +6,14 @@
 // Every button of the template (found when the panel is made) routes its click to
 // AddCallbackToBtn with the button's object name. The panel system makes each bound
 // class once, calls InitData and then Hide right after construction, and owns the
-// panel; the routes are taken off the buttons when the panel goes.
+// panel; the routes are taken off the buttons when the panel goes. A panel whose click
+// clears the framework stays alive until its handler returns.
 //
 // A concrete panel carries BindUIPanelAttribute in the module table, declares
 //   template <class> friend struct eng::Activator;
 // and a private or protected constructor (std::string, UIPaneLLayerType,
 // eng::Ref<eng::RectTransform>) that passes its arguments here and does nothing else.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +29,7 @@
 
 namespace Vantrel::Basic_Tovarin {
 
-class UIPanel : public eng::ReflectedObject {
+class UIPanel : public eng::ReflectedObject, public std::enable_shared_from_this<UIPanel> {
 public:
     UIPanel(std::string path, UIPaneLLayerType type, eng::Ref<eng::RectTransform> rect);
     ~UIPanel() override;

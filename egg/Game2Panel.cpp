@@ -162,7 +162,7 @@ void Game2Panel::UnlockGroup1(size_t i) {
     m_unlockKinds[i] = m_curPartType;
     if (!m_unlockActions1[i]) {
         // The advertisement may answer after the panel is gone (the scene was left).
-        m_unlockActions1[i] = [self = weak_from_this(), i] {
+        m_unlockActions1[i] = [self = std::weak_ptr(std::static_pointer_cast<Game2Panel>(weak_from_this().lock())), i] {
             auto panel = self.lock();
             if (!panel) return;
             auto it = panel->m_allLocks.find(panel->m_unlockKinds[i]);
@@ -175,7 +175,7 @@ void Game2Panel::UnlockGroup1(size_t i) {
 
 void Game2Panel::UnlockGroup2(size_t i) {
     if (!m_unlockActions2[i]) {
-        m_unlockActions2[i] = [self = weak_from_this(), i] {
+        m_unlockActions2[i] = [self = std::weak_ptr(std::static_pointer_cast<Game2Panel>(weak_from_this().lock())), i] {
             auto panel = self.lock();
             if (panel && panel->m_locks2[i]) panel->m_locks2[i]->Owner().SetActive(false);
         };

@@ -27,7 +27,7 @@
 
 namespace Vantrel::Basic_Tovarin {
 
-class Game2Panel : public UIPanel, public std::enable_shared_from_this<Game2Panel> {
+class Game2Panel : public UIPanel {
 public:
     ~Game2Panel() override;
 

@@ -17,6 +17,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 
@@ -91,6 +92,9 @@ public:
     // Steps frames until `seconds` of real time have passed.
     void StepSeconds(double seconds);
     long long FrameCount() const { return m_frame; }
+    // The real clock's time since the last frame is left out of the next one: the program
+    // stood the game still meanwhile (a window in the background), and it goes on where it was.
+    void SkipClockTime();
     double DeltaTime() const { return m_delta * m_timeScale; }
     double UnscaledDeltaTime() const { return m_delta; }
     double GameTime() const { return m_gameTime; }
@@ -107,6 +111,8 @@ public:
     // the switch at the start of the first frame in which activation is allowed.
     AsyncOperationPtr LoadSceneAsync(std::string name);
     const std::string& ActiveSceneName() const { return m_sceneName; }
+    // A handle of the open scene; none before the first scene is open.
+    Scene ActiveScene() const { return m_scenesOpened ? Scene(m_sceneName, m_scenesOpened) : Scene(); }
     // Whether the open scene is replaced at the start of the next frame.
     bool SceneSwitchDue() const;
     // Replaces the open scene now (tests and the player's start).
@@ -178,6 +184,7 @@ private:
     };
     std::vector<SceneLoad> m_sceneLoads;
     std::string m_sceneName;
+    unsigned long long m_scenesOpened = 0;  // numbers the scene handles
 
     struct HostMessage {
         std::string object, method, argument;
@@ -240,6 +247,7 @@ struct Scenes {
     static void Load(std::string name) { Engine::Current().LoadScene(std::move(name)); }
     static AsyncOperationPtr LoadAsync(std::string name) { return Engine::Current().LoadSceneAsync(std::move(name)); }
     static const std::string& ActiveName() { return Engine::Current().ActiveSceneName(); }
+    static Scene Active() { return Engine::Current().ActiveScene(); }
 };
 
 }  // namespace eng

@@ -92,6 +92,7 @@ bool Engine::SwitchSceneNow(const std::string& name) {
         if (!r->m_survives) doomed.push_back(r);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) DestroyTree(**it);
     m_sceneName = name;
+    ++m_scenesOpened;
     try {
         SceneFile::BuildScene(*this, desc);
     } catch (const std::exception& e) {
@@ -100,5 +101,7 @@ bool Engine::SwitchSceneNow(const std::string& name) {
     if (Trace::On()) TraceEvent("scene").Str("name", name);
     return true;
 }
+
+bool Scene::IsLoaded() const { return IsValid() && Engine::Current().ActiveScene() == *this; }
 
 }  // namespace eng

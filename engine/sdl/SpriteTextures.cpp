@@ -113,6 +113,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
     std::vector<Drawn> drawn;
+    std::vector<int> told(missing.size(), 0);  // items of each picture told to this thread
     std::mutex drawnMutex;
     std::condition_variable drawnMore;
     std::atomic<size_t> next{0};
@@ -125,9 +126,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             if (band < 0) {
                 surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, entries[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
-            } else if (banded[i]->Draw(band)) {
-                entries[i] = banded[i]->Entry();
-                areas[i] = banded[i]->Area();
+            } else {
+                banded[i]->Draw(band);
             }
             std::lock_guard lock(drawnMutex);
             drawn.push_back({i, band});
@@ -149,10 +149,6 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<TextureInBands> early;
     early.reserve(missing.size());
     for (size_t i = 0; i < missing.size(); ++i) early.emplace_back(m_renderer);
-    // A picture is done once this thread has been told of each of its items: the helper
-    // that draws a picture's last band may tell it before another has told of its own.
-    std::vector<int> untold(missing.size());
-    for (size_t i = 0; i < missing.size(); ++i) untold[i] = banded[i] ? banded[i]->Bands() : 1;
     for (size_t made = 0; made < missing.size();) {
         std::vector<Drawn> ready;
         {
@@ -163,7 +159,14 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         for (const Drawn& d : ready) {
             const size_t i = d.picture;
             if (d.band >= 0) early[i].BandDrawn(*banded[i], d.band);
-            if (--untold[i] > 0) continue;
+            // A picture is done once all its items are told here: the helper that draws its
+            // last band may tell it before another helper tells an earlier one, whose rows
+            // the texture made in bands would then lack.
+            if (++told[i] < (banded[i] ? banded[i]->Bands() : 1)) continue;
+            if (banded[i]) {
+                entries[i] = banded[i]->Entry();
+                areas[i] = banded[i]->Area();
+            }
             SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
             SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
             if (surface && !picture) picture = MakeTexture(surface, areas[i]);
@@ -254,7 +257,7 @@ void SpriteTextures::EndFrame(int frames) {
 }
 
 void SpriteTextures::EvictOverBudget(long long keptFrom) {
-    std::vector<std::map<Key, Entry>::iterator> old;
+    std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
         if (it->second.lastUsed < keptFrom) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });

@@ -69,6 +69,7 @@ TEST(ResourceSystemTest, BackgroundLoadsCallBackOnceOnALaterFrame) {
     EXPECT_TRUE(base::GameManager::TryInstance()) << "the tasks run on the game manager";
     world.engine.StepFrames(3);
     EXPECT_EQ(calls, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(world.engine.GetResources().CachedCount(), 2u) << "the click, and the music loaded without a callback";
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(found[i], cases[i].found) << cases[i].path;
     EXPECT_EQ(world.engine.RunningTaskCount(), 0u);
     for (auto& line : world.log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;

@@ -35,7 +35,7 @@ TEST_F(SceneSystemTest, LoadSceneNamesTheSceneAndCallsBackBeforeTheSwitch) {
     EXPECT_EQ(SceneSystem::NextSceneName(), std::nullopt);
     EXPECT_EQ(engine.RunningTaskCount(), 1u) << "the clean-up runs";
     engine.Step();
-    EXPECT_EQ(SceneSystem::GetCurScene(), "Empty");
+    EXPECT_EQ(SceneSystem::GetCurScene().Name(), "Empty");
     EXPECT_TRUE(engine.Find("Ground"));
 }
 

@@ -23,6 +23,17 @@ protected:
     eng::Engine& engine = world.engine;
 };
 
+TEST(TimeSystemLifecycle, ClearBeforeInitDoesNothing) {
+    BaseWorld world;
+    TimeSystem::Clear();
+    EXPECT_FALSE(TimeSystem::IsStarted());
+    EXPECT_EQ(base::GameManager::TryInstance(), nullptr) << "not even a game manager is made";
+    base::GameManager::Instance();
+    world.engine.Step();
+    EXPECT_TRUE(TimeSystem::IsStarted()) << "the game manager starts the service as usual";
+    EXPECT_EQ(base::GameManager::Instance().onUpdate.Count(), 1u);
+}
+
 TEST_F(TimeSystemTest, RejectsDelaysThatAreNotPositiveAndMissingCallbacks) {
     int calls = 0;
     eng::Callback<> count = [&] { ++calls; };

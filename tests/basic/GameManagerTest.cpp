@@ -18,18 +18,28 @@ TEST(GameManager, StartUpSwitchesTheLogOffThenDiscoversInitsStartsServicesAndEnt
     RegisterStandardModule();
     GameManager& gm = GameManager::Instance();
     gm.OnEnter.Combine([] { Journal().push_back("OnEnter [" + StartedServices() + "]"); });
+    gm.OnServiceStarted.Combine([](const char* name) { Journal().push_back(std::string(name) + " [" + StartedServices() + "]"); });
     world.engine.Step();
 
+    // Each line shows what was up when the start-up had started the named service; the
+    // pools read their file through the text service, which starts itself for it.
     const std::string beforeUI = "[audio events prefab pools text timers]";
     EXPECT_EQ(Journal(), (std::vector<std::string>{
                              "JournalManager:new log=off",
                              "SecondManager:new log=off",
                              "JournalManager:InitData log=off []",
                              "SecondManager:InitData log=off []",
+                             "AudioSystem2D [audio]",
+                             "EventSys<int> [audio events]",
+                             "PrefabSystem [audio events prefab]",
+                             "RecyclePoolSystem [audio events prefab pools text]",
+                             "TextSystem [audio events prefab pools text]",
+                             "TimeSystem " + beforeUI,
                              "PanelA:new", "PanelA:InitData " + beforeUI, "PanelA:Hide",
                              "PanelB:new", "PanelB:InitData " + beforeUI, "PanelB:Hide",
                              "DialogPanel:new", "DialogPanel:InitData " + beforeUI, "DialogPanel:Hide",
                              "TopPanel:new", "TopPanel:InitData " + beforeUI, "TopPanel:Hide",
+                             "UISystem [audio events prefab pools text timers ui]",
                              "OnEnter [audio events prefab pools text timers ui]",
                          }));
     EXPECT_TRUE(world.log.Lines().empty());

@@ -6,6 +6,7 @@
 
 #include "BasicWorld.h"
 #include "basic/BindUIPanelAttribute.h"
+#include "basic/GameManager.h"
 #include "basic/ManagerBase.h"
 #include "basic/UIPanel.h"
 #include "engine/core/Reflection.h"
@@ -40,6 +41,8 @@ class ProbePanel : public Vantrel::Basic_Tovarin::UIPanel {
 public:
     static inline std::string name;
     static inline bool throwInInitData = false;
+    // A click first clears the game manager, as the buttons that leave the egg scene do.
+    static inline bool clickClearsTheFramework = false;
 
     void Show() override {
         UIPanel::Show();
@@ -57,7 +60,14 @@ public:
         UIPanel::Resume();
         Journal().push_back(name + ":Resume");
     }
-    void AddCallbackToBtn(const std::string& btnName) override { Journal().push_back(name + ":Click:" + btnName); }
+    void AddCallbackToBtn(const std::string& btnName) override {
+        if (clickClearsTheFramework) {
+            Vantrel::Basic_Tovarin::GameManager::Instance().Clear();
+            Journal().push_back(name + ":after the clear:" + m_uiPrefabPath);
+            return;
+        }
+        Journal().push_back(name + ":Click:" + btnName);
+    }
     void InitData() override;
     void ClearData() override { Journal().push_back(name + ":ClearData [" + StartedServices() + "]"); }
 

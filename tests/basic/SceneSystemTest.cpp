@@ -40,9 +40,12 @@ TEST_F(SceneSystemTest, LoadSceneCallsFinishedAtOnceAndSwitchesOnTheNextFrame) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(SceneSystem::CurSceneName(), "Tests-Target");
     EXPECT_EQ(SceneSystem::NextSceneName(), std::nullopt);
-    EXPECT_EQ(SceneSystem::GetCurScene(), "Tests-Start");
+    const eng::Scene before = SceneSystem::GetCurScene();
+    EXPECT_EQ(before.Name(), "Tests-Start");
     world.engine.Step();
-    EXPECT_EQ(SceneSystem::GetCurScene(), "Tests-Target");
+    EXPECT_EQ(SceneSystem::GetCurScene().Name(), "Tests-Target");
+    EXPECT_TRUE(SceneSystem::GetCurScene().IsLoaded());
+    EXPECT_FALSE(before.IsLoaded()) << "a handle names the scene it was taken of";
     EXPECT_NE(world.engine.Find("TargetMarker"), nullptr);
 }
 
@@ -54,10 +57,10 @@ TEST_F(SceneSystemTest, ABackgroundLoadGoesThroughTheLoadingSceneAndCountsUpOneA
     const long long start = world.engine.FrameCount();
 
     world.engine.Step();
-    EXPECT_EQ(SceneSystem::GetCurScene(), "ORI-Tovarin/01-Load");
+    EXPECT_EQ(SceneSystem::GetCurScene().Name(), "ORI-Tovarin/01-Load");
     EXPECT_NE(world.engine.Find("LoadingMarker"), nullptr);
     EXPECT_FALSE(GameManager::IsAlive());  // it went with the scene; the load goes on
-    while (SceneSystem::GetCurScene() != "Tests-Target" && world.engine.FrameCount() < start + 200) world.engine.Step();
+    while (SceneSystem::GetCurScene().Name() != "Tests-Target" && world.engine.FrameCount() < start + 200) world.engine.Step();
 
     // The load is ready on the first look, so the count runs 1 to 100, then 100 once more.
     std::vector<int> expected;
@@ -92,7 +95,7 @@ TEST_F(SceneSystemTest, ANameWithoutASceneIsRefusedBeforeAnythingChanges) {
         }
     }
     world.engine.StepFrames(2);
-    EXPECT_EQ(SceneSystem::GetCurScene(), "Tests-Start");
+    EXPECT_EQ(SceneSystem::GetCurScene().Name(), "Tests-Start");
     EXPECT_TRUE(reports.empty());
 }
 

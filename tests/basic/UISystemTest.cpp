@@ -180,6 +180,17 @@ TEST_F(UISystemTest, TapsReachTheOpenPanelByButtonNameAndAPausedPanelSwallowsThe
     EXPECT_EQ(Journal().back(), "PanelA:Click:Button-Go");
 }
 
+TEST_F(UISystemTest, APanelWhoseClickClearsTheFrameworkLivesUntilItsHandlerReturns) {
+    UISystem::PushUIPanel(kA);
+    world.engine.Step();
+    PanelA::clickClearsTheFramework = true;
+    ASSERT_TRUE(TapUI(world.engine, "Button-Go"));
+    PanelA::clickClearsTheFramework = false;
+    EXPECT_FALSE(UISystem::IsInit());
+    EXPECT_EQ(UISystem::PanelCount(), 0u);
+    EXPECT_EQ(Journal().back(), "PanelA:after the clear:" + kA) << "the panel was still whole after the clear";
+}
+
 TEST_F(UISystemTest, ClearForgetsThePanelsOnceAndTheirButtonsNoLongerReachThem) {
     UISystem::PushUIPanel(kA);
     eng::Button* go = world.engine.Find("Panel-A")->FindChild("Button-Go")->GetComponent<eng::Button>();

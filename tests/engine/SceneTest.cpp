@@ -35,6 +35,19 @@ TEST_F(Scenes, SingleLoadSwitchesAtTheStartOfTheNextFrame) {
                                                  "update second"}));
 }
 
+TEST_F(Scenes, AHandleNamesOneLoadOfItsScene) {
+    EXPECT_FALSE(engine.ActiveScene().IsValid()) << "no scene is open yet";
+    ASSERT_TRUE(engine.SwitchSceneNow("First"));
+    const eng::Scene first = engine.ActiveScene();
+    EXPECT_EQ(first.Name(), "First");
+    EXPECT_TRUE(first.IsLoaded());
+    EXPECT_EQ(engine.ActiveScene(), first);
+    ASSERT_TRUE(engine.SwitchSceneNow("First"));
+    EXPECT_NE(engine.ActiveScene(), first) << "the same file loaded again is another scene";
+    EXPECT_FALSE(first.IsLoaded());
+    EXPECT_EQ(engine.ActiveScene().Name(), "First");
+}
+
 TEST_F(Scenes, BackgroundLoadWaitsForActivation) {
     engine.SwitchSceneNow("First");
     auto op = engine.LoadSceneAsync("Sub/Second");

@@ -68,10 +68,18 @@ TEST_F(EggGame, EntryOpensTheStartPanelInLandscapeWithMusicAndTheEggOutOfSight) 
 }
 
 TEST_F(EggGame, ColourPagesColourTheFaceTheBodyAndTheArms) {
-    StartColouring();
+    EnterFromTheHub();
+    Wait(0.5);
+    const size_t mark = trace.All().size();
+    Tap("Button-StartGame");
     EXPECT_TRUE(MainCameraOn());
     EXPECT_TRUE(Shows("Panel-Game1"));
     EXPECT_FALSE(Shows("Panel-Start"));
+    const size_t cameraOn = trace.Find({"\"ev\":\"camera\"", "Main Camera", "\"enabled\":true"}, mark);
+    const size_t opened = trace.Find({"\"ev\":\"group\"", "/Panel-Game1\"", "\"alpha\":1"}, mark);
+    ASSERT_NE(cameraOn, TraceLines::npos);
+    ASSERT_NE(opened, TraceLines::npos);
+    EXPECT_LT(cameraOn, opened) << "the main camera is on before the colour panel opens";
 
     struct Page { const char* title; const char* button; const char* part; std::string sprite; };
     const Page pages[] = {
@@ -300,10 +308,16 @@ TEST_F(EggGame, FinishingPlaysTheAwardOnEveryOpeningAndKeepsTheDressing) {
         EXPECT_EQ(world.Starts("颁奖音效", false), round);
         EXPECT_EQ(TakeHostMethods(), std::vector<std::string>{"ADShowNative"});
 
+        const size_t mark = trace.All().size();
         Tap("Button-BackToStart");
         EXPECT_TRUE(Shows("Panel-Start"));
         EXPECT_FALSE(MainCameraOn());
         EXPECT_EQ(TakeHostMethods(), std::vector<std::string>{"ADShowNative"});
+        const size_t ad = trace.Find({"\"ev\":\"host\"", "ADShowNative"}, mark);
+        const size_t opened = trace.Find({"\"ev\":\"group\"", "/Panel-Start\"", "\"alpha\":1"}, mark);
+        ASSERT_NE(ad, TraceLines::npos);
+        ASSERT_NE(opened, TraceLines::npos);
+        EXPECT_LT(ad, opened) << "the advertisement is asked for before the start panel opens";
         EXPECT_EQ(Part("FACE"), PartPath("脸", "脸", 2));
         EXPECT_EQ(Part("EMOJI"), PartPath("表情", "表情", 1));
 

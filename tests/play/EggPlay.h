@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "EggWorld.h"
+#include "tests/support/TraceLines.h"
 
 namespace egg_play {
 
@@ -38,6 +39,7 @@ protected:
     std::string Music() const;
     float TimeScale() const { return world.engine.TimeScale(); }
 
+    TraceLines trace;  // before the engine: every event of its life is caught
     egg_tests::EggWorld world;
 };
 

@@ -94,12 +94,4 @@ std::string HubPlay::CardBackground() const {
     return sp ? sp->Name() : "";
 }
 
-size_t HubPlay::TraceIndex(const std::vector<std::string>& parts, size_t from) const {
-    const auto& lines = trace.All();
-    for (size_t i = from; i < lines.size(); ++i)
-        if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return lines[i].find(p) != std::string::npos; }))
-            return i;
-    return kNotFound;
-}
-
 }  // namespace hub_play

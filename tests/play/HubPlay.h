@@ -57,10 +57,6 @@ protected:
     std::string Slot(int k) const;
     std::string CardBackground() const;
 
-    // Position in the trace of the first line at or after `from` containing every part.
-    size_t TraceIndex(const std::vector<std::string>& parts, size_t from = 0) const;
-    static constexpr size_t kNotFound = static_cast<size_t>(-1);
-
     eng::LogCapture log;  // keeps the game's log lines off the test output
     TraceLines trace;     // before the engine: every event of its life is caught
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();

@@ -23,8 +23,8 @@ protected:
         });
     }
     size_t EggSceneIndex() const {
-        size_t switched = TraceIndex({"\"ev\":\"scene\"", "Game-Tovarin"});
-        return switched != kNotFound ? switched : TraceIndex({"\"ev\":\"error\"", "Game-Tovarin"});
+        size_t switched = trace.Find({"\"ev\":\"scene\"", "Game-Tovarin"});
+        return switched != TraceLines::npos ? switched : trace.Find({"\"ev\":\"error\"", "Game-Tovarin"});
     }
 };
 
@@ -50,12 +50,12 @@ TEST_F(HubSceneChange, TheEggButtonClearsTheFrameworkBeforeTheEggSceneLoads) {
     EXPECT_TRUE(EggSceneLoadTried());
 
     // In order: the menu hidden and the music stopped, the requests, then the egg scene.
-    size_t menuHidden = TraceIndex({"\"ev\":\"group\"", "Panel_Start", "\"alpha\":0"});
-    size_t musicStopped = TraceIndex({"\"ev\":\"audio\"", "\"op\":\"stop\"", "Falling In Love"});
-    size_t landscape = TraceIndex({"\"ev\":\"orientation\"", "LandscapeLeft"});
-    size_t ad = TraceIndex({"\"ev\":\"host\"", "ADShowNative"});
+    size_t menuHidden = trace.Find({"\"ev\":\"group\"", "Panel_Start", "\"alpha\":0"});
+    size_t musicStopped = trace.Find({"\"ev\":\"audio\"", "\"op\":\"stop\"", "Falling In Love"});
+    size_t landscape = trace.Find({"\"ev\":\"orientation\"", "LandscapeLeft"});
+    size_t ad = trace.Find({"\"ev\":\"host\"", "ADShowNative"});
     size_t egg = EggSceneIndex();
-    for (size_t i : {menuHidden, musicStopped, landscape, ad, egg}) ASSERT_NE(i, kNotFound);
+    for (size_t i : {menuHidden, musicStopped, landscape, ad, egg}) ASSERT_NE(i, TraceLines::npos);
     EXPECT_LT(menuHidden, landscape);
     EXPECT_LT(musicStopped, landscape);
     EXPECT_LT(landscape, ad);

@@ -25,10 +25,10 @@ TEST_F(Settings, OpenOverAPausedStartMenuAndCloseBackToIt) {
     EXPECT_TRUE(TakesTaps("Panel_Start"));
     EXPECT_EQ(Heard("Button"), 2);
     // The dialog clicks after the start menu is back.
-    size_t menuBack = TraceIndex({"\"ev\":\"group\"", "Panel_Start", "\"interactable\":true"}, beforeClose);
-    size_t click = TraceIndex({"\"ev\":\"audio\"", "\"op\":\"oneshot\"", "AudioClips/Button"}, beforeClose);
-    ASSERT_NE(menuBack, kNotFound);
-    ASSERT_NE(click, kNotFound);
+    size_t menuBack = trace.Find({"\"ev\":\"group\"", "Panel_Start", "\"interactable\":true"}, beforeClose);
+    size_t click = trace.Find({"\"ev\":\"audio\"", "\"op\":\"oneshot\"", "AudioClips/Button"}, beforeClose);
+    ASSERT_NE(menuBack, TraceLines::npos);
+    ASSERT_NE(click, TraceLines::npos);
     EXPECT_LT(menuBack, click);
     EXPECT_EQ(Heard("Falling In Love"), 1) << "the music goes on";
 }

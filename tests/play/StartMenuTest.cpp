@@ -1,10 +1,16 @@
-// The start menu as a child meets it: music, the privacy policy and signing out.
+// The start menu as a child meets it: music, the privacy policy and signing out; and the
+// panels the hub registers for it.
+#include <algorithm>
+
 #include "HubPlay.h"
+#include "base/UISystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
 namespace hub_play {
 namespace {
 
+namespace base = Vantrel::Base_Pastelle;
 using StartMenu = HubPlay;
 
 TEST_F(StartMenu, GreetsWithLoopingMusicThatStartsOnceAVisit) {
@@ -23,6 +29,27 @@ TEST_F(StartMenu, GreetsWithLoopingMusicThatStartsOnceAVisit) {
     EXPECT_FALSE(Showing("Panel_Background"));
     EXPECT_EQ(Heard("Falling In Love"), 1);
     EXPECT_EQ(Heard("Button"), 4);
+}
+
+// The log kept on from before the hub starts, as the desktop player's --log keeps it.
+struct LogKeptOn {
+    LogKeptOn() { eng::Log::ForceEnabled(true); }
+    ~LogKeptOn() { eng::Log::ForceEnabled(false); }
+};
+class StartMenuWithLog : private LogKeptOn, public HubPlay {};
+
+// The real hub registers exactly its five panels, in the order the scan finds them, hides
+// each twice (when it is made and when it is registered) and reports their count.
+TEST_F(StartMenuWithLog, TheHubRegistersItsFivePanels) {
+    std::vector<std::string> registered;
+    for (const auto& panel : *base::UISystem::Panels()) registered.push_back(panel->m_uiPrefabPath);
+    EXPECT_EQ(registered, (std::vector<std::string>{"Pastelle/UI/Panel_Background", "Pastelle/UI/Panel_End",
+                                                    "Pastelle/UI/Panel_Setting", "Pastelle/UI/Panel_Start",
+                                                    "Pastelle/UI/Panel_Sticker"}));
+    const std::vector<std::string> lines = log.Texts();
+    for (const char* panel : {"BackgroundPanel", "EndPanel", "SettingPanel", "StartPanel", "StickerPanel"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Hide:") + panel), 2) << panel;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "通过反射获取程序集中全体继承UIPanel类对象创建实例缓存个数:5"), 1);
 }
 
 TEST_F(StartMenu, PrivacyAsksTheHostForThePolicyThenANativeAd) {

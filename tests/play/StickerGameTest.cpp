@@ -1,6 +1,9 @@
 // The sticker-card game played from the start menu: backgrounds, the four groups,
 // stickers into slots, taking them back, saving, the end screen, back and a new card;
 // and the native advertisements it asks for on the way.
+#include <algorithm>
+#include <iterator>
+
 #include "HubPlay.h"
 #include "base/UISystem.h"
 #include "hub_sticker/GlobalBusiness.h"
@@ -142,6 +145,29 @@ TEST_F(StickerGame, UnknownButtonNamesOnlyClick) {
 // that the tap opens.
 enum class Ad { None, One, BeforeOpening, AfterOpening };
 
+// Writes the pages' "Show:" lines into the host's record while it lives, so that the
+// record tells whether a page was shown before or after an advertisement was asked for,
+// also for a page pushed again while on top, which changes no canvas group.
+class ShowLinesInTheHostRecord {
+public:
+    explicit ShowLinesInTheHostRecord(RecordingHost& host)
+        : m_sink(eng::Log::AddSink([&host](eng::LogLevel, std::string_view text) {
+              if (text.rfind("Show:", 0) == 0) host.calls.emplace_back(text);
+          })) {
+        eng::Log::ForceEnabled(true);  // the ad component switches the log off
+    }
+    ~ShowLinesInTheHostRecord() {
+        eng::Log::ForceEnabled(false);
+        eng::Log::RemoveSink(m_sink);
+    }
+
+private:
+    int m_sink;
+};
+
+// The Show line of the page on the template "Panel_Background": "Show:BackgroundPanel".
+std::string ShowLineOf(const std::string& page) { return "Show:" + page.substr(page.find('_') + 1) + "Panel"; }
+
 TEST_F(StickerGame, AsksForNativeAdsAtTheirPointsAndInTheirOrder) {
     struct Step {
         const char* tap;
@@ -151,7 +177,7 @@ TEST_F(StickerGame, AsksForNativeAdsAtTheirPointsAndInTheirOrder) {
     const std::vector<Step> steps{
         {"Button_Pastelle", "Panel_Background", Ad::BeforeOpening},
         {"Item_Background2", "Panel_Background", Ad::None},
-        {"Button_Background", "Panel_Background", Ad::One},
+        {"Button_Background", "Panel_Background", Ad::AfterOpening},  // pushed again
         {"Button_Sticker", "Panel_Sticker", Ad::BeforeOpening},
         {"Item_Animal1", "Panel_Sticker", Ad::None},
         {"Button_Select3", "Panel_Sticker", Ad::One},
@@ -168,27 +194,28 @@ TEST_F(StickerGame, AsksForNativeAdsAtTheirPointsAndInTheirOrder) {
         {"Button_RestartGame", "Panel_Background", Ad::None},
         {"Button_Back", "Panel_Start", Ad::None},
     };
+    ShowLinesInTheHostRecord showLines(*host);
     TakeHostCalls();
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
         SCOPED_TRACE(std::to_string(i) + ": " + s.tap);
-        size_t before = trace.All().size();
         ASSERT_TRUE(Tap(s.tap));
         EXPECT_TRUE(TakesTaps(s.opens));
 
-        auto calls = TakeHostCalls();
+        const std::vector<std::string> record = TakeHostCalls();
+        std::vector<std::string> calls;
+        std::copy_if(record.begin(), record.end(), std::back_inserter(calls), [](const std::string& c) { return c.rfind("Show:", 0) != 0; });
         if (s.ad == Ad::None) {
             EXPECT_TRUE(calls.empty());
             continue;
         }
         EXPECT_EQ(calls, std::vector<std::string>{"ADShowNative"});
         if (s.ad == Ad::One) continue;
-        size_t ad = TraceIndex({"\"ev\":\"host\"", "ADShowNative"}, before);
-        size_t opened = TraceIndex({"\"ev\":\"group\"", std::string("/") + s.opens + "\"", "\"alpha\":1"}, before);
-        ASSERT_NE(ad, kNotFound);
-        ASSERT_NE(opened, kNotFound);
-        if (s.ad == Ad::BeforeOpening) EXPECT_LT(ad, opened);
-        else EXPECT_GT(ad, opened);
+        auto ad = std::find(record.begin(), record.end(), "ADShowNative");
+        auto shown = std::find(record.begin(), record.end(), ShowLineOf(s.opens));
+        ASSERT_NE(shown, record.end()) << ::testing::PrintToString(record);
+        if (s.ad == Ad::BeforeOpening) EXPECT_LT(ad, shown);
+        else EXPECT_GT(ad, shown);
     }
     EXPECT_EQ(Heard("Button"), static_cast<int>(steps.size()));
 }

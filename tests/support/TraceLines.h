@@ -1,6 +1,7 @@
 #pragma once
 // Collects the engine's trace lines while it lives, without the frame and time fields,
 // so tests can compare events as {"ev":"toggle","obj":"UIRoot/Music","value":false}.
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -29,6 +30,14 @@ public:
         return out;
     }
     const std::vector<std::string>& All() const { return m_lines; }
+    // Position of the first line at or after `from` that contains every part; npos for none.
+    size_t Find(const std::vector<std::string>& parts, size_t from = 0) const {
+        for (size_t i = from; i < m_lines.size(); ++i)
+            if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return m_lines[i].find(p) != std::string::npos; }))
+                return i;
+        return npos;
+    }
+    static constexpr size_t npos = static_cast<size_t>(-1);
     void Clear() { m_lines.clear(); }
 
 private:

@@ -47,6 +47,26 @@ export function readPng(bytes) {
   return { width, height, rgba };
 }
 
+// A rectangle of a picture (clamped to it).
+export function crop(p, { x, y, width, height }) {
+  const left = Math.max(0, Math.floor(x)), top = Math.max(0, Math.floor(y));
+  const right = Math.min(p.width, Math.ceil(x + width)), bottom = Math.min(p.height, Math.ceil(y + height));
+  const out = { width: right - left, height: bottom - top, rgba: Buffer.alloc((right - left) * (bottom - top) * 4) };
+  for (let row = top; row < bottom; ++row) p.rgba.copy(out.rgba, (row - top) * out.width * 4, (row * p.width + left) * 4, (row * p.width + right) * 4);
+  return out;
+}
+
+// How far apart two pictures of one size are outside a rectangle: `difference` with the
+// rectangle's pixels taken as equal.
+export function differenceOutside(a, b, rect) {
+  const masked = { ...b, rgba: Buffer.from(b.rgba) };
+  const inside = crop(a, rect);
+  const left = Math.max(0, Math.floor(rect.x)), top = Math.max(0, Math.floor(rect.y));
+  for (let row = 0; row < inside.height; ++row)
+    inside.rgba.copy(masked.rgba, ((top + row) * b.width + left) * 4, row * inside.width * 4, (row + 1) * inside.width * 4);
+  return difference(a, masked);
+}
+
 // How far apart two pictures of one size are: the mean difference of a colour channel
 // (0-255), and the share of pixels where some channel differs by more than `far`.
 export function difference(a, b, far = 64) {

@@ -1,24 +1,32 @@
 // Plays the built web page in headless Chromium as a child would, by touch, and checks it
 // against the desktop player: node tests/web/play-page.mjs SITE_DIR PLAYER OUT_DIR
 //
-// The desktop player plays the tour headless first (app/tours/tour.script); its trace says
-// where each tap landed. The page then gets the same taps as touches on an upright phone,
-// turned when the game turns to landscape, and at each of the tour's shots the page's
-// picture of the game must match the player's within a small tolerance. The start menu must
-// show, the turning invitation must show while the phone is held the wrong way, and no
-// error may reach the browser's console.
+// Two scripts: the tour (app/tours/tour.script), and the host's views (tests/web/host.script).
+// The desktop player plays each headless first; its trace says where each tap landed. The
+// page then gets the same taps as touches on an upright phone, turned when the game turns
+// to landscape, and at each shot the page's picture of the game must match the player's
+// within a small tolerance (both with reduced motion, so that the game comes to rest
+// and the pictures are of the same moment). The start menu must show, the turning invitation must show
+// while the phone is held the wrong way, the page's host must show its views and answer
+// through the game's send-message entry, and no error may reach the browser's console.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser, sleep } from './Browser.mjs';
 import { servePage } from './PageServer.mjs';
-import { difference, readPng } from './Png.mjs';
+import { crop, difference, differenceOutside, readPng } from './Png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const [siteDir, player, outDir] = process.argv.slice(2);
 if (!outDir) { console.error('usage: play-page.mjs SITE_DIR PLAYER OUT_DIR'); process.exit(2); }
-const tour = join(root, 'app/tours/tour.script');
+const scripts = [join(root, 'app/tours/tour.script'), join(root, 'tests/web/host.script')];
+// Where the page's host does what the desktop (with no host) cannot: after these taps the
+// page shows a host view of its own, which the test closes as a child would, or waits out.
+const HOST_VIEWS = { Button_Privacy: { kind: 'privacy', close: true }, Button_Yes: { kind: 'reward', close: false } };
+// Shots the desktop cannot take, as only a host opens the lock: the page's picture must
+// differ from its earlier one around the lock tapped, and nowhere else.
+const UNLOCKED = { '11-unlocked.png': { before: '10-locked.png', around: 'Btn-Item7' } };
 // The phone: 540 CSS pixels across, taller than the game, so that the game fills its width.
 const PHONE = { across: 540, along: 1100 };
 // Scaled by the GPU rather than the software renderer, and one frame in time apart: a
@@ -36,11 +44,17 @@ const deskDir = join(outDir, 'desktop'), pageDir = join(outDir, 'page');
 rmSync(outDir, { recursive: true, force: true });
 mkdirSync(deskDir, { recursive: true });
 mkdirSync(pageDir, { recursive: true });
-execFileSync(player, ['--headless', '--host', 'none', '--script', tour, '--shot-dir', deskDir,
-  '--trace', join(deskDir, 'trace.jsonl'), '--cache-dir', join(outDir, 'cache')], { stdio: ['ignore', 'ignore', 'inherit'] });
-const taps = readFileSync(join(deskDir, 'trace.jsonl'), 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l))
-  .filter((e) => e.ev === 'tap');
-const commands = readFileSync(tour, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'));
+function deskRun(script) {
+  const trace = join(deskDir, basename(script) + '.jsonl');
+  execFileSync(player, ['--headless', '--host', 'none', '--no-motion', '--script', script, '--shot-dir', deskDir, '--trace', trace,
+    '--cache-dir', join(outDir, 'cache')], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return {
+    name: basename(script),
+    taps: readFileSync(trace, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l)).filter((e) => e.ev === 'tap'),
+    commands: readFileSync(script, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#')),
+  };
+}
+const runs = scripts.map(deskRun);
 
 const server = await servePage(root, siteDir);
 const browser = await Browser.launch({ width: PHONE.across, height: PHONE.along });
@@ -71,14 +85,32 @@ async function holdPhone(landscape) {
   await browser.setViewport(landscape ? PHONE.along : PHONE.across, landscape ? PHONE.across : PHONE.along, true);
 }
 
-try {
-  await browser.send('Runtime.enable');
-  await browser.send('Log.enable');
-  await browser.send('Page.enable');
+// The page's full-screen host view after a tap: there, of its kind; closed by its button or
+// waited out (a rewarded one answers by itself when its countdown ends).
+async function hostView(target) {
+  const expected = HOST_VIEWS[target];
+  const view = `document.querySelector('.host-view')`;
+  if (!expected) return;
+  const kind = await browser.waitFor(`${view} && ${view}.className`, 3000, `the page's host view after ${target}`).catch(() => '');
+  check(kind.includes(expected.kind), `${target}: the page's host shows its ${expected.kind} view (${kind || 'none'})`);
+  if (expected.close) {
+    const at = await browser.evaluate(`(() => { const r = ${view}.querySelector('.close').getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
+    await browser.tap(at.x, at.y);
+  }
+  const gone = await browser.waitFor(`!${view}`, 10000, 'the host view to go').catch(() => false);
+  check(gone, `${target}: the ${expected.kind} view goes ${expected.close ? 'when closed' : 'when its countdown ends'}`);
+}
+
+async function play({ name, taps, commands }) {
+  upright = true;
   await browser.setViewport(PHONE.across, PHONE.along, true);
+  // Pictures of the same moment on both sides: with nothing moving, the game comes to rest.
+  await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
   await browser.send('Page.navigate', { url: server.url });
   await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 30000, 'the first frame');
-
+  const sound = `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`;
+  const silentBefore = (await browser.evaluate(sound)) === 'none';
   let tapIndex = 0;
   for (const line of commands) {
     const [word, ...rest] = line.split(' ');
@@ -88,6 +120,15 @@ try {
       const box = await canvasBox();
       await browser.tap(box.x + (tap.x + 0.5) * box.width / box.pixelsAcross, box.y + (tap.y + 0.5) * box.height / box.pixelsDown);
       await sleep(120);
+      await hostView(tap.target);
+      if (tapIndex === 1) {
+        const state = await browser.waitFor(`(${sound}) === 'running' && 'running'`, 3000, 'sound').catch(() => 'not running');
+        check(silentBefore && state === 'running', `${name}: the sound starts at the first tap, not before (${state})`);
+      }
+    } else if (word === 'host') {
+      // What a phone's host sends of its own accord, sent the way the page's host answers.
+      const queued = await browser.evaluate(`window.pastelle.host.send('AdEmpty', ${JSON.stringify(rest[0])}, ${JSON.stringify(rest.slice(1).join(' '))})`);
+      check(queued, `${name}: the page's host sends ${rest[0]}`);
     } else if (word === 'wait') {
       await sleep(Number(rest[0]) * 1000);
     } else if (word === 'frames') {
@@ -113,13 +154,36 @@ try {
       }
       const shot = await browser.screenshot(box);
       writeFileSync(join(pageDir, rest[0]), shot);
-      const page = readPng(shot), desk = readPng(readFileSync(join(deskDir, rest[0])));
-      const d = difference(page, desk);
-      check(d.sameSize && d.mean <= MOST_MEAN && d.farShare <= MOST_FAR_SHARE,
-        `${rest[0]}: the page matches the desktop (mean difference ${d.mean.toFixed(2)}, far off ${(100 * d.farShare).toFixed(2)} %)`);
+      const page = readPng(shot);
+      const unlocked = UNLOCKED[rest[0]];
+      if (unlocked) {
+        const tap = taps.find((t) => t.target === unlocked.around);
+        const earlier = readPng(readFileSync(join(pageDir, unlocked.before)));
+        const lock = { x: tap.x - 70, y: tap.y - 70, width: 140, height: 140 };
+        const inside = difference(crop(page, lock), crop(earlier, lock)), outside = differenceOutside(page, earlier, lock);
+        check(inside.mean > 10 && outside.farShare === 0,
+          `${rest[0]}: the lock tapped opened, nothing else changed (inside ${inside.mean.toFixed(2)}, outside ${(100 * outside.farShare).toFixed(2)} %)`);
+      } else {
+        const d = difference(page, readPng(readFileSync(join(deskDir, rest[0]))));
+        check(d.sameSize && d.mean <= MOST_MEAN && d.farShare <= MOST_FAR_SHARE,
+          `${rest[0]}: the page matches the desktop (mean difference ${d.mean.toFixed(2)}, far off ${(100 * d.farShare).toFixed(2)} %)`);
+      }
     }
   }
-  check(tapIndex === taps.length, `all ${taps.length} taps of the tour were played`);
+  check(tapIndex === taps.length, `${name}: all ${taps.length} taps were played`);
+}
+
+try {
+  await browser.send('Runtime.enable');
+  await browser.send('Log.enable');
+  await browser.send('Page.enable');
+  for (const run of runs) await play(run);
+  // The page reaches only the operations the game declares for its host.
+  const before = await browser.evaluate('window.pastelle.painted');
+  await browser.evaluate(`window.pastelle.host.send('AdEmpty', 'ADShowQuit', '')`);
+  await sleep(500);
+  const quit = await browser.evaluate(`window.pastelle.ended || !!document.querySelector('.host-view')`);
+  check(!quit && before >= 0, 'an operation the game does not declare for the host reaches nothing');
   check(errors.length === 0, 'no error reached the console' + errors.map((e) => '\n     ' + e).join(''));
 } catch (e) {
   check(false, e.stack || String(e));
@@ -127,5 +191,5 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures.length ? `${failures.length} failed; pictures in ${outDir}` : `the page plays the tour; pictures in ${outDir}`);
+console.log(failures.length ? `${failures.length} failed; pictures in ${outDir}` : `the page plays both scripts; pictures in ${outDir}`);
 process.exit(failures.length ? 1 : 0);

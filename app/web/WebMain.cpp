@@ -38,6 +38,11 @@ EM_JS(void, TellPageFramePainted, (), {
     if (Module.onFramePainted) Module.onFramePainted();
 });
 
+// Whether the browser asks for reduced motion, as a phone set so does: nothing moves then.
+EM_JS(int, PageWantsReducedMotion, (), {
+    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+
 // Everything a running game needs, in the order it is made and the reverse of its going.
 struct Game {
     eng::sdl::SdlSystem system{false};
@@ -49,7 +54,7 @@ struct Game {
     eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
     SoundAtFirstTap sound;
     eng::Engine engine{{.assetsDir = "/assets", .dataDir = "/data", .fixedDelta = 0.0,
-                        .screenWidth = kWidth, .screenHeight = kHeight}};
+                        .screenWidth = kWidth, .screenHeight = kHeight, .reducedMotion = PageWantsReducedMotion() != 0}};
     PageMessageTarget messages{engine};
     eng::sdl::EventPump pump{engine, window, [this](eng::Vec2) { sound.Pressed(); }};
     std::vector<eng::DrawItem> items;

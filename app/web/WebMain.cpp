@@ -38,9 +38,9 @@ EM_JS(void, TellPageFramePainted, (), {
     if (Module.onFramePainted) Module.onFramePainted();
 });
 
-// Whether the browser asks for reduced motion, as a phone set so does: nothing moves then.
+// The browser's reduced-motion setting: nothing moves then, as with the desktop's --no-motion.
 EM_JS(int, PageWantsReducedMotion, (), {
-    return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
 });
 
 // Everything a running game needs, in the order it is made and the reverse of its going.
@@ -56,7 +56,10 @@ struct Game {
     eng::Engine engine{{.assetsDir = "/assets", .dataDir = "/data", .fixedDelta = 0.0,
                         .screenWidth = kWidth, .screenHeight = kHeight, .reducedMotion = PageWantsReducedMotion() != 0}};
     PageMessageTarget messages{engine};
-    eng::sdl::EventPump pump{engine, window, [this](eng::Vec2) { sound.Pressed(); }};
+    eng::sdl::EventPump pump{engine, window, {.press = [this](eng::Vec2) {
+                                                   sound.Pressed();
+                                                   return false;  // every press is the game's
+                                               }}};
     std::vector<eng::DrawItem> items;
 
     Game() {
@@ -64,7 +67,7 @@ struct Game {
         engine.SetRenderStep([this] {
             window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
             eng::BuildDrawList(engine, items);
-            if (renderer.Present(items, std::nullopt)) TellPageFramePainted();
+            if (renderer.Present(items)) TellPageFramePainted();
         });
     }
     ~Game() { eng::Host::Install(nullptr); }

@@ -5,8 +5,8 @@
 // The desktop player plays each headless first; its trace says where each tap landed. The
 // page then gets the same taps as touches on an upright phone, turned when the game turns
 // to landscape, and at each shot the page's picture of the game must match the player's
-// within a small tolerance (both played without motion, the page as a phone set to
-// reduce motion). The start menu must show, the turning invitation must show
+// within a small tolerance (both with reduced motion, so that the game comes to rest
+// and the pictures are of the same moment). The start menu must show, the turning invitation must show
 // while the phone is held the wrong way, the page's host must show its views and answer
 // through the game's send-message entry, and no error may reach the browser's console.
 import { execFileSync } from 'node:child_process';
@@ -105,8 +105,7 @@ async function hostView(target) {
 async function play({ name, taps, commands }) {
   upright = true;
   await browser.setViewport(PHONE.across, PHONE.along, true);
-  // Both without motion, as a phone set to reduce motion: the page's frames come in real
-  // time and the desktop's at a fixed 1/60 s, so what moves would be caught at two moments.
+  // Pictures of the same moment on both sides: with nothing moving, the game comes to rest.
   await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
   await browser.send('Page.navigate', { url: server.url });
   await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 30000, 'the first frame');

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
+#include "engine/ui/Widgets.h"
 
 namespace pastelle {
 namespace {
@@ -60,11 +61,12 @@ void DumpUI(eng::Engine& engine, const std::vector<std::pair<const char*, eng::R
     for (const VisibleButton& b : VisibleButtons(engine)) TraceUI(b.object->Path(), b.kind, b.rect, b.interactable);
     // Then, in drawing order, what else the frame draws where, so that a script can check
     // what lies where on screens of every shape: texts, images (other than the buttons'
-    // and toggles' own) and the world's sprites.
+    // and toggles' own) and the world's sprites, where they lie at rest (motion moves
+    // only their drawing), decorations left out (the game has nothing to do with them).
     std::vector<eng::DrawItem> items;
-    eng::BuildDrawList(engine, items);
+    eng::BuildDrawList(engine, items, eng::DrawMotion::AtRest);
     for (const eng::DrawItem& item : items) {
-        if (!item.object) continue;
+        if (!item.object || item.object->GetComponent<eng::Decoration>()) continue;
         const char* kind = item.kind == eng::DrawItem::Kind::Text                  ? "text"
                            : item.kind != eng::DrawItem::Kind::Sprite              ? nullptr
                            : item.object->GetComponent<eng::SpriteRenderer>()      ? "sprite"

@@ -38,6 +38,11 @@ EM_JS(void, TellPageFramePainted, (), {
     if (Module.onFramePainted) Module.onFramePainted();
 });
 
+// The browser's reduced-motion setting: nothing moves then, as with the desktop's --no-motion.
+EM_JS(int, PageWantsReducedMotion, (), {
+    return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+
 // Everything a running game needs, in the order it is made and the reverse of its going.
 struct Game {
     eng::sdl::SdlSystem system{false};
@@ -49,7 +54,7 @@ struct Game {
     eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
     SoundAtFirstTap sound;
     eng::Engine engine{{.assetsDir = "/assets", .dataDir = "/data", .fixedDelta = 0.0,
-                        .screenWidth = kWidth, .screenHeight = kHeight}};
+                        .screenWidth = kWidth, .screenHeight = kHeight, .reducedMotion = PageWantsReducedMotion() != 0}};
     PageMessageTarget messages{engine};
     eng::sdl::EventPump pump{engine, window, {.press = [this](eng::Vec2) {
                                                    sound.Pressed();

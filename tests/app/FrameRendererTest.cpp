@@ -98,8 +98,7 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
 // made in the same frame or was before; under a see-through one it is. The pictures a
 // renderer rasterizes are the ones its cache folder keeps.
 TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pastelle-hidden-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = ProcessTestFolder("hidden");
     auto made = [&](const char* sprite, int width, int height) {
         std::string file = engine.GetResources().Load<Sprite>(sprite)->FilePath();
         std::ifstream in(file, std::ios::binary);

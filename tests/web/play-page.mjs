@@ -5,7 +5,8 @@
 // The desktop player plays each headless first; its trace says where each tap landed. The
 // page then gets the same taps as touches on an upright phone, turned when the game turns
 // to landscape, and at each shot the page's picture of the game must match the player's
-// within a small tolerance. The start menu must show, the turning invitation must show
+// within a small tolerance (both with reduced motion, so that the game comes to rest
+// and the pictures are of the same moment). The start menu must show, the turning invitation must show
 // while the phone is held the wrong way, the page's host must show its views and answer
 // through the game's send-message entry, and no error may reach the browser's console.
 import { execFileSync } from 'node:child_process';
@@ -45,7 +46,7 @@ mkdirSync(deskDir, { recursive: true });
 mkdirSync(pageDir, { recursive: true });
 function deskRun(script) {
   const trace = join(deskDir, basename(script) + '.jsonl');
-  execFileSync(player, ['--headless', '--host', 'none', '--script', script, '--shot-dir', deskDir, '--trace', trace,
+  execFileSync(player, ['--headless', '--host', 'none', '--no-motion', '--script', script, '--shot-dir', deskDir, '--trace', trace,
     '--cache-dir', join(outDir, 'cache')], { stdio: ['ignore', 'ignore', 'inherit'] });
   return {
     name: basename(script),
@@ -104,6 +105,8 @@ async function hostView(target) {
 async function play({ name, taps, commands }) {
   upright = true;
   await browser.setViewport(PHONE.across, PHONE.along, true);
+  // Pictures of the same moment on both sides: with nothing moving, the game comes to rest.
+  await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
   await browser.send('Page.navigate', { url: server.url });
   await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 30000, 'the first frame');
   const sound = `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`;

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/ProcessTestFolder.h"
+
 extern char** environ;
 
 namespace pastelle::test {
@@ -28,7 +30,7 @@ fs::path FreshFolder() {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
-    fs::path folder = fs::temp_directory_path() / ("pastelle-window-" + std::to_string(::getpid())) / name;
+    fs::path folder = ProcessTestFolder("window") / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

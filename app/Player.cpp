@@ -20,6 +20,7 @@
 #include "app/ScriptRunner.h"
 #include "app/SimulatedHost.h"
 #include "app/TraceFile.h"
+#include "app/WindowIcon.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/StandInMixer.h"
 #include "engine/core/Engine.h"
@@ -76,9 +77,16 @@ public:
             return;
         }
         std::string whyNot;
-        std::shared_ptr<sdl::SdlMixer> mixer = sdl::SdlMixer::Open(whyNot);
-        if (!mixer) Say("no sound (" + whyNot + "): playing silently");
-        m_standIn->Attach(std::move(mixer));
+        m_real = sdl::SdlMixer::Open(whyNot);
+        if (!m_real) Say("no sound (" + whyNot + "): playing silently");
+        if (m_real) m_real->SetSilenced(m_silenced);
+        m_standIn->Attach(m_real);
+    }
+
+    // The player's pause: every voice stands still where it is, and goes on after.
+    void SetSilenced(bool silenced) {
+        m_silenced = silenced;
+        if (m_real) m_real->SetSilenced(silenced);
     }
 
 private:
@@ -95,6 +103,8 @@ private:
     }
 
     std::shared_ptr<StandInMixer> m_standIn = std::make_shared<StandInMixer>();
+    std::shared_ptr<sdl::SdlMixer> m_real;
+    bool m_silenced = false;
     bool m_loadStarted = false;
     std::jthread m_loading;  // joined when the run ends
 };
@@ -135,6 +145,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     mark("sdl");
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
     mark("window");  // and its renderer
+    if (!o.headless) window.SetIcon(WindowIconSvg());
     if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
@@ -148,24 +159,25 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     // Made after the engine and so gone before it: Java can never queue an answer for an engine that is gone.
     std::optional<jni::DesktopJavaHost> javaHost;
     if (o.EffectiveHost() == HostChoice::Java) javaHost.emplace(engine);
-    auto dismissNotice = [&](Vec2) {
-        if (host) host->DismissNotice();
-    };
+    // The host's views over the frame take the presses that land on them.
+    auto hostTakes = [&](Vec2 at) -> const char* { return host ? host->TakePress(at) : nullptr; };
 
     std::vector<DrawItem> items;
-    const std::optional<std::string> noNotice;
     engine.SetRenderStep([&] {
-        window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
+        int width = engine.GetScreen().Width(), height = engine.GetScreen().Height();
+        window.FollowSize(width, height);
         BuildDrawList(engine, items);
+        if (host) host->Draw(items, width, height);
         if (stats) stats->BeginDraw();
-        bool painted = renderer.Present(items, host ? host->Notice() : noNotice);
+        bool painted = renderer.Present(items);
         if (stats) {
             const sdl::FrameRenderer::PresentTimes& t = renderer.LastPresentTimes();
             stats->EndDraw(painted, static_cast<int>(items.size()), DrawnArea(items), painted ? t.prepareNs : 0,
                            painted ? t.paintNs : 0);
         }
     });
-    sdl::EventPump pump(engine, window, dismissNotice);
+    sdl::EventPump pump(engine, window, {.press = [&](Vec2 at) { return hostTakes(at) != nullptr; },
+                                         .exposed = [&] { renderer.Expose(); }});
 
     std::optional<ScriptRunner> runner;
     bool tapped = false;
@@ -179,8 +191,9 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         };
         stage.tapped = [&](Vec2 at) {
             tapped = true;
-            dismissNotice(at);
+            return hostTakes(at);
         };
+        stage.ownViews = [&] { return host ? host->Tappable() : std::vector<std::pair<const char*, Rect>>{}; };
         runner.emplace(engine, std::move(commands), std::move(stage));
     } else if (o.headless) {
         Say("headless without a script: playing until the game quits");
@@ -193,25 +206,42 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     }
     PlaceAdComponentIfMissing(engine);
     mark("scene");
-    Uint64 frameStart = SDL_GetPerformanceCounter();
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
-    for (;;) {
-        pump.Poll();
-        if (quitting()) break;
+    // One frame of the game and what follows it; an exit status when the run is over.
+    auto playFrame = [&]() -> std::optional<int> {
         if (stats) stats->BeginFrame(std::exchange(tapped, false));
         engine.Step();
         if (stats) stats->EndFrame(engine.ActiveSceneName(), engine.GetScreen().Width(), engine.GetScreen().Height());
         mixer.AfterFrame();
         if (host) host->Update();
-        if (quitting()) break;
+        if (quitting()) return kExitOk;
         if (runner) {
             ScriptRunner::State state = runner->Advance();
             if (state == ScriptRunner::State::Failed) {
                 Say(runner->Failure());
                 return kExitScriptFailed;
             }
-            if (state == ScriptRunner::State::Finished) break;
+            if (state == ScriptRunner::State::Finished) return kExitOk;
         }
+        return std::nullopt;
+    };
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    bool background = false;
+    for (;;) {
+        pump.Poll();
+        if (quitting()) break;
+        // A window in the background stands the game still and silent, as a phone does
+        // with an app it does not show; it goes on where it was.
+        if (pump.InBackground() != background) {
+            background = pump.InBackground();
+            mixer.SetSilenced(background);
+            if (!background) engine.SkipClockTime();
+        }
+        if (background) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        if (std::optional<int> exit = playFrame()) return *exit;
         if (!o.headless) Pace(frameStart);
     }
     return kExitOk;

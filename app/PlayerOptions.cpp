@@ -23,7 +23,8 @@ const char* const kUsage =
     "  --shot-dir DIR     where shots with relative file names go\n"
     "  --help             this text\n"
     "script commands: wait SECONDS, frames N, tap NAME, tapat X Y, dump,\n"
-    "  host OPERATION [TEXT], size WxH, shot FILE.png, quit; # starts a comment line\n";
+    "  host OPERATION [TEXT], size WxH, shot FILE.png, quit; # starts a comment line\n"
+    "in a window: F11 or Alt+Enter switch full screen; Esc leaves full screen, else quits\n";
 
 std::string DefaultCacheDir() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/pastelle";

@@ -17,7 +17,7 @@ public:
 // Who answers the game's calls to the phone's host activity.
 enum class HostChoice {
     None,       // every call fails, as on a platform without the bridge
-    Simulated,  // accepts every call, shows notices, answers rewards
+    Simulated,  // accepts every call, shows the host's views over the game, answers rewards
     Java,       // the Java host activity, in a Java virtual machine the player starts
 };
 

@@ -28,21 +28,28 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case Op::Wait: m_untilTime = m_engine.RealTime() + c.seconds; break;
         case Op::Frames: m_untilFrame = m_engine.FrameCount() + c.frames; break;
         case Op::Tap: {
-            auto point = TapNamed(m_engine, c.name);
+            std::optional<eng::Vec2> own = OwnView(c.name);
+            std::optional<eng::Vec2> point = own ? own : TapPointOf(m_engine, c.name);
             if (!point) {
                 m_failure = c.where + ": tap: nothing visible is called '" + c.name + "'";
                 return false;
             }
-            if (m_stage.tapped) m_stage.tapped(*point);
+            const char* takenBy = Tap(&c.name, *point);
+            if (takenBy && !own) {
+                m_failure = c.where + ": tap: '" + c.name + "' is covered by " + takenBy;
+                return false;
+            }
             oneFrame();
             break;
         }
         case Op::TapAt:
-            TapAt(m_engine, {c.x, c.y});
-            if (m_stage.tapped) m_stage.tapped({c.x, c.y});
+            Tap(nullptr, {c.x, c.y});
             oneFrame();
             break;
-        case Op::Dump: DumpUI(m_engine); break;
+        case Op::Dump:
+            if (m_stage.ownViews) DumpUI(m_engine, m_stage.ownViews());
+            else DumpUI(m_engine);
+            break;
         case Op::Host:
             m_engine.PostHostMessage("AdEmpty", c.name, c.text);
             oneFrame();
@@ -62,6 +69,24 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case Op::Quit: m_engine.GetApplication().Quit(); break;
     }
     return true;
+}
+
+}  // namespace pastelle
+
+namespace pastelle {
+
+const char* ScriptRunner::Tap(const std::string* target, eng::Vec2 point) {
+    const char* takenBy = m_stage.tapped ? m_stage.tapped(point) : nullptr;
+    if (takenBy) TraceTakenTap(target, point, takenBy);
+    else TapAt(m_engine, target, point);
+    return takenBy;
+}
+
+std::optional<eng::Vec2> ScriptRunner::OwnView(const std::string& name) const {
+    if (!m_stage.ownViews) return std::nullopt;
+    for (const auto& [n, rect] : m_stage.ownViews())
+        if (name == n) return rect.Center();
+    return std::nullopt;
 }
 
 }  // namespace pastelle

@@ -3,7 +3,9 @@
 // frames to pass: "wait" and "frames" for as long as they say; "tap", "tapat", "host"
 // and "size" for one frame, so that the next command sees what they did.
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Script.h"
@@ -19,8 +21,13 @@ namespace pastelle {
 struct ScriptStage {
     // Writes the last frame as PNG; throws std::exception with a message when it cannot.
     std::function<void(const std::string& file)> shot;
-    // Hears of every scripted tap before the engine does.
-    std::function<void(eng::Vec2)> tapped;
+    // Hears of every scripted tap before the engine does; returns the name of the
+    // player's own view over the frame that took it (the game then does not get it), or
+    // nullptr.
+    std::function<const char*(eng::Vec2)> tapped;
+    // The player's own views that can be tapped now, by name: "tap" finds them before
+    // the game's elements, and "dump" lists them after the game's buttons.
+    std::function<std::vector<std::pair<const char*, eng::Rect>>()> ownViews;
 };
 
 class ScriptRunner {
@@ -38,6 +45,9 @@ public:
 private:
     // Runs one command; false when it failed.
     bool Run(const ScriptCommand& c);
+    // A tap at `point`; the name of the player's view that took it, or nullptr.
+    const char* Tap(const std::string* target, eng::Vec2 point);
+    std::optional<eng::Vec2> OwnView(const std::string& name) const;
 
     eng::Engine& m_engine;
     std::vector<ScriptCommand> m_commands;

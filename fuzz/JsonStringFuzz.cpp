@@ -1,13 +1,16 @@
 // The trace writer's escaping: any bytes become one valid JSON string literal whose value
 // is the input with each invalid UTF-8 byte replaced by U+FFFD; and a whole trace
-// line built from fuzzed keys, values and numbers is one valid JSON object.
+// line built from fuzzed keys, values and numbers is one valid JSON object. A JSON
+// library of its own (nlohmann-json, strict: no comments, valid UTF-8 only) reads them.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "FuzzCheck.h"
-#include "JsonCheck.h"
+#include "Utf8Check.h"
 #include "engine/core/Trace.h"
 
 namespace {
@@ -19,8 +22,9 @@ void CheckLiteral(std::string_view text) {
     eng::AppendJsonString(out, text);
     FUZZ_CHECK(out.starts_with("prefix"), "the literal replaced what was there before it");
     std::string_view literal = std::string_view(out).substr(6);
-    auto decoded = fuzzcheck::DecodeJsonString(literal);
-    FUZZ_CHECK(decoded.has_value(), "not a valid JSON string literal: %s", std::string(literal).c_str());
+    nlohmann::json value = nlohmann::json::parse(literal, nullptr, false);
+    FUZZ_CHECK(!value.is_discarded() && value.is_string(), "not a valid JSON string literal: %s", std::string(literal).c_str());
+    const std::string* decoded = value.get_ptr<const std::string*>();
     FUZZ_CHECK(fuzzcheck::IsValidUtf8(*decoded), "the decoded value is not valid UTF-8");
     // Each byte that starts no valid sequence becomes one U+FFFD; the rest is kept as is.
     FUZZ_CHECK(*decoded == fuzzcheck::RepairUtf8(text), "the value is not the input with invalid bytes replaced");
@@ -43,7 +47,8 @@ void CheckTraceLine(const uint8_t* data, size_t size) {
     {
         eng::TraceEvent(ev).Str(key, value).Num(value, number).Bool(ev, !value.empty()).Null(key);
     }
-    FUZZ_CHECK(fuzzcheck::IsJsonObject(g_lastLine), "not a JSON object: %s", g_lastLine.c_str());
+    nlohmann::json line = nlohmann::json::parse(g_lastLine, nullptr, false);
+    FUZZ_CHECK(!line.is_discarded() && line.is_object(), "not a JSON object: %s", g_lastLine.c_str());
 }
 
 }  // namespace

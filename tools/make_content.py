@@ -43,6 +43,7 @@ from "Sounds" on, are written by the generator: edit the generators, not the lis
 | `art_ui.py` | icons and button faces shared by both games |
 | `svgkit.py` | palette and SVG writing helpers |
 | `make_sound.py` | the two music loops, the button pop and the award jingle (OGG) |
+| `make_icon.py` | the desktop player's window icon, `app/Icon.svg` (run by hand) |
 
 ## Drawing rules
 

@@ -56,7 +56,10 @@ struct Game {
     eng::Engine engine{{.assetsDir = "/assets", .dataDir = "/data", .fixedDelta = 0.0,
                         .screenWidth = kWidth, .screenHeight = kHeight, .reducedMotion = PageWantsReducedMotion() != 0}};
     PageMessageTarget messages{engine};
-    eng::sdl::EventPump pump{engine, window, [this](eng::Vec2) { sound.Pressed(); }};
+    eng::sdl::EventPump pump{engine, window, {.press = [this](eng::Vec2) {
+                                                   sound.Pressed();
+                                                   return false;  // every press is the game's
+                                               }}};
     std::vector<eng::DrawItem> items;
 
     Game() {
@@ -64,7 +67,7 @@ struct Game {
         engine.SetRenderStep([this] {
             window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
             eng::BuildDrawList(engine, items);
-            if (renderer.Present(items, std::nullopt)) TellPageFramePainted();
+            if (renderer.Present(items)) TellPageFramePainted();
         });
     }
     ~Game() { eng::Host::Install(nullptr); }

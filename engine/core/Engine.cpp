@@ -212,6 +212,8 @@ void Engine::SetTimeScale(float scale) {
     if (Trace::On()) TraceEvent("timescale").Num("value", scale);
 }
 
+void Engine::SkipClockTime() { m_lastClock = ClockSeconds(); }
+
 void Engine::Step() {
     double now = ClockSeconds();
     m_delta = m_config.fixedDelta > 0 ? m_config.fixedDelta : std::min(now - m_lastClock, 0.25);

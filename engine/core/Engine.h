@@ -92,6 +92,9 @@ public:
     // Steps frames until `seconds` of real time have passed.
     void StepSeconds(double seconds);
     long long FrameCount() const { return m_frame; }
+    // The real clock's time since the last frame is left out of the next one: the program
+    // stood the game still meanwhile (a window in the background), and it goes on where it was.
+    void SkipClockTime();
     double DeltaTime() const { return m_delta * m_timeScale; }
     double UnscaledDeltaTime() const { return m_delta; }
     double GameTime() const { return m_gameTime; }

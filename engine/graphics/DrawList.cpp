@@ -40,7 +40,7 @@ DrawPose WorldPoseOf(const Camera& camera, const Transform& transform) {
     return pose;
 }
 
-DrawItem SpriteItem(const Camera& camera, const SpriteRenderer& renderer) {
+DrawItem SpriteItem(const Camera& camera, const SpriteRenderer& renderer, DrawMotion motion) {
     const Sprite& sprite = *renderer.GetSprite();
     const Transform& t = renderer.GetTransform();
     Vec3 scale = t.LossyScale();
@@ -59,7 +59,7 @@ DrawItem SpriteItem(const Camera& camera, const SpriteRenderer& renderer) {
     item.color = renderer.color;
     item.sprite = &sprite;
     item.object = &renderer.Owner();
-    WorldPoseOf(camera, t).ApplyTo(item);
+    if (motion == DrawMotion::Shown) WorldPoseOf(camera, t).ApplyTo(item);
     return item;
 }
 
@@ -76,7 +76,7 @@ Rect FitAspect(const Rect& rect, const Sprite& sprite, Vec2 pivot) {
     return r;
 }
 
-void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {
+void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out, DrawMotion motion) {
     float scale = canvas.ScaleFactor();
     WalkCanvasPosed(canvas, [&](const SceneObject& o, const Rect& rect, const GroupState& state, const DrawPose& pose) {
         if (state.alpha <= 0) return;
@@ -109,7 +109,7 @@ void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {
                 continue;
             }
             item.pictureSize = {item.screen.width, item.screen.height};
-            pose.ApplyTo(item);
+            if (motion == DrawMotion::Shown) pose.ApplyTo(item);
             if (item.color.a <= 0) continue;
             out.push_back(item);
         }
@@ -118,7 +118,7 @@ void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {
 
 }  // namespace
 
-void BuildDrawList(Engine& engine, std::vector<DrawItem>& out) {
+void BuildDrawList(Engine& engine, std::vector<DrawItem>& out, DrawMotion motion) {
     out.clear();
     static DrawOrder order;
     order.Collect(engine, true);
@@ -137,11 +137,11 @@ void BuildDrawList(Engine& engine, std::vector<DrawItem>& out) {
             out.push_back(clear);
         }
         for (auto& s : order.sprites)
-            if (camera.cullingMask & (1u << (s.renderer->Owner().Layer() & 31))) out.push_back(SpriteItem(camera, *s.renderer));
-        for (; canvas != order.canvases.end() && canvas->pass == pass; ++canvas) AddCanvas(*canvas->canvas, out);
+            if (camera.cullingMask & (1u << (s.renderer->Owner().Layer() & 31))) out.push_back(SpriteItem(camera, *s.renderer, motion));
+        for (; canvas != order.canvases.end() && canvas->pass == pass; ++canvas) AddCanvas(*canvas->canvas, out, motion);
     }
     // Canvases over every camera.
-    for (; canvas != order.canvases.end(); ++canvas) AddCanvas(*canvas->canvas, out);
+    for (; canvas != order.canvases.end(); ++canvas) AddCanvas(*canvas->canvas, out, motion);
 }
 
 }  // namespace eng

@@ -7,8 +7,8 @@
 // What starts it (`playOn`), checked once a frame in its Update:
 //  - Shown: the object becomes visible (active, combined canvas-group alpha above 0);
 //  - SpriteChanged: a sprite renderer or image of its source (its own object unless
-//    `source` is set) gets a sprite;
-//  - ChildSpriteChanged: one of the source's direct children gets a sprite;
+//    `source` is set) changes its sprite;
+//  - ChildSpriteChanged: one of the source's direct children changes its sprite;
 //  - SourceHidden: the source hides itself (its own flag; with `whileTimeStopped`, only
 //    while the time scale is 0, as when a reward arrives during a rewarded advertisement);
 //  - Manual: only Play().

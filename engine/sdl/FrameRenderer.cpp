@@ -15,6 +15,9 @@
 
 namespace eng::sdl {
 namespace {
+// The letterbox around a frame fitted into a larger window: the plum of the outlines, darkened.
+constexpr Uint8 kLetterbox[3] = {0x2E, 0x26, 0x36};
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 void Tint(SDL_Texture* t, Color c) {
@@ -40,9 +43,13 @@ float VerticalShare(TextAlign a) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(Window& window, std::string fontFile, std::string pictureCacheFolder)
-    : m_window(window), m_sprites(window.Renderer(), m_helpers, PictureCache(std::move(pictureCacheFolder))), m_texts(window.Renderer(), std::move(fontFile)), m_notice(window.Renderer()) {}
+    : m_window(window), m_sprites(window.Renderer(), m_helpers, PictureCache(std::move(pictureCacheFolder))), m_texts(window.Renderer(), std::move(fontFile)) {}
 
-bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice) {
+FrameRenderer::~FrameRenderer() {
+    if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
+}
+
+bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
     // Items are overwritten in place, so that their strings keep their buffers: a frame
     // like the one two frames ago copies its texts and file names without allocating.
     m_next.items.resize(items.size());
@@ -61,18 +68,24 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items, const std::optio
         else if (d.kind != DrawItem::Kind::Text && d.sprite) i.file.assign(d.sprite->FilePath());
         else i.file.clear();
     }
-    if (!notice) m_next.notice.reset();
-    else if (m_next.notice) m_next.notice->assign(*notice);
-    else m_next.notice = *notice;
     m_next.width = m_window.Width();
     m_next.height = m_window.Height();
-    if (m_painted && m_next == m_last) return false;
+    if (m_painted && m_next == m_last) {
+        int w = 0, h = 0;
+        m_window.OutputSize(w, h);
+        if (!m_exposed && w == m_shownWidth && h == m_shownHeight) return false;
+        // Only the window changed: the frame is shown again as it was painted, where it
+        // was kept; painted again where it was painted into the window itself.
+        if (!m_frameTexture || m_window.Fit().Identity()) Paint(m_last);
+        Show();
+        return false;
+    }
     std::swap(m_last, m_next);
     auto start = std::chrono::steady_clock::now();
     Prepare(m_last);
     auto prepared = std::chrono::steady_clock::now();
     Paint(m_last);
-    SDL_RenderPresent(m_window.Renderer());
+    Show();
     m_times = {std::chrono::nanoseconds(prepared - start).count(),
                std::chrono::nanoseconds(std::chrono::steady_clock::now() - prepared).count()};
     m_painted = true;
@@ -158,8 +171,43 @@ bool FrameRenderer::Covers(const Item& item, const PixelArea& area, const PixelA
     return MayCover(item) && picture.opaque;
 }
 
+SDL_Texture* FrameRenderer::FrameTexture(const Frame& frame) {
+    if (m_window.Fit().Identity()) return nullptr;
+    if (m_frameTexture && m_textureWidth == frame.width && m_textureHeight == frame.height) return m_frameTexture;
+    if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
+    m_frameTexture = SDL_CreateTexture(m_window.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
+    m_textureWidth = frame.width;
+    m_textureHeight = frame.height;
+    if (m_frameTexture) SDL_SetTextureBlendMode(m_frameTexture, SDL_BLENDMODE_NONE);
+    return m_frameTexture;
+}
+
+void FrameRenderer::Show() {
+    SDL_Renderer* r = m_window.Renderer();
+    WindowFit fit = m_window.Fit();
+    m_window.OutputSize(m_shownWidth, m_shownHeight);
+    m_exposed = false;
+    SDL_SetRenderTarget(r, nullptr);
+    if (!fit.Identity() && m_frameTexture) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, kLetterbox[0], kLetterbox[1], kLetterbox[2], 255);
+        SDL_RenderClear(r);
+        const PixelRect& at = fit.Frame();
+        SDL_Rect dst{at.x, at.y, at.width, at.height};
+        SDL_RenderCopy(r, m_frameTexture, nullptr, &dst);
+    }
+    SDL_RenderPresent(r);
+}
+
 void FrameRenderer::Paint(const Frame& frame) {
     SDL_Renderer* r = m_window.Renderer();
+    SDL_Texture* target = FrameTexture(frame);
+    SDL_SetRenderTarget(r, target);
+    // Painted into the window, which no texture is kept for.
+    if (!target && m_frameTexture) {
+        SDL_DestroyTexture(m_frameTexture);
+        m_frameTexture = nullptr;
+    }
     bool covered = FindHidden(frame);
     if (!covered) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -184,7 +232,6 @@ void FrameRenderer::Paint(const Frame& frame) {
             case DrawItem::Kind::Text: PaintText(item); break;
         }
     }
-    if (frame.notice) m_notice.Draw(*frame.notice, frame.width, frame.height, m_texts);
 }
 
 FrameRenderer::PixelArea FrameRenderer::Bounds(const Item& item) {
@@ -284,15 +331,16 @@ void FrameRenderer::PaintText(const Item& item) {
 
 void FrameRenderer::SaveScreenshot(const std::string& file) {
     SDL_Renderer* r = m_window.Renderer();
+    // Read where the frame is painted, at its own size, before it is fitted into the window.
     Paint(m_last);
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) ThrowSdlError("the frame size is unknown");
+    int w = m_last.width, h = m_last.height;
+    if (w <= 0 || h <= 0) throw SdlError("no frame has been shown yet");
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     if (!surface) ThrowSdlError("no memory for the screenshot");
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
         ThrowSdlError("the frame's pixels cannot be read");
-    SDL_RenderPresent(r);
+    Show();
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError(("cannot write " + file).c_str());
 }
 

@@ -3,6 +3,10 @@
 // flat rectangles without a sprite), texts are set in their rectangles, all tinted by
 // the item's colour and alpha. A frame that shows exactly what the last one showed is
 // not painted again. Screenshots repaint the last frame and read its pixels back.
+//
+// The frame has the game's screen size. In a window of another size it is painted into a
+// texture of its own and shown scaled to fit (WindowFit), on a quiet letterbox; when the
+// window only changes its size the frame is shown again without being painted again.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,9 +14,10 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/sdl/BackgroundTasks.h"
-#include "engine/sdl/NoticeBox.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextTextures.h"
+
+struct SDL_Texture;
 
 namespace eng::sdl {
 
@@ -23,10 +28,15 @@ public:
     // The window must outlive the renderer. Rasterized pictures are kept in
     // `pictureCacheFolder` across runs (empty: not kept).
     explicit FrameRenderer(Window& window, std::string fontFile = kDefaultFontFile, std::string pictureCacheFolder = {});
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Paints and presents `items`, with `notice` (when given) over them. Returns false
-    // when the frame equals the last one and nothing was painted.
-    bool Present(const std::vector<DrawItem>& items, const std::optional<std::string>& notice);
+    // Paints and presents `items`. Returns false when the frame equals the last one and
+    // nothing was painted (it is still shown again when the window changed its size).
+    bool Present(const std::vector<DrawItem>& items);
+    // The window's contents were lost (uncovered, shown again): the next Present shows the frame.
+    void Expose() { m_exposed = true; }
     // Of the last frame painted: how long making its new pictures and texts took, and
     // painting and presenting it (for the benchmarks' first-frame profile).
     struct PresentTimes {
@@ -53,14 +63,17 @@ private:
     };
     struct Frame {
         std::vector<Item> items;
-        std::optional<std::string> notice;
         int width = 0, height = 0;
         friend bool operator==(const Frame&, const Frame&) = default;
     };
     // Makes the textures of the frame's new pictures together, on several threads, and
     // meanwhile sets its new texts on another.
     void Prepare(const Frame& frame);
+    // Paints into the frame's own texture when the window is of another size, else into the window.
     void Paint(const Frame& frame);
+    SDL_Texture* FrameTexture(const Frame& frame);
+    // Puts the painted frame on the window, fitted into it, and presents it.
+    void Show();
     // Puts the frame's pictures that may show into m_requests, made or not, leaving out
     // those that opaque pictures above them hide. Returns whether some wait for a picture
     // above them that is not made yet and might hide them.
@@ -78,8 +91,11 @@ private:
     BackgroundTasks m_helpers{SpriteTextures::HelpersWanted()};  // before what uses them
     SpriteTextures m_sprites;
     TextTextures m_texts;
-    NoticeBox m_notice;
     Frame m_last, m_next;
+    SDL_Texture* m_frameTexture = nullptr;  // while the window is of another size
+    int m_textureWidth = 0, m_textureHeight = 0;
+    int m_shownWidth = 0, m_shownHeight = 0;  // the window's size when last shown
+    bool m_exposed = false;
     std::vector<SpriteTextures::Request> m_requests;
     std::vector<TextTextures::Request> m_textRequests;
     std::vector<bool> m_hidden;

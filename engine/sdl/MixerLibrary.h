@@ -12,7 +12,7 @@
 #define PASTELLE_MIXER_FUNCTIONS(X)                                                                            \
     X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadWAV) X(FreeChunk) X(PlayChannel)      \
     X(HaltChannel) X(Pause) X(Resume) X(Volume) X(Playing) X(LoadMUS) X(FreeMusic) X(PlayMusic) X(HaltMusic) \
-    X(PauseMusic) X(ResumeMusic) X(VolumeMusic) X(PlayingMusic)
+    X(PauseMusic) X(ResumeMusic) X(VolumeMusic) X(PlayingMusic) X(Paused) X(PausedMusic)
 
 namespace eng::sdl {
 

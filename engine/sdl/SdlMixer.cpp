@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/sdl/MixerLibrary.h"
+#include "engine/sdl/SoundLibraryMessages.h"
 
 namespace eng::sdl {
 namespace {
@@ -18,6 +20,7 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 std::shared_ptr<SdlMixer> SdlMixer::Open(std::string& whyNot) {
     const MixerLibrary* mix = MixerLibrary::Load(whyNot);
     if (!mix) return nullptr;
+    SilenceSoundLibraryMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;
@@ -139,6 +142,29 @@ bool SdlMixer::IsSounding(uint64_t voice) const {
     if (voice == m_streamedVoice) return m_mix->PlayingMusic() != 0;
     int channel = ChannelOf(voice);
     return channel >= 0 && m_mix->Playing(channel);
+}
+
+}  // namespace eng::sdl
+
+namespace eng::sdl {
+
+void SdlMixer::SetSilenced(bool silenced) {
+    if (silenced == m_silenced) return;
+    m_silenced = silenced;
+    if (silenced) {
+        m_silencedChannels.clear();
+        for (int c = 0; c < static_cast<int>(m_voiceOfChannel.size()); ++c)
+            if (m_mix->Playing(c) && !m_mix->Paused(c)) {
+                m_mix->Pause(c);
+                m_silencedChannels.push_back(c);
+            }
+        m_musicSilenced = m_mix->PlayingMusic() && !m_mix->PausedMusic();
+        if (m_musicSilenced) m_mix->PauseMusic();
+        return;
+    }
+    for (int c : m_silencedChannels) m_mix->Resume(c);
+    m_silencedChannels.clear();
+    if (std::exchange(m_musicSilenced, false)) m_mix->ResumeMusic();
 }
 
 }  // namespace eng::sdl

@@ -43,6 +43,10 @@ public:
     // Whether the voice is still sounding in the mixer (paused counts).
     bool IsSounding(uint64_t voice) const;
 
+    // Silences every voice that sounds, where it is, and later lets exactly those go on:
+    // the program's own pause, which leaves the voices the game paused as they were.
+    void SetSilenced(bool silenced);
+
 private:
     explicit SdlMixer(const MixerLibrary& mix) : m_mix(&mix) {}
     Mix_Chunk* Chunk(const std::string& file);
@@ -59,6 +63,9 @@ private:
     std::set<std::string> m_broken;
     std::unordered_map<uint64_t, int> m_channelOfVoice;
     std::vector<uint64_t> m_voiceOfChannel;  // 0: none
+    bool m_silenced = false;
+    std::vector<int> m_silencedChannels;
+    bool m_musicSilenced = false;
 };
 
 }  // namespace eng::sdl

@@ -62,7 +62,7 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
 }
 
 std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height) const {
-    if (auto it = m_textures.find(KeyOf(file, width, height)); it != m_textures.end()) return it->second.picture;
+    if (auto it = m_textures.find(ViewOf(file, width, height)); it != m_textures.end()) return it->second.picture;
     if (m_broken.contains(file)) return SpriteTexture{};
     return std::nullopt;
 }
@@ -79,10 +79,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
-    // What the frame does not show goes before its new pictures are made, not after: a
-    // scene's first frame would otherwise hold the last scene's textures and its own.
-    for (const Request& r : requests)
-        if (auto it = m_textures.find(KeyOf(*r.file, r.width, r.height)); it != m_textures.end()) it->second.lastUsed = m_frame;
+    // What the frame does not ask for goes before its new pictures are made, not after:
+    // a scene's first frame would otherwise hold the last scene's textures and its own.
     if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
     const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is

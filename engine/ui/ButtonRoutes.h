@@ -3,6 +3,7 @@
 // again when it goes away (a panel's routes from its template's buttons, for example), so
 // that no button is left calling an object that is gone.
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
         Add(button, Callback<>([button, owner, handler] {
             if (!button) return;
             auto keepAlive = owner->weak_from_this().lock();
-            std::invoke(handler, owner, button->Owner().Name());
+            const std::string name = button->Owner().Name();  // the handler may destroy the button
+            std::invoke(handler, owner, name);
         }));
     }
     // Takes every listener off the buttons that still exist.

@@ -4,6 +4,8 @@
 // and hit testing both walk this way, so they agree on places and on what is on top.
 // Drawing also follows the motion and press poses down the tree (WalkCanvasPosed); hit
 // testing does not, so that what moves never changes what a tap hits.
+#include <type_traits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/DrawPose.h"
@@ -21,10 +23,12 @@ struct NoPose {};
 
 template <bool Posed, class Carry, class Visit>
 void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried, float scale,
-                int screenHeight, Visit& visit) {
-    if (!object.ActiveSelf() || !object.IsAlive()) return;
-    Rect rect = UIRectIn(object, parentRect);
-    GroupState state = ApplyGroups(object, above);
+                int screenHeight, Visit& visit);
+
+// Visits `object` (its rectangle `rect` in reference units), then walks its children.
+template <bool Posed, class Carry, class Visit>
+void VisitThenChildren(const SceneObject& object, const Rect& rect, const GroupState& state, const Carry& carried,
+                       float scale, int screenHeight, Visit& visit) {
     Rect screen = ReferenceToScreen(rect, scale, screenHeight);
     if constexpr (Posed) {
         DrawPose pose = UIPoseOf(object, carried, screen, state, scale);
@@ -38,25 +42,21 @@ void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState ab
     }
 }
 
+template <bool Posed, class Carry, class Visit>
+void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried, float scale,
+                int screenHeight, Visit& visit) {
+    if (!object.ActiveSelf() || !object.IsAlive()) return;
+    VisitThenChildren<Posed>(object, UIRectIn(object, parentRect), ApplyGroups(object, above), carried, scale,
+                             screenHeight, visit);
+}
+
 template <bool Posed, class Visit>
 void WalkRootCanvas(const Canvas& canvas, Visit& visit) {
     const SceneObject& root = canvas.Owner();
-    int screenHeight = root.GetEngine().GetScreen().Height();
-    float scale = canvas.ScaleFactor();
     GroupState above = root.Parent() ? CombinedGroupState(*root.Parent()) : GroupState{};
-    GroupState state = ApplyGroups(root, above);
-    Rect rect = canvas.CanvasRect();
-    Rect screen = ReferenceToScreen(rect, scale, screenHeight);
-    if constexpr (Posed) {
-        DrawPose pose = UIPoseOf(root, DrawPose{}, screen, state, scale);
-        visit(root, screen, state, pose);
-        for (const SceneObject* child : root.Children())
-            WalkUITree<Posed>(*child, rect, state, pose, scale, screenHeight, visit);
-    } else {
-        visit(root, screen, state);
-        for (const SceneObject* child : root.Children())
-            WalkUITree<Posed>(*child, rect, state, NoPose{}, scale, screenHeight, visit);
-    }
+    using Carry = std::conditional_t<Posed, DrawPose, NoPose>;
+    VisitThenChildren<Posed>(root, canvas.CanvasRect(), ApplyGroups(root, above), Carry{}, canvas.ScaleFactor(),
+                             root.GetEngine().GetScreen().Height(), visit);
 }
 }  // namespace detail
 

@@ -1,6 +1,8 @@
 // Painting draw items on the offscreen software renderer: tints, alpha, text placement,
-// and frames that show nothing new.
+// frames that show nothing new, and a frame fitted into a window of another size.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,7 +61,7 @@ TEST_F(FrameRendererTest, ClearsTintsAndBlends) {
     std::vector<DrawItem> items{clear, Flat({0, 0, 100, 100}, Color::FromHex(0xFFFFFF)),
                                 Flat({0, 0, 50, 50}, Color::FromHex(0xFF0000, 0.5f)),
                                 Flat({150, 0, 50, 100}, Color::FromHex(0x00FF00, 0.0f))};
-    ASSERT_TRUE(renderer.Present(items, std::nullopt));
+    ASSERT_TRUE(renderer.Present(items));
     Picture p = Shot();
     EXPECT_TRUE(Near(p.At(75, 75), Hex(0xFFFFFF)));
     EXPECT_TRUE(Near(p.At(25, 25), Hex(0xFF8080), 2)) << "half red over white";
@@ -82,7 +84,7 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
     std::vector<DrawItem> items;
     for (const DrawItem& c : covers) items.push_back(Flat(c.screen, red));
     items.insert(items.end(), covers.begin(), covers.end());
-    ASSERT_TRUE(renderer.Present(items, std::nullopt));
+    ASSERT_TRUE(renderer.Present(items));
     Picture p = Shot();
     EXPECT_TRUE(Near(p.At(25, 12), Hex(0x9BE3B5)));
     EXPECT_TRUE(Near(p.At(75, 12), Hex(0xCD715A), 3)) << "half mint over red";
@@ -96,8 +98,7 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
 // made in the same frame or was before; under a see-through one it is. The pictures a
 // renderer rasterizes are the ones its cache folder keeps.
 TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pastelle-hidden-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = ProcessTestFolder("hidden");
     auto made = [&](const char* sprite, int width, int height) {
         std::string file = engine.GetResources().Load<Sprite>(sprite)->FilePath();
         std::ifstream in(file, std::ios::binary);
@@ -118,8 +119,8 @@ TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
         {
             FrameRenderer cached(window, kDefaultFontFile, folder.string());
             DrawItem cover = PictureItem("Board/Mint", {0, 0, 200, 100}, Color::FromHex(0xFFFFFF, c.coverAlpha));
-            if (c.coverMadeBefore) ASSERT_TRUE(cached.Present({cover}, std::nullopt));
-            ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", {20, 10, 160, 80}), cover}, std::nullopt));
+            if (c.coverMadeBefore) ASSERT_TRUE(cached.Present({cover}));
+            ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", {20, 10, 160, 80}), cover}));
         }  // its pictures are written once it is gone
         EXPECT_TRUE(made("Board/Mint", 200, 100)) << c.what;
         EXPECT_EQ(made("Board/Ring", 160, 80), c.ringMade) << c.what;
@@ -134,7 +135,7 @@ TEST_F(FrameRendererTest, APictureIsStretchedToFillItsRectangle) {
     DrawItem clear;
     clear.kind = DrawItem::Kind::Clear;
     clear.color = Color::FromHex(0xFFFFFF);
-    ASSERT_TRUE(renderer.Present({clear, PictureItem("Board/Ring", {0, 0, 200, 100})}, std::nullopt));
+    ASSERT_TRUE(renderer.Present({clear, PictureItem("Board/Ring", {0, 0, 200, 100})}));
     Picture p = Shot();
     // The ring's stroke runs 20 to 40 pixels in from each side, stretched twice as wide.
     EXPECT_TRUE(Near(p.At(30, 50), Hex(0x5B4B6B), 8));
@@ -161,7 +162,7 @@ TEST_F(FrameRendererTest, TextSitsWhereItsAlignmentSays) {
         label.text = &text;
         label.fontSize = 30;
         label.align = c.align;
-        renderer.Present({clear, label}, std::nullopt);
+        renderer.Present({clear, label});
         Picture p = Shot();
         int inkLeftTop = 0, inkElsewhere = 0;
         for (int y = 0; y < 100; ++y)
@@ -174,23 +175,44 @@ TEST_F(FrameRendererTest, TextSitsWhereItsAlignmentSays) {
 
 TEST_F(FrameRendererTest, AFrameLikeTheLastIsNotPaintedAgain) {
     std::vector<DrawItem> items{Flat({0, 0, 10, 10}, Color::FromHex(0xFF0000))};
-    EXPECT_TRUE(renderer.Present(items, std::nullopt));
-    EXPECT_FALSE(renderer.Present(items, std::nullopt));
+    EXPECT_TRUE(renderer.Present(items));
+    EXPECT_FALSE(renderer.Present(items));
     items[0].color = Color::FromHex(0x00FF00);
-    EXPECT_TRUE(renderer.Present(items, std::nullopt));
-    EXPECT_TRUE(renderer.Present(items, std::string("Ad"))) << "a notice changes the frame";
-    EXPECT_FALSE(renderer.Present(items, std::string("Ad")));
+    EXPECT_TRUE(renderer.Present(items));
+    window.FollowSize(100, 200);
+    EXPECT_TRUE(renderer.Present(items)) << "the game's screen turned";
 }
 
-TEST_F(FrameRendererTest, TheNoticeIsDrawnOverTheFrame) {
-    std::vector<DrawItem> items{Flat({0, 0, 200, 100}, Color::FromHex(0x8FD3FF))};
-    renderer.Present(items, std::string("Ad"));
+// A window of another size than the game's screen (resized by the user, full screen):
+// the frame is scaled to fit, centred, on the letterbox; screenshots keep the frame's own
+// size and pixels.
+TEST_F(FrameRendererTest, AWindowOfAnotherSizeShowsTheFrameFittedOnALetterbox) {
+    std::vector<DrawItem> items{Flat({0, 0, 100, 100}, Color::FromHex(0xFF8FAB)), Flat({100, 0, 100, 100}, Color::FromHex(0x9BE3B5))};
+    ASSERT_TRUE(renderer.Present(items));
+    SDL_SetWindowSize(window.Handle(), 400, 300);  // the frame shows 400 x 200, 50 px from the top
+    SDL_PumpEvents();
+    EXPECT_FALSE(renderer.Present(items)) << "shown again, not painted again";
+
+    int w = 0, h = 0;
+    window.OutputSize(w, h);
+    ASSERT_EQ(w, 400);
+    ASSERT_EQ(h, 300);
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4), 0) << SDL_GetError();
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+        return pastelle::test::Rgb{p[0], p[1], p[2]};
+    };
+    EXPECT_TRUE(Near(at(200, 20), Hex(0x2E2636))) << "letterbox above";
+    EXPECT_TRUE(Near(at(200, 280), Hex(0x2E2636))) << "letterbox below";
+    EXPECT_TRUE(Near(at(100, 150), Hex(0xFF8FAB))) << "left half, scaled";
+    EXPECT_TRUE(Near(at(300, 150), Hex(0x9BE3B5))) << "right half, scaled";
+
     Picture p = Shot();
-    // The box sits in the lower part of the screen, cream inside.
-    bool cream = false;
-    for (int x = 60; x < 140; ++x) cream = cream || Near(p.At(x, 75), Hex(0xFFF6E5));
-    EXPECT_TRUE(cream);
-    EXPECT_TRUE(Near(p.At(5, 5), Hex(0x8FD3FF)));
+    EXPECT_EQ(p.Width(), 200);
+    EXPECT_EQ(p.Height(), 100);
+    EXPECT_TRUE(Near(p.At(50, 50), Hex(0xFF8FAB)));
+    EXPECT_TRUE(Near(p.At(150, 50), Hex(0x9BE3B5)));
 }
 
 }  // namespace

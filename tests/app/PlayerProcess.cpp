@@ -38,10 +38,10 @@ fs::path FreshFolder() {
 }
 }  // namespace
 
-std::vector<JsonValue> PlayerRun::Events(const std::string& ev) const {
-    std::vector<JsonValue> out;
+std::vector<nlohmann::json> PlayerRun::Events(const std::string& ev) const {
+    std::vector<nlohmann::json> out;
     for (auto& line : trace)
-        if (line.Has("ev") && line["ev"].string == ev) out.push_back(line);
+        if (line.is_object() && line.value("ev", std::string()) == ev) out.push_back(line);
     return out;
 }
 
@@ -77,7 +77,9 @@ PlayerRun Run(const std::string& assets, const std::vector<std::string>& sceneAr
     std::istringstream lines(ReadAll(traceFile));
     for (std::string line; std::getline(lines, line);) {
         run.traceLines.push_back(line);
-        if (auto v = ParseJson(line)) run.trace.push_back(std::move(*v));
+        // Strict: no comments, nothing after the value, invalid UTF-8 refused.
+        nlohmann::json v = nlohmann::json::parse(line, nullptr, false);
+        if (!v.is_discarded()) run.trace.push_back(std::move(v));
     }
     return run;
 }

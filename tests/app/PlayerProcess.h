@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "JsonValue.h"
+#include <nlohmann/json.hpp>
 
 namespace pastelle::test {
 
@@ -13,11 +13,11 @@ struct PlayerRun {
     int exitStatus = -1;
     std::string errors;                  // standard error
     std::vector<std::string> traceLines;
-    std::vector<JsonValue> trace;        // the lines that are valid JSON
+    std::vector<nlohmann::json> trace;   // the lines that are valid JSON, read by a JSON library of its own
     std::filesystem::path folder;        // shots are written here
 
     // The trace lines of one kind, in order.
-    std::vector<JsonValue> Events(const std::string& ev) const;
+    std::vector<nlohmann::json> Events(const std::string& ev) const;
 };
 
 // Plays the fixture assets' scene `scene` headless with `script`; `extraArgs` go after.

@@ -39,14 +39,15 @@ TEST_F(BoardRun, EndsWellAndEveryTraceLineIsJsonWithFrameAndTime) {
     ASSERT_FALSE(Run().traceLines.empty());
     EXPECT_EQ(Run().trace.size(), Run().traceLines.size()) << "some trace lines are not valid JSON";
     for (auto& line : Run().trace) {
-        ASSERT_TRUE(line.Has("ev"));
-        EXPECT_EQ(line["f"].type, JsonValue::Type::Number) << line["ev"].string;
-        EXPECT_EQ(line["t"].type, JsonValue::Type::Number) << line["ev"].string;
+        ASSERT_TRUE(line.is_object());
+        ASSERT_TRUE(line.contains("ev"));
+        EXPECT_TRUE(line["f"].is_number_integer()) << line["ev"];
+        EXPECT_TRUE(line["t"].is_number()) << line["ev"];
     }
     ASSERT_EQ(Run().Events("scene").size(), 1u);
-    EXPECT_EQ(Run().Events("scene")[0]["name"].string, "Board");
+    EXPECT_EQ(Run().Events("scene")[0]["name"].get<std::string>(), "Board");
     ASSERT_EQ(Run().Events("quit").size(), 1u);
-    EXPECT_EQ(Run().trace.back()["ev"].string, "quit");
+    EXPECT_EQ(Run().trace.back()["ev"].get<std::string>(), "quit");
 }
 
 TEST_F(BoardRun, ScreenshotsShowWhatWasDrawn) {
@@ -104,14 +105,14 @@ TEST_F(BoardRun, DumpListsTheVisibleButtonsAndTogglesThenWhatElseIsDrawn) {
     auto ui = Run().Events("ui");
     ASSERT_EQ(ui.size(), std::size(expected));
     for (size_t i = 0; i < ui.size(); ++i) {
-        EXPECT_EQ(ui[i]["obj"].string, expected[i].obj);
-        EXPECT_EQ(ui[i]["kind"].string, expected[i].kind);
-        ASSERT_EQ(ui[i]["rect"].array.size(), 4u);
-        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ui[i]["rect"].array[k].number, expected[i].rect[k]) << expected[i].obj;
-        if (ui[i]["kind"].string == "button" || ui[i]["kind"].string == "toggle")
-            EXPECT_EQ(ui[i]["interactable"].boolean, expected[i].interactable);
+        EXPECT_EQ(ui[i]["obj"], expected[i].obj);
+        EXPECT_EQ(ui[i]["kind"], expected[i].kind);
+        ASSERT_EQ(ui[i]["rect"].size(), 4u);
+        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ui[i]["rect"][k].get<double>(), expected[i].rect[k]) << expected[i].obj;
+        if (ui[i]["kind"] == "button" || ui[i]["kind"] == "toggle")
+            EXPECT_EQ(ui[i]["interactable"].get<bool>(), expected[i].interactable);
         else
-            EXPECT_FALSE(ui[i].Has("interactable"));
+            EXPECT_FALSE(ui[i].contains("interactable"));
     }
 }
 
@@ -119,28 +120,28 @@ TEST_F(BoardRun, TapsReachOnlyWhatIsOnTop) {
     auto taps = Run().Events("tap");
     ASSERT_EQ(taps.size(), 3u);
     // The toggle's check mark is the topmost graphic; the click goes to its toggle.
-    EXPECT_EQ(taps[0]["target"].string, "Toggle_Open");
-    EXPECT_EQ(taps[0]["x"].number, 120);
-    EXPECT_EQ(taps[0]["y"].number, 260);
-    EXPECT_EQ(taps[0]["hit"].string, "Canvas/Toggle_Open/Check");
+    EXPECT_EQ(taps[0]["target"].get<std::string>(), "Toggle_Open");
+    EXPECT_EQ(taps[0]["x"].get<double>(), 120);
+    EXPECT_EQ(taps[0]["y"].get<double>(), 260);
+    EXPECT_EQ(taps[0]["hit"].get<std::string>(), "Canvas/Toggle_Open/Check");
     // Covered: the cover takes the tap.
-    EXPECT_EQ(taps[1]["target"].string, "Toggle_Covered");
-    EXPECT_EQ(taps[1]["hit"].string, "Canvas/Cover");
+    EXPECT_EQ(taps[1]["target"].get<std::string>(), "Toggle_Covered");
+    EXPECT_EQ(taps[1]["hit"].get<std::string>(), "Canvas/Cover");
     // Hidden: nothing is there.
-    EXPECT_TRUE(taps[2]["target"].IsNull());
-    EXPECT_TRUE(taps[2]["hit"].IsNull());
+    EXPECT_TRUE(taps[2]["target"].is_null());
+    EXPECT_TRUE(taps[2]["hit"].is_null());
 
     auto toggles = Run().Events("toggle");
     ASSERT_EQ(toggles.size(), 1u) << "only the open toggle may change";
-    EXPECT_EQ(toggles[0]["obj"].string, "Canvas/Toggle_Open");
-    EXPECT_FALSE(toggles[0]["value"].boolean);
-    EXPECT_GT(toggles[0]["f"].number, taps[0]["f"].number) << "a click comes in the frame after the tap";
+    EXPECT_EQ(toggles[0]["obj"].get<std::string>(), "Canvas/Toggle_Open");
+    EXPECT_FALSE(toggles[0]["value"].get<bool>());
+    EXPECT_GT(toggles[0]["f"].get<double>(), taps[0]["f"].get<double>()) << "a click comes in the frame after the tap";
 }
 
 TEST_F(BoardRun, TextsAreEscapedInTheTrace) {
     auto texts = Run().Events("text");
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]["text"].string, "你好 \"friend\"\na\\b");
+    EXPECT_EQ(texts[0]["text"].get<std::string>(), "你好 \"friend\"\na\\b");
     auto raw = std::find_if(Run().traceLines.begin(), Run().traceLines.end(),
                             [](const std::string& l) { return l.find("\"ev\":\"text\"") != std::string::npos; });
     ASSERT_NE(raw, Run().traceLines.end());
@@ -150,10 +151,10 @@ TEST_F(BoardRun, TextsAreEscapedInTheTrace) {
 TEST_F(BoardRun, SoundsAreTraced) {
     auto audio = Run().Events("audio");
     ASSERT_FALSE(audio.empty());
-    EXPECT_EQ(audio[0]["src"].string, "Music");
-    EXPECT_EQ(audio[0]["op"].string, "play");
-    EXPECT_EQ(audio[0]["clip"].string, "Board/Beep");
-    EXPECT_FALSE(audio[0]["loop"].boolean);
+    EXPECT_EQ(audio[0]["src"].get<std::string>(), "Music");
+    EXPECT_EQ(audio[0]["op"].get<std::string>(), "play");
+    EXPECT_EQ(audio[0]["clip"].get<std::string>(), "Board/Beep");
+    EXPECT_FALSE(audio[0]["loop"].get<bool>());
 }
 
 TEST(PlayerScript, StopsAtWhatItCannotDo) {
@@ -198,11 +199,11 @@ TEST(PlayerScript, HostCommandsReachTheAdComponentByName) {
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     auto messages = run.Events("message");
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0]["obj"].string, "AdEmpty");
-    EXPECT_EQ(messages[0]["method"].string, "ReceiveRewardFromAndroid");
-    EXPECT_EQ(messages[0]["arg"].string, "Reward for you");
-    EXPECT_EQ(messages[1]["method"].string, "SetAdTagToTrue");
-    EXPECT_EQ(messages[1]["arg"].string, "");
+    EXPECT_EQ(messages[0]["obj"].get<std::string>(), "AdEmpty");
+    EXPECT_EQ(messages[0]["method"].get<std::string>(), "ReceiveRewardFromAndroid");
+    EXPECT_EQ(messages[0]["arg"].get<std::string>(), "Reward for you");
+    EXPECT_EQ(messages[1]["method"].get<std::string>(), "SetAdTagToTrue");
+    EXPECT_EQ(messages[1]["arg"].get<std::string>(), "");
     std::filesystem::remove_all(run.folder);
 }
 
@@ -228,10 +229,10 @@ frames 2
 )";
     PlayerRun run = RunPlayer("Game-Tovarin", kEggRound, {"--assets", PASTELLE_ASSETS_DIR});
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
-    for (auto& error : run.Events("error")) ADD_FAILURE() << error["msg"].string;
+    for (auto& error : run.Events("error")) ADD_FAILURE() << error["msg"].get<std::string>();
     std::vector<std::string> scenes, asked;
-    for (auto& e : run.Events("scene")) scenes.push_back(e["name"].string);
-    for (auto& e : run.Events("host")) asked.push_back(e["method"].string);
+    for (auto& e : run.Events("scene")) scenes.push_back(e["name"].get<std::string>());
+    for (auto& e : run.Events("host")) asked.push_back(e["method"].get<std::string>());
     EXPECT_EQ(scenes, (std::vector<std::string>{"Game-Tovarin", "Game-Pastelle", "Game-Tovarin"}));
     const std::vector<std::string> expected{
         "ADShowNative",                                                      // the end panel opens
@@ -241,6 +242,33 @@ frames 2
     };
     EXPECT_EQ(asked, expected);
     std::filesystem::remove_all(run.folder);
+}
+
+// The simulated host's pages cover the game: a script closes them by name, and a tap on
+// the game under one stops the run, naming what covers it.
+TEST(PlayerScript, TheSimulatedHostsViewsAreTappedByName) {
+    const std::vector<std::string> game{"--assets", PASTELLE_ASSETS_DIR, "--host", "sim"};
+    PlayerRun covered = RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\nshot page.png\ntap Button_Pastelle\n", game);
+    EXPECT_EQ(covered.exitStatus, 1);
+    EXPECT_NE(covered.errors.find("test.script:4: tap: 'Button_Pastelle' is covered by Host/Page"), std::string::npos) << covered.errors;
+    Picture page(covered.folder / "page.png");
+    EXPECT_TRUE(Near(page.At(270, 900), Hex(0xFFF6E5))) << "the privacy page covers the screen";
+    std::filesystem::remove_all(covered.folder);
+
+    PlayerRun closed = RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\ndump\ntap Host/Close\ntap Button_Pastelle\nframes 2\n", game);
+    ASSERT_EQ(closed.exitStatus, 0) << closed.errors;
+    auto ui = closed.Events("ui");
+    ASSERT_FALSE(ui.empty());
+    EXPECT_EQ(ui.back()["obj"], "Host/Close") << "dump lists the page's close button after the game's buttons";
+    auto taps = closed.Events("tap");
+    ASSERT_EQ(taps.size(), 3u);
+    EXPECT_EQ(taps[1]["target"], "Host/Close");
+    EXPECT_EQ(taps[1]["hit"], "Host/Close");
+    EXPECT_EQ(taps[2]["hit"], "UIRoot/BOTTOM/Panel_Start/Button_Pastelle") << "the game has its taps again";
+    bool sticker = false;
+    for (auto& g : closed.Events("group")) sticker = sticker || (g["obj"] == "UIRoot/BOTTOM/Panel_Background" && g["alpha"] == 1);
+    EXPECT_TRUE(sticker);
+    std::filesystem::remove_all(closed.folder);
 }
 
 TEST(PlayerOptionsRun, BadOptionsAndMissingScenesStopBeforePlaying) {

@@ -10,7 +10,7 @@ TEST(PlayerWithJavaHost, TheHubsPrivacyButtonReachesTheJavaActivity) {
                          {"--assets", PASTELLE_ASSETS_DIR, "--host", "java"});
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     std::vector<std::pair<std::string, bool>> calls;
-    for (auto& e : run.Events("host")) calls.emplace_back(e["method"].string, e["ok"].boolean);
+    for (auto& e : run.Events("host")) calls.emplace_back(e["method"].get<std::string>(), e["ok"].get<bool>());
     EXPECT_EQ(calls, (std::vector<std::pair<std::string, bool>>{{"YinSiZhengCe", true}, {"ADShowNative", true}}));
     // The activity's own record, written on its way in; it keeps standard output for the trace.
     auto privacy = run.errors.find("host activity: YinSiZhengCe()\n");

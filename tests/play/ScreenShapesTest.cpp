@@ -123,11 +123,12 @@ Played Play(int width, int height) {
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     Played played;
     double frame = -1;
-    for (const JsonValue& line : run.Events("ui")) {
-        if (line["f"].number != frame) played.dumps.emplace_back();
-        frame = line["f"].number;
-        const auto& r = line["rect"].array;
-        played.dumps.back().push_back({line["obj"].string, line["kind"].string, r[0].number, r[1].number, r[2].number, r[3].number});
+    for (const nlohmann::json& line : run.Events("ui")) {
+        if (line["f"].get<double>() != frame) played.dumps.emplace_back();
+        frame = line["f"].get<double>();
+        const auto& r = line["rect"];
+        played.dumps.back().push_back({line["obj"].get<std::string>(), line["kind"].get<std::string>(), r[0].get<double>(),
+                                       r[1].get<double>(), r[2].get<double>(), r[3].get<double>()});
     }
     for (const Screen& s : kScreens) played.shots.emplace_back(run.folder / s.shot);
     std::filesystem::remove_all(run.folder);

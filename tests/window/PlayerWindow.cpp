@@ -1,0 +1,281 @@
+#include "PlayerWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/ProcessTestFolder.h"
+
+extern char** environ;
+
+namespace pastelle::test {
+namespace {
+namespace fs = std::filesystem;
+
+fs::path FreshFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
+    fs::path folder = ProcessTestFolder("window") / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// A dump every 6 frames (a tenth of a second) for far longer than any test.
+std::string DumpingScript() {
+    std::string s;
+    for (int i = 0; i < 6000; ++i) s += "dump\nframes 6\n";
+    return s;
+}
+
+// An X error (a window that went away under a request) fails the wait that follows,
+// not the whole test program, as Xlib's own handler would.
+int KeepGoing(Display*, XErrorEvent*) { return 0; }
+
+bool Matches(const std::string& obj, const std::string& name) {
+    return obj == name || (obj.size() > name.size() && obj.ends_with(name) && obj[obj.size() - name.size() - 1] == '/');
+}
+}  // namespace
+
+PlayerWindow::PlayerWindow(const std::string& display, const std::string& scriptHead, const std::vector<std::string>& extra)
+    : m_folder(FreshFolder()) {
+    m_display = XOpenDisplay(display.c_str());
+    if (!m_display) throw std::runtime_error("cannot open the X display " + display);
+    XSetErrorHandler(&KeepGoing);
+    m_manager.emplace(m_display, kUsableHeight);
+
+    fs::path script = m_folder / "dump.script";
+    std::ofstream(script) << scriptHead << DumpingScript();
+    std::vector<std::string> args{PASTELLE_PLAYER, "--assets", PASTELLE_ASSETS_DIR, "--script", script.string(),
+                                  "--trace", (m_folder / "trace.jsonl").string(), "--shot-dir", m_folder.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env{"DISPLAY=" + display};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("DISPLAY=") && !std::string_view(*e).starts_with("WAYLAND_DISPLAY=")) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (m_folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int spawned = posix_spawn(&m_pid, PASTELLE_PLAYER, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " PASTELLE_PLAYER);
+    if (!WaitUntil([&] { return (m_window = FindWindow()) != 0 && !Trace().empty(); }, 30))
+        throw std::runtime_error("the player's window did not show");
+}
+
+PlayerWindow::~PlayerWindow() {
+    if (!Exited()) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    XCloseDisplay(m_display);
+    if (!::testing::Test::HasFailure()) fs::remove_all(m_folder);
+}
+
+unsigned long PlayerWindow::FindWindow() {
+    Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    Window root = DefaultRootWindow(m_display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(m_display, root, &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type;
+        int format;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(m_display, children[i], &a) || a.map_state != IsViewable) continue;
+        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+            data && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == m_pid)
+            found = children[i];
+        if (data) XFree(data);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+WindowBox PlayerWindow::Box() {
+    m_manager->Pump();
+    XWindowAttributes a;
+    XGetWindowAttributes(m_display, m_window, &a);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+}
+
+int PlayerWindow::ScreenWidth() const { return DisplayWidth(m_display, DefaultScreen(m_display)); }
+int PlayerWindow::ScreenHeight() const { return DisplayHeight(m_display, DefaultScreen(m_display)); }
+
+bool PlayerWindow::WaitUntil(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        m_manager->Pump();
+        ReadTrace();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+const std::vector<nlohmann::json>& PlayerWindow::Trace() {
+    ReadTrace();
+    return m_trace;
+}
+
+void PlayerWindow::ReadTrace() {
+    std::ifstream in(m_folder / "trace.jsonl", std::ios::binary);
+    if (!in) return;
+    in.seekg(std::streamoff(m_read));
+    std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    m_read += chunk.size();
+    m_partial += chunk;
+    size_t start = 0;
+    for (size_t nl; (nl = m_partial.find('\n', start)) != std::string::npos; start = nl + 1) {
+        nlohmann::json line = nlohmann::json::parse(m_partial.substr(start, nl - start), nullptr, false);
+        EXPECT_FALSE(line.is_discarded()) << m_partial.substr(start, nl - start);
+        if (!line.is_discarded()) m_trace.push_back(std::move(line));
+    }
+    m_partial.erase(0, start);
+}
+
+long long PlayerWindow::LastFrame() const { return m_trace.empty() ? 0 : m_trace.back().value("f", 0LL); }
+
+nlohmann::json PlayerWindow::Find(const std::string& name) {
+    nlohmann::json found;
+    // A dump that began two frames or more after the last thing done.
+    long long after = m_actedAt + 2;
+    bool ok = WaitUntil([&] {
+        long long dumpFrame = -1;
+        found = nullptr;
+        for (auto it = m_trace.rbegin(); it != m_trace.rend(); ++it) {
+            if ((*it)["ev"] != "ui") {
+                if (dumpFrame >= 0) break;
+                continue;
+            }
+            long long f = (*it)["f"];
+            if (dumpFrame >= 0 && f != dumpFrame) break;
+            dumpFrame = f;
+            if (f <= after) return false;
+            if (Matches((*it)["obj"], name) && (*it)["interactable"] == true) found = *it;
+        }
+        return !found.is_null();
+    });
+    if (!ok) throw std::runtime_error("nothing on the screen is called '" + name + "'");
+    return found;
+}
+
+void PlayerWindow::ClickFrame(float fx, float fy, int frameWidth, int frameHeight) {
+    // The window's fit, worked out here on its own: scaled to fit, centred.
+    WindowBox b = Box();
+    double scale = std::min(double(b.width) / frameWidth, double(b.height) / frameHeight);
+    double left = (b.width - frameWidth * scale) / 2, top = (b.height - frameHeight * scale) / 2;
+    int x = b.x + int(left + fx * scale), y = b.y + int(top + fy * scale);
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, 0);
+    XTestFakeButtonEvent(m_display, 1, True, 0);
+    XTestFakeButtonEvent(m_display, 1, False, 30);
+    XFlush(m_display);
+    ReadTrace();
+    m_actedAt = LastFrame();
+}
+
+void PlayerWindow::Click(const std::string& name) {
+    nlohmann::json ui = Find(name);
+    // The frame's size is the game's screen, 540 x 960 turned the way the game last asked.
+    bool landscape = false;
+    for (auto it = m_trace.rbegin(); it != m_trace.rend(); ++it)
+        if ((*it)["ev"] == "orientation" && (*it)["value"] != "AutoRotation") {
+            landscape = (*it)["value"].get<std::string>().starts_with("Landscape");
+            break;
+        }
+    int fw = landscape ? 960 : 540, fh = landscape ? 540 : 960;
+    const auto& r = ui["rect"];
+    ClickFrame(float(r[0].get<double>() + r[2].get<double>() / 2), float(r[1].get<double>() + r[3].get<double>() / 2), fw, fh);
+}
+
+void PlayerWindow::Key(const char* keysym, const char* modifier) {
+    KeyCode mod = modifier ? XKeysymToKeycode(m_display, XStringToKeysym(modifier)) : 0;
+    KeyCode key = XKeysymToKeycode(m_display, XStringToKeysym(keysym));
+    if (mod) XTestFakeKeyEvent(m_display, mod, True, 0);
+    XTestFakeKeyEvent(m_display, key, True, 0);
+    XTestFakeKeyEvent(m_display, key, False, 20);
+    if (mod) XTestFakeKeyEvent(m_display, mod, False, 20);
+    XFlush(m_display);
+    ReadTrace();
+    m_actedAt = LastFrame();
+}
+
+void PlayerWindow::Resize(int width, int height) {
+    XResizeWindow(m_display, m_window, unsigned(width), unsigned(height));
+    XFlush(m_display);
+    ReadTrace();
+    m_actedAt = LastFrame();
+}
+
+void PlayerWindow::Move(int x, int y) {
+    XMoveWindow(m_display, m_window, x, y);
+    XFlush(m_display);
+    ReadTrace();
+    m_actedAt = LastFrame();
+}
+
+void PlayerWindow::Hide() {
+    XUnmapWindow(m_display, m_window);
+    XFlush(m_display);
+}
+
+void PlayerWindow::Show() {
+    XMapWindow(m_display, m_window);
+    XFlush(m_display);
+    ReadTrace();
+    m_actedAt = LastFrame();
+}
+
+Picture PlayerWindow::Screenshot() {
+    WindowBox b = Box();
+    XImage* image = XGetImage(m_display, m_window, 0, 0, unsigned(b.width), unsigned(b.height), AllPlanes, ZPixmap);
+    if (!image) return Picture(0, 0, {});
+    std::vector<uint8_t> rgba(size_t(b.width) * size_t(b.height) * 4);
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            unsigned long p = XGetPixel(image, x, y);
+            uint8_t* o = &rgba[(size_t(y) * size_t(b.width) + size_t(x)) * 4];
+            o[0] = uint8_t((p & image->red_mask) >> 16);
+            o[1] = uint8_t((p & image->green_mask) >> 8);
+            o[2] = uint8_t(p & image->blue_mask);
+            o[3] = 255;
+        }
+    XDestroyImage(image);
+    return Picture(b.width, b.height, std::move(rgba));
+}
+
+bool PlayerWindow::Exited() {
+    if (m_status >= 0) return true;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+}
+
+}  // namespace pastelle::test

@@ -1,0 +1,88 @@
+#pragma once
+// The real player in a real window of a test's X server, driven by real X input events
+// (the XTest extension), seen through its trace and X screenshots of its window.
+//
+// The player runs a script that only lists the buttons on the screen ("dump") every few
+// frames; the test reads the trace as it grows to find where a button is, and clicks
+// its centre through the window's fit of the frame, as a user would.
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "MiniWindowManager.h"
+#include "Picture.h"
+
+namespace pastelle::test {
+
+struct WindowBox {
+    int x = 0, y = 0, width = 0, height = 0;  // on the screen, without decorations
+};
+
+class PlayerWindow {
+public:
+    // Starts the player on `display` with the game's assets and `args` added; its script
+    // begins with `scriptHead` (e.g. "host SetAdTagToTrue\n").
+    PlayerWindow(const std::string& display, const std::string& scriptHead = {}, const std::vector<std::string>& args = {});
+    ~PlayerWindow();
+    PlayerWindow(const PlayerWindow&) = delete;
+    PlayerWindow& operator=(const PlayerWindow&) = delete;
+
+    WindowBox Box();
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+    int UsableHeight() const { return kUsableHeight; }
+
+    // The latest dump's line for the visible element whose path is `name` or ends with
+    // "/name", from a dump made after everything done so far; waits for one.
+    nlohmann::json Find(const std::string& name);
+    // Clicks the centre of what Find gives, at the window point the frame shows it.
+    void Click(const std::string& name);
+    // Clicks a frame point (the game's screen pixels), mapped through the window's fit
+    // of a frame of frameWidth × frameHeight.
+    void ClickFrame(float x, float y, int frameWidth, int frameHeight);
+    void Key(const char* keysym, const char* modifier = nullptr);
+
+    void Resize(int width, int height);
+    void Move(int x, int y);
+    void Hide();
+    void Show();
+
+    // The window's pixels.
+    Picture Screenshot();
+
+    // Waits, handling the X server meanwhile, until `done` holds (or fails the test
+    // after `seconds`); returns whether it held.
+    bool WaitUntil(const std::function<bool()>& done, double seconds = 20);
+    // Trace lines so far.
+    const std::vector<nlohmann::json>& Trace();
+    bool Exited();
+    int ExitStatus() const { return m_status; }
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+private:
+    static constexpr int kUsableHeight = 984;  // the work area: a 40-row panel at the bottom
+    unsigned long FindWindow();
+    void ReadTrace();
+    // The frame number of the last trace line read.
+    long long LastFrame() const;
+
+    std::filesystem::path m_folder;
+    _XDisplay* m_display = nullptr;
+    std::optional<MiniWindowManager> m_manager;
+    pid_t m_pid = -1;
+    int m_status = -1;
+    unsigned long m_window = 0;  // the X window's id
+    std::vector<nlohmann::json> m_trace;
+    std::string m_partial;
+    size_t m_read = 0;
+    long long m_actedAt = 0;  // the frame of the last thing done to the window
+};
+
+}  // namespace pastelle::test

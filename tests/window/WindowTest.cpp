@@ -1,0 +1,272 @@
+// The player in a real window of an X server of the test's own, driven by real X input:
+// both games played by clicks, the window turning with the game, resized and full
+// screen, the simulated host's views, a hidden window, and what the window shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "PlayerProcess.h"
+#include "PlayerWindow.h"
+#include "XServer.h"
+
+namespace pastelle::test {
+namespace {
+using namespace std::chrono_literals;
+
+constexpr uint32_t kLetterbox = 0x2E2636;
+
+class WindowPlay : public ::testing::Test {
+protected:
+    void Start(const std::string& scriptHead = {}) { player.emplace(x.Display(), scriptHead); }
+    PlayerWindow& P() { return *player; }
+
+    // The last group change of the panel whose path ends with `panel` left it showing.
+    bool Shows(const std::string& panel) {
+        const auto& trace = P().Trace();
+        for (auto it = trace.rbegin(); it != trace.rend(); ++it)
+            if ((*it)["ev"] == "group" && (*it)["obj"].get<std::string>().ends_with("/" + panel)) return (*it)["alpha"].get<double>() > 0;
+        return false;
+    }
+    void WaitShows(const std::string& panel) { EXPECT_TRUE(P().WaitUntil([&] { return Shows(panel); })) << panel << " never showed"; }
+    // Clicks a button and waits for the panel it opens.
+    void Go(const std::string& button, const std::string& panel) {
+        P().Click(button);
+        WaitShows(panel);
+    }
+    bool Has(const std::string& ev, const std::string& key, const std::string& part) {
+        for (const auto& line : P().Trace())
+            if (line["ev"] == ev && line.contains(key) && line[key].is_string() && line[key].get<std::string>().find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    // Wholly inside the display's usable area.
+    void ExpectOnDisplay(const WindowBox& b, const char* when) {
+        EXPECT_GE(b.x, 0) << when;
+        EXPECT_GE(b.y, 0) << when;
+        EXPECT_LE(b.x + b.width, P().ScreenWidth()) << when;
+        EXPECT_LE(b.y + b.height, P().UsableHeight()) << when;
+    }
+    void WaitTurned(bool landscape) {
+        EXPECT_TRUE(P().WaitUntil([&] {
+            WindowBox b = P().Box();
+            return (b.width > b.height) == landscape;
+        })) << (landscape ? "the window did not turn to landscape" : "the window did not turn back to portrait");
+        Settle();
+    }
+    // Until the window has kept its place and size for a while: a move and a resize
+    // reach the X server one after the other.
+    void Settle() {
+        WindowBox last = P().Box();
+        auto since = std::chrono::steady_clock::now();
+        P().WaitUntil([&] {
+            WindowBox b = P().Box();
+            if (b.x != last.x || b.y != last.y || b.width != last.width || b.height != last.height) {
+                last = b;
+                since = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - since > 300ms;
+        });
+    }
+
+    XServer x{1280, 1024};
+    std::optional<PlayerWindow> player;
+};
+
+TEST_F(WindowPlay, TheStickerGameIsPlayedByClicksToItsEndAndBack) {
+    Start();
+    WaitShows("Panel_Start");
+    Go("Button_Pastelle", "Panel_Background");
+    // The native advertisement's banner comes up; it never sits on a button, so every
+    // click below still reaches the game.
+    EXPECT_NO_THROW(P().Find("Host/Banner"));
+    for (const char* name : {"Item_Background6", "Button_Sticker"}) P().Click(name);
+    WaitShows("Panel_Sticker");
+    for (const char* name : {"Button_Select1", "Item_Animal1", "Button_Select2", "Item_Fruit2", "Button_Save"}) P().Click(name);
+    WaitShows("Panel_End");
+    Go("Button_Back", "Panel_Sticker");
+    Go("Button_Back", "Panel_Background");
+    Go("Button_Back", "Panel_Start");
+    EXPECT_FALSE(Has("error", "msg", "")) << "no error escaped";
+}
+
+TEST_F(WindowPlay, TheEggGameTurnsTheWindowAboutItsCentreAndBack) {
+    Start();
+    WaitShows("Panel_Start");
+    Settle();
+    WindowBox portrait = P().Box();
+    EXPECT_EQ(portrait.width, 540);
+    EXPECT_EQ(portrait.height, 960);
+    ExpectOnDisplay(portrait, "at the start");
+    P().Click("Button_Egg");
+    WaitTurned(true);
+    WindowBox landscape = P().Box();
+    EXPECT_EQ(landscape.width, 960);
+    EXPECT_EQ(landscape.height, 540);
+    EXPECT_NEAR(landscape.x + landscape.width / 2.0, portrait.x + portrait.width / 2.0, 1.5) << "turned about its centre";
+    EXPECT_NEAR(landscape.y + landscape.height / 2.0, portrait.y + portrait.height / 2.0, 1.5) << "turned about its centre";
+    ExpectOnDisplay(landscape, "turned to landscape");
+
+    WaitShows("Panel-Start");
+    Go("Button-StartGame", "Panel-Game1");
+    for (int page = 0; page < 3; ++page) {
+        P().Click("Btn-Item (1)");
+        P().Click("Button-Next");
+    }
+    WaitShows("Panel-Game2");
+    for (int page = 0; page < 4; ++page) P().Click("Button-Next");
+    Go("Button-Finish", "Panel-End");
+    Go("Button-BackToStart", "Panel-Start");
+    P().Click("Button-BackToStart");
+    WaitTurned(false);
+    WaitShows("Panel_Start");
+    WindowBox back = P().Box();
+    EXPECT_EQ(back.width, 540);
+    EXPECT_EQ(back.height, 960);
+    EXPECT_NEAR(back.x, portrait.x, 1);
+    EXPECT_NEAR(back.y, portrait.y, 1);
+    Go("Button_Pastelle", "Panel_Background");
+}
+
+TEST_F(WindowPlay, AWindowTurnedNearTheDisplaysEdgeStaysOnTheDisplay) {
+    Start();
+    WaitShows("Panel_Start");
+    P().Move(700, 20);
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().x == 700; }));
+    P().Click("Button_Egg");
+    WaitTurned(true);
+    ExpectOnDisplay(P().Box(), "turned beside the right edge");
+    EXPECT_EQ(P().Box().x + P().Box().width, P().ScreenWidth()) << "moved in only as far as needed";
+    WaitShows("Panel-Start");
+    Go("Button-StartGame", "Panel-Game1");
+}
+
+TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
+    Start();
+    WaitShows("Panel_Start");
+    P().Resize(900, 700);
+    // 540 x 960 scaled to 394 x 700, centred: letterbox left and right.
+    Picture shown(0, 0, {});
+    EXPECT_TRUE(P().WaitUntil([&] {
+        shown = P().Screenshot();
+        return shown.Width() == 900 && Near(shown.At(20, 350), Hex(kLetterbox), 4) && Near(shown.At(880, 350), Hex(kLetterbox), 4);
+    })) << "no letterbox: " << shown.Width() << " wide, " << shown.At(20, 350).r << "," << shown.At(20, 350).g << "," << shown.At(20, 350).b;
+    EXPECT_FALSE(Near(shown.At(450, 350), Hex(kLetterbox), 4)) << "the frame in the middle";
+    Go("Button_Pastelle", "Panel_Background");
+
+    P().Key("F11");
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "F11 makes the window full screen";
+    EXPECT_EQ(P().Box().height, P().ScreenHeight());
+    Go("Button_Back", "Panel_Start");
+    P().Key("Return", "Alt_L");
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == 900; })) << "Alt+Enter leaves full screen";
+    P().Key("Return", "Alt_L");
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "Alt+Enter makes it full screen";
+    Go("Button_Egg", "Panel-Start");
+    Go("Button-StartGame", "Panel-Game1");
+
+    P().Key("Escape");
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width < P().ScreenWidth(); })) << "Esc leaves full screen";
+    EXPECT_FALSE(P().Exited()) << "and does not quit yet";
+    P().Key("Escape");
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Exited(); })) << "Esc in a window quits";
+    EXPECT_EQ(P().ExitStatus(), 0);
+}
+
+TEST_F(WindowPlay, AWindowLeavingFullScreenComesBackTurnedAsTheGameTurnedMeanwhile) {
+    Start();
+    WaitShows("Panel_Start");
+    Settle();
+    WindowBox portrait = P().Box();
+    P().Key("F11");
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); }));
+    Go("Button_Egg", "Panel-Start");
+    EXPECT_EQ(P().Box().width, P().ScreenWidth()) << "full screen stays full screen when the game turns";
+    P().Key("F11");
+    WaitTurned(true);
+    WindowBox landscape = P().Box();
+    EXPECT_EQ(landscape.width, 960);
+    EXPECT_EQ(landscape.height, 540);
+    EXPECT_NEAR(landscape.x + landscape.width / 2.0, portrait.x + portrait.width / 2.0, 1.5);
+    ExpectOnDisplay(landscape, "back from full screen");
+    Go("Button-StartGame", "Panel-Game1");
+}
+
+TEST_F(WindowPlay, TheHostsViewsShowOverTheGameAndCloseByClicks) {
+    Start("host SetAdTagToTrue\n");
+    WaitShows("Panel_Start");
+    // The privacy policy: a page over the whole screen, with its close button.
+    P().Click("Button_Privacy");
+    P().Find("Host/Close");
+    Picture page = P().Screenshot();
+    EXPECT_TRUE(Near(page.At(270, 900), Hex(0xFFF6E5), 4)) << "the page covers the game";
+    P().Click("Host/Close");
+    Go("Button_Pastelle", "Panel_Background");
+    Go("Button_Back", "Panel_Start");
+
+    // The rewarded advertisement: a video with a count, then "Reward"; closed early, a failure.
+    Go("Button_Egg", "Panel-Start");
+    Go("Button-StartGame", "Panel-Game1");
+    for (int page = 0; page < 2; ++page) P().Click("Button-Next");
+    Go("Button-Next", "Panel-Game2");
+    P().Click("Button-lock1");
+    P().Click("Button_Yes");
+    P().Find("Host/Close");
+    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "Reward"); }, 15)) << "the video answers at the end of its count";
+    P().Click("Host/Close");
+    EXPECT_TRUE(P().WaitUntil([&] { return Has("active", "obj", "Button-lock1"); })) << "the reward opened the lock";
+
+    P().Click("Button-lock0");
+    P().Click("Button_Yes");
+    P().Click("Host/Close");
+    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "fail"); })) << "closed early, the video answers a failure";
+    P().Click("Button-Next");
+    EXPECT_FALSE(Has("error", "msg", ""));
+}
+
+TEST_F(WindowPlay, AHiddenWindowStandsTheGameStillAndItGoesOnWhereItWas) {
+    Start();
+    WaitShows("Panel_Start");
+    P().Find("Button_Pastelle");
+    double before = P().Trace().back()["t"];
+    P().Hide();
+    std::this_thread::sleep_for(1500ms);
+    size_t linesWhileHidden = P().Trace().size();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(P().Trace().size(), linesWhileHidden) << "no frame ran while the window was hidden";
+    P().Show();
+    Go("Button_Pastelle", "Panel_Background");
+    double after = P().Trace().back()["t"];
+    EXPECT_LT(after - before, 1.5) << "the game's clock stood still while hidden";
+}
+
+TEST_F(WindowPlay, TheWindowShowsWhatAHeadlessRunDraws) {
+    Start();
+    WaitShows("Panel_Start");
+    std::this_thread::sleep_for(2s);
+    Picture window = P().Screenshot();
+    PlayerRun headless = RunPlayer("Game-Pastelle", "wait 2\nshot start.png\n", {"--assets", PASTELLE_ASSETS_DIR, "--host", "sim"});
+    ASSERT_EQ(headless.exitStatus, 0) << headless.errors;
+    Picture reference(headless.folder / "start.png");
+    ASSERT_EQ(window.Width(), reference.Width());
+    ASSERT_EQ(window.Height(), reference.Height());
+    // The window's renderer (OpenGL where there is one) blends and filters a little
+    // differently, along the edges of scaled pictures: a few pixels differ plainly, none
+    // by much on the whole; a frame shown shifted, scaled or stale differs everywhere.
+    long long far = 0, total = 0;
+    double sum = 0;
+    for (int y = 0; y < reference.Height(); ++y)
+        for (int x = 0; x < reference.Width(); ++x) {
+            Rgb a = window.At(x, y), b = reference.At(x, y);
+            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            sum += d;
+            far += d > 24;
+            ++total;
+        }
+    EXPECT_LT(sum / total, 2.0) << "mean difference per pixel";
+    EXPECT_LT(double(far) / total, 0.03) << "share of pixels that differ plainly";
+    std::filesystem::remove_all(headless.folder);
+}
+
+}  // namespace
+}  // namespace pastelle::test

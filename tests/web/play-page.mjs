@@ -10,9 +10,10 @@
 // picture of the game must match the player's within a small tolerance (both with reduced
 // motion, so that the game comes to rest and the pictures are of the same moment). Where
 // the page chooses the screen, it is of the viewport's shape and the game fills the
-// viewport, with no band of the page's colour at an edge. The start menu must show, the turning invitation must show
-// while the phone is held the wrong way, the page's host must show its views and answer
-// through the game's send-message entry, and no error may reach the browser's console.
+// viewport, with no band of the page's colour at an edge. The start menu must show, the
+// turning invitation must show while the phone is held the wrong way, the page's host must
+// show its views and answer through the game's send-message entry, and no error may reach
+// the browser's console.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';

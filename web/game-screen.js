@@ -7,9 +7,9 @@
 // The shapes the game is laid out for, long side over short: from near-square tablets
 // (10:9) to the longest phones (21:9). A viewport beyond them gets the nearest one.
 const GAME_SHAPES = { squarest: 10 / 9, longest: 21 / 9 };
-// The short side in pixels. More than this makes the page's first frame slower than a
-// child should wait (every picture is rasterized for its size on the page's one thread),
-// and the browser's scaling of the canvas to the device's pixels stays smooth.
+// The short side in pixels, whatever the device's: every picture is rasterized for the
+// size it is drawn at, on the page's one thread, and already 720 across makes the first
+// frame about a third of a second slower. The browser scales the canvas to the device.
 const SHORT_SIDE = 540;
 const LARGEST_SIDE = 8192;
 

@@ -10,8 +10,8 @@
 
 namespace eng::sdl {
 
-std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int width, int height, int bands,
-                                                   const PictureCache& cache) {
+std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int width, int height, const PictureCut& cut,
+                                                   int bands, const PictureCache& cache) {
     if (bands < 2) return nullptr;
     size_t size = 0;
     void* data = SDL_LoadFile(file.c_str(), &size);
@@ -19,6 +19,15 @@ std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int 
     std::unique_ptr<BandedPicture> p(new BandedPicture());
     p->m_source.assign(static_cast<const char*>(data), size);
     SDL_free(data);
+    if (!cut.Whole()) {
+        // The cut drawn as a picture of its own, as SpriteTextures rasterizes it whole.
+        auto part = SvgBands::Cut(p->m_source, width, height, cut);
+        if (!part) return nullptr;
+        p->m_source = std::move(part->source);
+        p->m_made = part->cut;
+        width = p->m_made.width;
+        height = p->m_made.height;
+    }
     p->m_entry = PictureCache::EntryName(p->m_source, width, height);
     if (cache.Has(p->m_entry)) return nullptr;
     p->m_cut = SvgBands::Of(p->m_source, width, height);

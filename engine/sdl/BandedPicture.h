@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/PictureCut.h"
 #include "engine/sdl/SvgBands.h"
 #include "engine/sdl/VisibleArea.h"
 
@@ -20,11 +21,11 @@ namespace eng::sdl {
 
 class BandedPicture {
 public:
-    // `file` drawn at width × height in up to `bands` bands, or nullptr when it is not worth
-    // it (fewer than two bands, or the picture is kept in `cache` already, so reading it
-    // back is quicker) or its root tag cannot be cut.
-    static std::unique_ptr<BandedPicture> Plan(const std::string& file, int width, int height, int bands,
-                                               const PictureCache& cache);
+    // `file` drawn at width × height, only its `cut` where one is given, in up to `bands`
+    // bands, or nullptr when it is not worth it (fewer than two bands, or the picture is
+    // kept in `cache` already, so reading it back is quicker) or its root tag cannot be cut.
+    static std::unique_ptr<BandedPicture> Plan(const std::string& file, int width, int height, const PictureCut& cut,
+                                               int bands, const PictureCache& cache);
     ~BandedPicture();
     BandedPicture(const BandedPicture&) = delete;
     BandedPicture& operator=(const BandedPicture&) = delete;
@@ -45,11 +46,14 @@ public:
     SDL_Surface* Picture() const { return m_picture; }
     // Its name in the cache, where it is not kept yet.
     const std::string& Entry() const { return m_entry; }
+    // The part of the picture it is (see SvgBands::Cut), or whole.
+    const PictureCut& Cut() const { return m_made; }
 
 private:
     BandedPicture() = default;
     std::string m_source, m_entry;
     std::optional<SvgBands> m_cut;  // refers to m_source
+    PictureCut m_made;
     SDL_Surface* m_picture = nullptr;
     std::vector<VisibleArea> m_areas;  // each written by the thread that draws its band
     int m_width = 0, m_height = 0, m_bands = 0, m_bandRows = 0;

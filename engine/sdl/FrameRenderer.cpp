@@ -149,10 +149,10 @@ bool FrameRenderer::PicturesToMake(const Frame& frame) {
             if (MayCover(item)) m_maybeCovers.push_back(area);
             continue;
         }
-        std::optional<SpriteTexture> made = !item.hasSprite ? SpriteOf(item)
-                                            : picture          ? m_sprites.Made(item.file, width, height)
+        std::optional<SpriteTexture> made = !item.hasSprite ? SpriteOf(item, frame)
+                                            : picture          ? m_sprites.Made(item.file, width, height, CutOf(item, frame))
                                                                : SpriteTexture{};
-        if (picture) m_requests.push_back({&item.file, width, height});
+        if (picture) m_requests.push_back({&item.file, width, height, CutOf(item, frame)});
         if (!made) {
             if (MayCover(item)) m_maybeCovers.push_back(area);
         } else if (Covers(item, area, whole, *made)) {
@@ -267,7 +267,7 @@ bool FrameRenderer::FindHidden(const Frame& frame) {
             m_hidden[k] = true;
             continue;
         }
-        if (item.kind == DrawItem::Kind::Sprite && Drawn(item)) m_pictures[k] = SpriteOf(item);
+        if (item.kind == DrawItem::Kind::Sprite && Drawn(item)) m_pictures[k] = SpriteOf(item, frame);
         if (!Covers(item, area, whole, m_pictures[k])) continue;
         m_covers.push_back(area);
         covered = covered || area.Contains(whole);
@@ -277,9 +277,24 @@ bool FrameRenderer::FindHidden(const Frame& frame) {
 
 bool FrameRenderer::Drawn(const Item& item) { return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0; }
 
-SpriteTexture FrameRenderer::SpriteOf(const Item& item) {
+SpriteTexture FrameRenderer::SpriteOf(const Item& item, const Frame& frame) {
     if (!item.hasSprite) return {m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
-    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)), static_cast<int>(std::lround(item.pictureSize.y)));
+    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)), static_cast<int>(std::lround(item.pictureSize.y)),
+                         CutOf(item, frame));
+}
+
+PictureCut FrameRenderer::CutOf(const Item& item, const Frame& frame) {
+    if (item.rotation != 0) return {};
+    const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
+    // Copied pixel for pixel (PaintSprite): a cut of a scaled copy could sample otherwise.
+    if (width != int(std::lround(item.screen.width)) || height != int(std::lround(item.screen.height))) return {};
+    const PixelArea at = Bounds(item);
+    const bool wider = at.left < 0 && at.right > frame.width, taller = at.top < 0 && at.bottom > frame.height;
+    if (!wider && !taller) return {};
+    const int left = std::max(0, -at.left), top = std::max(0, -at.top);
+    const int right = std::min(width, frame.width - at.left), bottom = std::min(height, frame.height - at.top);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) {

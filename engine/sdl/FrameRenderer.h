@@ -83,7 +83,12 @@ private:
     // whole frame.
     bool FindHidden(const Frame& frame);
     static bool Drawn(const Item& sprite);
-    SpriteTexture SpriteOf(const Item& sprite);
+    SpriteTexture SpriteOf(const Item& sprite, const Frame& frame);
+    // The part of a sprite's picture to make: what lies on the frame of a picture that
+    // reaches past it on two opposite sides (a backdrop with a bleed), unturned at its
+    // own pixel size; else the whole picture. Only such pictures are cut, since one that
+    // moves across an edge would be a new cut each frame.
+    static PictureCut CutOf(const Item& sprite, const Frame& frame);
     void PaintSprite(const Item& item, const SpriteTexture& picture);
     void PaintText(const Item& item);
 

@@ -37,32 +37,36 @@ SpriteTextures::~SpriteTextures() {
     if (m_white) SDL_DestroyTexture(m_white);
 }
 
-SpriteTextures::KeyView SpriteTextures::ViewOf(const std::string& file, int width, int height) {
+SpriteTextures::KeyView SpriteTextures::ViewOf(const std::string& file, int width, int height, const PictureCut& cut) {
     // A PNG is one texture whatever its drawn size; the renderer scales it.
-    bool svg = IsSvg(file);
-    return KeyView{file, svg ? std::max(width, 1) : 0, svg ? std::max(height, 1) : 0};
+    if (!IsSvg(file)) return KeyView{file, 0, 0, {}};
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    bool whole = cut.Whole() || (cut.left <= 0 && cut.top <= 0 && cut.left + cut.width >= width && cut.top + cut.height >= height);
+    return KeyView{file, width, height, whole ? PictureCut{} : cut};
 }
 
-SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height) {
-    KeyView v = ViewOf(file, width, height);
-    return Key{file, v.width, v.height};
+SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height, const PictureCut& cut) {
+    KeyView v = ViewOf(file, width, height, cut);
+    return Key{file, v.width, v.height, v.cut};
 }
 
-SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height) {
-    if (auto it = m_textures.find(ViewOf(file, width, height)); it != m_textures.end()) {
+SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height, const PictureCut& cut) {
+    if (auto it = m_textures.find(ViewOf(file, width, height, cut)); it != m_textures.end()) {
         it->second.lastUsed = m_frame;
         return it->second.picture;
     }
     if (m_broken.contains(file)) return {};
-    Key key = KeyOf(file, width, height);
+    Key key = KeyOf(file, width, height, cut);
     std::string entry;
-    SDL_Surface* surface = Rasterize(file, key.width, key.height, entry);
+    PictureCut made = key.cut;
+    SDL_Surface* surface = Rasterize(file, key.width, key.height, made, entry);
     SpriteTexture picture = surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
-    return Keep(std::move(key), surface, picture, std::move(entry));
+    return Keep(std::move(key), surface, picture, std::move(entry), made);
 }
 
-std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height) const {
-    if (auto it = m_textures.find(ViewOf(file, width, height)); it != m_textures.end()) return it->second.picture;
+std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height, const PictureCut& cut) const {
+    if (auto it = m_textures.find(ViewOf(file, width, height, cut)); it != m_textures.end()) return it->second.picture;
     if (m_broken.contains(file)) return SpriteTexture{};
     return std::nullopt;
 }
@@ -70,12 +74,12 @@ std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int w
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<Key> missing;
     for (const Request& r : requests) {
-        if (auto it = m_textures.find(ViewOf(*r.file, r.width, r.height)); it != m_textures.end()) {
+        if (auto it = m_textures.find(ViewOf(*r.file, r.width, r.height, r.cut)); it != m_textures.end()) {
             it->second.lastUsed = m_frame;  // asked for, so kept, even while not drawn
             continue;
         }
         if (m_broken.contains(*r.file)) continue;
-        Key key = KeyOf(*r.file, r.width, r.height);
+        Key key = KeyOf(*r.file, r.width, r.height, r.cut);
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
@@ -95,9 +99,9 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<std::unique_ptr<BandedPicture>> banded(missing.size());
     for (size_t i = 0; i < missing.size(); ++i) {
         const Key& k = missing[i];
-        size_t pixels = size_t(k.width) * size_t(k.height);
+        size_t pixels = k.cut.Whole() ? size_t(k.width) * size_t(k.height) : size_t(k.cut.width) * size_t(k.cut.height);
         if (IsSvg(k.file))
-            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, int(std::min(threads, pixels / kBandPixels)), m_cache);
+            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, k.cut, int(std::min(threads, pixels / kBandPixels)), m_cache);
         if (!banded[i]) items.push_back({i, -1, pixels});
         for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels / banded[i]->Bands()});
     }
@@ -112,6 +116,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
+    std::vector<PictureCut> cuts(missing.size());  // what was made of each
     std::vector<Drawn> drawn;
     std::vector<int> told(missing.size(), 0);  // items of each picture told to this thread
     std::mutex drawnMutex;
@@ -124,7 +129,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             // What shows is found here rather than on the renderer's thread, which makes
             // the textures.
             if (band < 0) {
-                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, entries[i]);
+                cuts[i] = missing[i].cut;
+                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, cuts[i], entries[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
             } else {
                 banded[i]->Draw(band);
@@ -166,22 +172,33 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             if (banded[i]) {
                 entries[i] = banded[i]->Entry();
                 areas[i] = banded[i]->Area();
+                cuts[i] = banded[i]->Cut();
             }
             SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
             SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
             if (surface && !picture) picture = MakeTexture(surface, areas[i]);
-            Keep(std::move(missing[i]), surface, picture, std::move(entries[i]));
+            Keep(std::move(missing[i]), surface, picture, std::move(entries[i]), cuts[i]);
             ++made;
         }
     }
 }
 
-SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, std::string& entry) const {
+SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, PictureCut& cut,
+                                       std::string& entry) const {
     if (width <= 0) return IMG_Load(file.c_str());
     size_t size = 0;
     std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
     if (!data) return nullptr;
     std::string_view source(static_cast<const char*>(data.get()), size);
+    // A cut is a picture of its own, its source rewritten to show only that part; one
+    // whose root tag cannot be rewritten is made whole.
+    std::optional<SvgBands::CutSource> part = cut.Whole() ? std::nullopt : SvgBands::Cut(source, width, height, cut);
+    cut = part ? part->cut : PictureCut{};
+    if (part) {
+        source = part->source;
+        width = cut.width;
+        height = cut.height;
+    }
     bool cached = width * height >= kCachedPixels && !m_cache.Folder().empty();
     std::string name = cached ? PictureCache::EntryName(source, width, height) : std::string();
     if (SDL_Surface* kept = cached ? m_cache.Find(name, width, height) : nullptr) return ExactSize(kept, width, height);
@@ -189,7 +206,7 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     // be rewritten for that, as the reader draws it, stretched afterwards.
     auto whole = SvgBands::Of(source, width, height);
     std::string filled = whole ? whole->Band(0, height) : std::string();
-    SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(data.get(), int(size));
+    SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(source.data(), int(source.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
     SDL_RWclose(rw);
@@ -211,7 +228,7 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     return picture;
 }
 
-SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry) {
+SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made) {
     if (surface && !entry.empty()) {
         // Written to disk while the frame is painted; freed once written.
         m_writes.Post([cache = &m_cache, entry = std::move(entry), surface] {
@@ -225,6 +242,13 @@ SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture 
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
         m_broken.insert(std::move(key.file));
         return {};
+    }
+    if (!made.Whole()) {
+        // Made of its cut only: placed where the cut lies in the whole picture.
+        picture.pictureWidth = key.width;
+        picture.pictureHeight = key.height;
+        picture.left += made.left;
+        picture.top += made.top;
     }
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     size_t bytes = size_t(picture.width) * size_t(picture.height) * 4;

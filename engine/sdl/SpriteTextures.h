@@ -22,6 +22,7 @@
 
 #include "engine/sdl/BackgroundTasks.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/PictureCut.h"
 #include "engine/sdl/VisibleArea.h"
 
 struct SDL_Renderer;
@@ -51,15 +52,17 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The texture for `file` drawn at width × height pixels; none when it cannot be read
-    // (said once on the log).
-    SpriteTexture Get(const std::string& file, int width, int height);
+    // The texture for `file` drawn at width × height pixels, of its `cut` only where an SVG
+    // file is cut; none when it cannot be read (said once on the log). A cut picture's
+    // texture says where the cut lies in the whole picture, as a visible part does.
+    SpriteTexture Get(const std::string& file, int width, int height, const PictureCut& cut = {});
     // The texture for `file` at width × height if it is made (empty when the file cannot
     // be drawn), without making it; nullopt when it is not made yet.
-    std::optional<SpriteTexture> Made(const std::string& file, int width, int height) const;
+    std::optional<SpriteTexture> Made(const std::string& file, int width, int height, const PictureCut& cut = {}) const;
     struct Request {
         const std::string* file;  // must live until Prepare returns
         int width, height;
+        PictureCut cut = {};
     };
     // Makes the textures of every request that has none yet, rasterizing in parallel, so
     // that the Get calls for them that follow find them made; a texture asked for counts
@@ -89,27 +92,26 @@ private:
     struct Key {
         std::string file;
         int width, height;
+        PictureCut cut;
         friend bool operator==(const Key&, const Key&) = default;
-        // Spelled out: the web's C++ library has no <=> for strings.
-        friend bool operator<(const Key& a, const Key& b) {
-            auto tie = [](const Key& k) { return std::tie(k.file, k.width, k.height); };
-            return tie(a) < tie(b);
-        }
     };
     // A key that only looks: finding a kept texture copies no file name, so that painting
     // a frame of pictures already made allocates nothing.
     struct KeyView {
         std::string_view file;
         int width, height;
+        PictureCut cut;
     };
     struct KeyOrder {
         using is_transparent = void;
-        static KeyView View(const Key& k) { return {k.file, k.width, k.height}; }
+        static KeyView View(const Key& k) { return {k.file, k.width, k.height, k.cut}; }
         static KeyView View(const KeyView& k) { return k; }
+        // Spelled out: the web's C++ library has no <=> for strings.
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             KeyView x = View(a), y = View(b);
-            return std::tie(x.file, x.width, x.height) < std::tie(y.file, y.width, y.height);
+            return std::tuple_cat(std::tie(x.file, x.width, x.height), x.cut.Tie()) <
+                   std::tuple_cat(std::tie(y.file, y.width, y.height), y.cut.Tie());
         }
     };
     struct Entry {
@@ -120,15 +122,18 @@ private:
     // Lets go of the least recently used textures last used before frame `keptFrom` while
     // the textures are over budget.
     void EvictOverBudget(long long keptFrom);
-    // The key of a file drawn at a size: SVG files by their size, others by file alone.
-    static Key KeyOf(const std::string& file, int width, int height);
-    static KeyView ViewOf(const std::string& file, int width, int height);
+    // The key of a file drawn at a size: SVG files by their size and cut (none when it
+    // takes the whole picture), others by file alone.
+    static Key KeyOf(const std::string& file, int width, int height, const PictureCut& cut);
+    static KeyView ViewOf(const std::string& file, int width, int height, const PictureCut& cut);
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A
-    // picture rasterized now that the cache should keep gets its `entry` there.
-    SDL_Surface* Rasterize(const std::string& file, int width, int height, std::string& entry) const;
-    // Keeps `picture`, the texture made of a rasterized surface, or marks the file broken
-    // when there is none; the surface is freed here, or once kept in the cache as `entry`.
-    SpriteTexture Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry);
+    // picture rasterized now that the cache should keep gets its `entry` there. Of a cut,
+    // what is made: `cut` becomes that part (see SvgBands::Cut), or whole.
+    SDL_Surface* Rasterize(const std::string& file, int width, int height, PictureCut& cut, std::string& entry) const;
+    // Keeps `picture`, the texture made of a rasterized surface of the part `made`, or
+    // marks the file broken when there is none; the surface is freed here, or once kept
+    // in the cache as `entry`.
+    SpriteTexture Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made);
     // The texture of `area`, the visible part of `surface`.
     SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area) const;
 

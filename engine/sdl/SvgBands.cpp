@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <vector>
 
 #include "engine/core/CharConv.h"
@@ -136,18 +137,43 @@ std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int hei
     return bands;
 }
 
-std::string SvgBands::Band(int top, int rows) const {
-    // The root box is the band's own pixels; the viewBox its share of the picture's.
-    double viewPerRow = m_viewHeight / m_pixelHeight;
+std::optional<SvgBands::CutSource> SvgBands::Cut(std::string_view source, int width, int height, const PictureCut& cut) {
+    auto whole = Of(source, width, height);
+    if (!whole) return std::nullopt;
+    // Pixels `step` apart lie on whole units of the viewBox when its origin and size are
+    // whole; otherwise no edge does, and the cut stays as asked.
+    auto widen = [](int& first, int& count, int pixels, double origin, double size) {
+        auto whole = [](double v) { return v == std::floor(v) && std::abs(v) < 1e9; };
+        if (!whole(origin) || !whole(size)) return;
+        const int step = pixels / std::gcd(pixels, int(size));
+        const int end = std::min(pixels, (first + count + step - 1) / step * step);
+        first = first / step * step;
+        count = end - first;
+    };
+    PictureCut made = cut;
+    widen(made.left, made.width, width, whole->m_viewX, whole->m_viewWidth);
+    widen(made.top, made.height, height, whole->m_viewY, whole->m_viewHeight);
+    return CutSource{whole->Part(made.left, made.top, made.width, made.height), made};
+}
+
+std::string SvgBands::Band(int top, int rows) const { return Part(0, top, m_pixelWidth, rows); }
+
+std::string SvgBands::Part(int left, int top, int columns, int rows) const {
+    // The root box is the part's own pixels; the viewBox its share of the picture's.
+    // Multiplied before divided, so that a column on a whole unit of the viewBox is
+    // written as that whole number.
+    auto column = [&](int c) { return c * m_viewWidth / m_pixelWidth; };
+    auto row = [&](int r) { return r * m_viewHeight / m_pixelHeight; };
     struct Edit {
         size_t begin, end;
         std::string text;
     };
     std::vector<Edit> edits = {
-        {m_width.begin, m_width.end, std::to_string(m_pixelWidth)},
+        {m_width.begin, m_width.end, std::to_string(columns)},
         {m_height.begin, m_height.end, std::to_string(rows)},
         {m_viewBox.begin, m_viewBox.end,
-         Format(m_viewX) + " " + Format(m_viewY + top * viewPerRow) + " " + Format(m_viewWidth) + " " + Format(rows * viewPerRow)},
+         Format(m_viewX + column(left)) + " " + Format(m_viewY + row(top)) + " " + Format(column(columns)) + " " +
+             Format(row(rows))},
         m_align.Found() ? Edit{m_align.begin, m_align.end, "none"} : Edit{m_afterName, m_afterName, R"( preserveAspectRatio="none")"},
     };
     std::sort(edits.begin(), edits.end(), [](const Edit& x, const Edit& y) { return x.begin < y.begin; });

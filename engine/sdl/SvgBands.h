@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/sdl/PictureCut.h"
+
 namespace eng::sdl {
 
 class SvgBands {
@@ -24,6 +26,19 @@ public:
     // A source that, rasterized at width × rows, shows rows [top, top + rows) of the
     // picture; Band(0, height) is the whole of it.
     std::string Band(int top, int rows) const;
+    // A source that, rasterized at columns × rows, shows that rectangle of the picture
+    // from (left, top), at the same scale and place.
+    std::string Part(int left, int top, int columns, int rows) const;
+    // `source` stretched to width × height and cut to at least `cut`, or nothing when its
+    // root tag cannot be rewritten safely. The cut is widened to edges on whole units of
+    // the viewBox where it has whole units: the reader's arithmetic in single precision
+    // then gives the cut's pixels exactly as it gives those of the whole picture, where
+    // other edges differ by a shade here and there.
+    struct CutSource {
+        std::string source;
+        PictureCut cut;  // what the source shows, in the whole picture's pixels
+    };
+    static std::optional<CutSource> Cut(std::string_view source, int width, int height, const PictureCut& cut);
 
 private:
     SvgBands() = default;

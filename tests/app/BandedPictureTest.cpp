@@ -87,7 +87,7 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
-        auto banded = BandedPicture::Plan(kArt + c.file, c.width, c.height, 4, cache);
+        auto banded = BandedPicture::Plan(kArt + c.file, c.width, c.height, {}, 4, cache);
         ASSERT_TRUE(banded);
         EXPECT_EQ(banded->Bands(), 4);
         Surface bands = DrawOnThreads(*banded);
@@ -101,13 +101,13 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
 
 TEST_F(BandedPictureTest, APictureKeptIsReadBackNotCut) {
     const std::string file = kArt + "Pastelle/Sprite/Background/Menu.svg";
-    auto banded = BandedPicture::Plan(file, 540, 960, 4, cache);
+    auto banded = BandedPicture::Plan(file, 540, 960, {}, 4, cache);
     ASSERT_TRUE(banded);
     Surface drawn = DrawOnThreads(*banded);
     ASSERT_TRUE(drawn);
     cache.Keep(banded->Entry(), drawn.get());
-    EXPECT_EQ(BandedPicture::Plan(file, 540, 960, 4, cache), nullptr) << "kept: reading it back is quicker";
-    EXPECT_EQ(BandedPicture::Plan(file, 270, 480, 1, cache), nullptr) << "one band is the picture whole";
+    EXPECT_EQ(BandedPicture::Plan(file, 540, 960, {}, 4, cache), nullptr) << "kept: reading it back is quicker";
+    EXPECT_EQ(BandedPicture::Plan(file, 270, 480, {}, 1, cache), nullptr) << "one band is the picture whole";
 }
 
 // The pixels of `texture`, copied as they are onto a clear target of width × height at

@@ -14,6 +14,7 @@
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SvgBands.h"
 #include "engine/sdl/Window.h"
 #include "tests/support/ProcessTestFolder.h"
 
@@ -26,11 +27,12 @@ using pastelle::test::Picture;
 class FrameRendererTest : public ::testing::Test {
 protected:
     // What the last frame presented shows, read back from a screenshot.
-    Picture Shot() {
+    Picture Shot() { return Shot(renderer); }
+    static Picture Shot(FrameRenderer& from) {
         auto folder = ProcessTestFolder("frames");
         std::filesystem::create_directories(folder);
         auto file = folder / "shot.png";
-        renderer.SaveScreenshot(file.string());
+        from.SaveScreenshot(file.string());
         return Picture(file);
     }
     static DrawItem Flat(Rect r, Color c) {
@@ -126,6 +128,40 @@ TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
         EXPECT_EQ(made("Board/Ring", 160, 80), c.ringMade) << c.what;
     }
     std::filesystem::remove_all(folder);
+}
+
+// A picture that reaches past the screen (a backdrop with a bleed) is made only for the
+// part on the screen, and shows there as the picture made whole does. The pictures a
+// renderer rasterizes are the ones its cache folder keeps.
+TEST_F(FrameRendererTest, APictureLargerThanTheScreenIsMadeOnlyForWhatShows) {
+    const std::filesystem::path folder = ProcessTestFolder("cut");
+    std::filesystem::remove_all(folder);
+    const std::string file = engine.GetResources().Load<Sprite>("Board/Ring")->FilePath();
+    std::ifstream in(file, std::ios::binary);
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Past all four sides of the 200 x 100 screen, the ring's stroke across it.
+    const Rect past{-50, -20, 300, 140};
+    Picture shown(0, 0, {});
+    {
+        FrameRenderer cached(window, kDefaultFontFile, folder.string());
+        ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", past)}));
+        shown = Shot(cached);
+    }  // its pictures are written once it is gone
+    auto cut = SvgBands::Cut(source, 300, 140, {50, 20, 200, 100});
+    ASSERT_TRUE(cut);
+    EXPECT_LE(cut->cut.width * cut->cut.height, 220 * 120) << "about the screen's part, not the picture";
+    EXPECT_TRUE(std::filesystem::exists(folder / PictureCache::EntryName(cut->source, cut->cut.width, cut->cut.height)));
+    EXPECT_FALSE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140))) << "the whole is never made";
+    std::filesystem::remove_all(folder);
+
+    Window large{"whole", 300, 140, true};
+    FrameRenderer whole(large);
+    ASSERT_TRUE(whole.Present({PictureItem("Board/Ring", {0, 0, 300, 140})}));
+    Picture all = Shot(whole);
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) differ += shown.At(x, y) != all.At(x + 50, y + 20);
+    EXPECT_EQ(differ, 0) << "pixels of the screen that differ from the picture made whole";
 }
 
 // A picture fills its rectangle exactly, whatever the rectangle's shape (those that keep

@@ -58,7 +58,6 @@ bool Open(Bare& b, int width, int height, bool marks = false) {
     b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
     if (!b.renderer) return false;
     SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetLogicalSize(b.renderer, width, height);
     Mark(marks, "renderer");
     b.width = width;
     b.height = height;
@@ -68,7 +67,6 @@ bool Open(Bare& b, int width, int height, bool marks = false) {
 void Resize(Bare& b, int width, int height) {
     if (width == b.width && height == b.height) return;
     SDL_SetWindowSize(b.window, width, height);
-    SDL_RenderSetLogicalSize(b.renderer, width, height);
     b.width = width;
     b.height = height;
 }

@@ -11,13 +11,16 @@ import { servePage } from '../tests/web/PageServer.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const out = join(root, 'docs/screenshots/web');
-const work = mkdtempSync(join(tmpdir(), 'pastelle-web-shots-'));
-// Where the egg button is: the desktop player taps it and says where.
-writeFileSync(join(work, 'egg.script'), 'frames 2\ntap Button_Egg\n');
-execFileSync(join(root, 'build/default/app/pastelle'), ['--headless', '--host', 'none', '--script', join(work, 'egg.script'),
-  '--trace', join(work, 'trace.jsonl'), '--cache-dir', join(work, 'cache')], { stdio: 'ignore' });
-const egg = readFileSync(join(work, 'trace.jsonl'), 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l)).find((e) => e.ev === 'tap');
-rmSync(work, { recursive: true, force: true });
+// Where the egg button is on the game's screen of `size` ("WxH"): the desktop player taps it and says where.
+function eggButton(size) {
+  const work = mkdtempSync(join(tmpdir(), 'pastelle-web-shots-'));
+  writeFileSync(join(work, 'egg.script'), 'frames 2\ntap Button_Egg\n');
+  execFileSync(join(root, 'build/default/app/pastelle'), ['--headless', '--host', 'none', '--size', size, '--script', join(work, 'egg.script'),
+    '--trace', join(work, 'trace.jsonl'), '--cache-dir', join(work, 'cache')], { stdio: 'ignore' });
+  const tap = readFileSync(join(work, 'trace.jsonl'), 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l)).find((e) => e.ev === 'tap');
+  rmSync(work, { recursive: true, force: true });
+  return tap;
+}
 
 // A phone of 390 × 844 CSS pixels, 2 device pixels to one.
 const server = await servePage(root, join(root, 'build/web/site'));
@@ -37,7 +40,8 @@ try {
   };
   await shot('phone-start.png');
   const box = await browser.evaluate(`(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-    return { x: r.x, y: r.y, s: r.width / c.width }; })()`);
+    return { x: r.x, y: r.y, s: r.width / c.width, size: c.width + 'x' + c.height }; })()`);
+  const egg = eggButton(box.size);
   await browser.tap(box.x + egg.x * box.s, box.y + egg.y * box.s);
   await sleep(2500);
   await shot('phone-egg-upright.png');

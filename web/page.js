@@ -1,4 +1,5 @@
-// The page around the game: fits the canvas to the viewport keeping the game's shape,
+// The page around the game: gives the game a screen of the viewport's shape, fits the
+// canvas to the viewport keeping the game's shape (a later resize or turn keeps the size),
 // invites turning a phone held the wrong way, offers full screen, installs the page's
 // host activity, and counts the frames the game paints (for tests and benchmarks).
 'use strict';
@@ -7,6 +8,9 @@ const canvas = document.getElementById('canvas');
 const turn = document.getElementById('turn');
 const fullscreen = document.getElementById('fullscreen');
 const loading = document.getElementById('loading');
+const screenSize = chooseGameScreen(location.search, window.innerWidth, window.innerHeight, (text) => console.warn(text));
+canvas.width = screenSize.width;
+canvas.height = screenSize.height;
 
 // Where the game shows, in CSS pixels; and the free band beside it (for the host's banner).
 const shown = { left: 0, top: 0, width: 0, height: 0 };
@@ -26,10 +30,11 @@ function landscapeGame() { return canvas.width > canvas.height; }
 
 function fit() {
   const vw = window.innerWidth, vh = window.innerHeight;
-  const cw = canvas.width || 540, ch = canvas.height || 960;
-  const scale = Math.min(vw / cw, vh / ch);
-  shown.width = Math.floor(cw * scale);
-  shown.height = Math.floor(ch * scale);
+  const cw = canvas.width, ch = canvas.height;
+  // The side that fills the viewport is the viewport's, exactly: no hairline band beside it.
+  const acrossFills = vw * ch <= vh * cw;
+  shown.width = acrossFills ? vw : Math.round(cw * vh / ch);
+  shown.height = acrossFills ? Math.round(ch * vw / cw) : vh;
   shown.left = Math.floor((vw - shown.width) / 2);
   shown.top = Math.floor((vh - shown.height) / 2);
   canvas.style.width = shown.width + 'px';
@@ -44,6 +49,7 @@ function fit() {
     turn.style.top = (shown.top - size) / 2 + 'px';
   }
   lockOrientation();
+  showFullscreenButton();
   host.placeBanner();
 }
 
@@ -53,14 +59,18 @@ function lockOrientation() {
   screen.orientation.lock(landscapeGame() ? 'landscape' : 'portrait').catch(() => {});
 }
 
+// Only in a free band, above the game or at its right, never over the game's own buttons:
+// a game of the viewport's shape leaves none until it turns to landscape on an upright phone.
+const FULLSCREEN_ROOM = 80;  // the button, 56 px, and its margins
 function showFullscreenButton() {
   const can = document.fullscreenEnabled && matchMedia('(pointer: coarse)').matches;
-  fullscreen.hidden = !can || !!document.fullscreenElement;
+  const room = shown.top >= FULLSCREEN_ROOM || window.innerWidth - shown.left - shown.width >= FULLSCREEN_ROOM;
+  fullscreen.hidden = !can || !room || !!document.fullscreenElement;
 }
 fullscreen.addEventListener('click', () => {
   document.documentElement.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
 });
-document.addEventListener('fullscreenchange', () => { showFullscreenButton(); fit(); });
+document.addEventListener('fullscreenchange', fit);
 window.addEventListener('resize', fit);
 if (screen.orientation) screen.orientation.addEventListener('change', fit);
 // The game resizes its canvas when it turns between portrait and landscape.
@@ -72,6 +82,7 @@ window.pastelle = { host, painted: 0, firstFrameMs: null, ended: false };
 
 var Module = {
   canvas,
+  arguments: [`${screenSize.width}x${screenSize.height}`],
   pastelleHost: host,
   print: (text) => console.log(text),
   // The engine's info and warning lines are not the page's errors; everything else is.
@@ -95,4 +106,3 @@ var Module = {
 };
 
 fit();
-showFullscreenButton();

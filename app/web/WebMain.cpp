@@ -2,7 +2,8 @@
 // desktop player, run by the browser's per-frame callback instead of a loop of its own,
 // and without helper threads (a page has threads only when its server isolates it).
 // The packaged files are at /assets, the font cut to the game's characters at
-// /fonts/pastelle.ttf.
+// /fonts/pastelle.ttf. Its one argument is the screen's size, "WxH", which the page chooses
+// for its viewport before the game starts: the game fits its cameras to the screen once.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/GameWiring.h"
+#include "app/ScreenSize.h"
 #include "app/web/PageHost.h"
 #include "app/web/SoundAtFirstTap.h"
 #include "engine/core/Engine.h"
@@ -25,7 +27,7 @@
 
 namespace pastelle::web {
 namespace {
-constexpr int kWidth = 540, kHeight = 960;  // portrait; the game turns it
+constexpr ScreenSize kPortrait{540, 960};  // when the page names no size
 constexpr const char* kStartScene = "Game-Pastelle";
 
 // Tells the page that the game has ended (it shows its own last view).
@@ -45,16 +47,17 @@ EM_JS(int, PageWantsReducedMotion, (), {
 
 // Everything a running game needs, in the order it is made and the reverse of its going.
 struct Game {
+    ScreenSize size;  // portrait; the game turns it
     eng::sdl::SdlSystem system{false};
     // SDL's software renderer, shown through a 2D canvas: making a WebGL context costs
     // a second where the browser draws WebGL in software, and a game that paints only when
     // something changes needs no GPU. It also paints what the desktop's headless runs paint.
     bool softwareRenderer = SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    eng::sdl::Window window{"Pastelle", kWidth, kHeight, false};
+    eng::sdl::Window window{"Pastelle", size.width, size.height, false};
     eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
     SoundAtFirstTap sound;
     eng::Engine engine{{.assetsDir = "/assets", .dataDir = "/data", .fixedDelta = 0.0,
-                        .screenWidth = kWidth, .screenHeight = kHeight, .reducedMotion = PageWantsReducedMotion() != 0}};
+                        .screenWidth = size.width, .screenHeight = size.height, .reducedMotion = PageWantsReducedMotion() != 0}};
     PageMessageTarget messages{engine};
     eng::sdl::EventPump pump{engine, window, {.press = [this](eng::Vec2) {
                                                    sound.Pressed();
@@ -62,7 +65,7 @@ struct Game {
                                                }}};
     std::vector<eng::DrawItem> items;
 
-    Game() {
+    explicit Game(ScreenSize screen) : size(screen) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
             window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
@@ -98,11 +101,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pastelle_quit() {
     if (pastelle::web::g_game) pastelle::web::g_game->engine.GetApplication().Quit();
 }
 
-int main() {
+int main(int argc, char** argv) {
     using namespace pastelle::web;
+    std::optional<pastelle::ScreenSize> size = argc > 1 ? pastelle::ParseScreenSize(argv[1]) : std::nullopt;
+    if (!size) std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n", argc > 1 ? argv[1] : "none");
     try {
         pastelle::WireGame();
-        g_game = new Game;
+        g_game = new Game(size.value_or(kPortrait));
         if (!g_game->engine.SwitchSceneNow(kStartScene)) {
             std::fprintf(stderr, "pastelle: the scene '%s' could not be opened\n", kStartScene);
             return 3;

@@ -95,9 +95,10 @@ export class Browser {
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
-  // PNG bytes of a rectangle of the page, in CSS pixels.
-  async screenshot(clip) {
-    const { data } = await this.send('Page.captureScreenshot', { format: 'png', clip: { ...clip, scale: 1 }, captureBeyondViewport: false });
+  // PNG bytes of a rectangle of the page, in CSS pixels ({x, y, width, height}), taken at
+  // `scale` picture pixels to a CSS pixel (1 by default).
+  async screenshot({ x, y, width, height, scale = 1 }) {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png', clip: { x, y, width, height, scale }, captureBeyondViewport: false });
     return Buffer.from(data, 'base64');
   }
 

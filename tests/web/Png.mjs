@@ -84,3 +84,13 @@ export function difference(a, b, far = 64) {
   }
   return { sameSize: true, mean: sum / (pixels * 3), farShare: farPixels / pixels };
 }
+
+// The edges of a picture ('top', 'bottom', 'left', 'right') whose outermost line of pixels
+// is wholly one colour ([r, g, b]): where a band of that colour would show.
+export function edgesOfColour(p, rgb) {
+  const is = (x, y) => [0, 1, 2].every((c) => p.rgba[(y * p.width + x) * 4 + c] === rgb[c]);
+  const row = (y) => Array.from({ length: p.width }, (_, x) => is(x, y)).every(Boolean);
+  const column = (x) => Array.from({ length: p.height }, (_, y) => is(x, y)).every(Boolean);
+  return [['top', row(0)], ['bottom', row(p.height - 1)], ['left', column(0)], ['right', column(p.width - 1)]]
+    .filter(([, wholly]) => wholly).map(([edge]) => edge);
+}

@@ -1,34 +1,45 @@
 // Plays the built web page in headless Chromium as a child would, by touch, and checks it
 // against the desktop player: node tests/web/play-page.mjs SITE_DIR PLAYER OUT_DIR
 //
-// Two scripts: the tour (app/tours/tour.script), and the host's views (tests/web/host.script).
-// The desktop player plays each headless first; its trace says where each tap landed. The
-// page then gets the same taps as touches on an upright phone, turned when the game turns
-// to landscape, and at each shot the page's picture of the game must match the player's
-// within a small tolerance (both with reduced motion, so that the game comes to rest
-// and the pictures are of the same moment). The start menu must show, the turning invitation must show
-// while the phone is held the wrong way, the page's host must show its views and answer
-// through the game's send-message entry, and no error may reach the browser's console.
+// Four runs: the tour (app/tours/tour.script) and the host's views (tests/web/host.script)
+// at the desktop's 540 × 960 (fixed by the page's `?size=`), and the start menu
+// (tests/web/shapes.script) at the page's own choice of screen on a 20:9 phone and a 3:4
+// tablet. The desktop player plays each headless first, at the run's screen size; its
+// trace says where each tap landed. The page then gets the same taps as touches on an
+// upright device, turned when the game turns to landscape, and at each shot the page's
+// picture of the game must match the player's within a small tolerance (both with reduced
+// motion, so that the game comes to rest and the pictures are of the same moment). Where
+// the page chooses the screen, it is of the viewport's shape and the game fills the
+// viewport, with no band of the page's colour at an edge. The start menu must show, the
+// turning invitation must show while the phone is held the wrong way, the page's host must
+// show its views and answer through the game's send-message entry, and no error may reach
+// the browser's console.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser, sleep } from './Browser.mjs';
 import { servePage } from './PageServer.mjs';
-import { crop, difference, differenceOutside, readPng } from './Png.mjs';
+import { crop, difference, differenceOutside, edgesOfColour, readPng } from './Png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const [siteDir, player, outDir] = process.argv.slice(2);
 if (!outDir) { console.error('usage: play-page.mjs SITE_DIR PLAYER OUT_DIR'); process.exit(2); }
-const scripts = [join(root, 'app/tours/tour.script'), join(root, 'tests/web/host.script')];
+// The phone: 540 CSS pixels across, taller than the game, so that the game fills its width.
+const PHONE = { across: 540, along: 1100 };
+const RUNS = [
+  { script: 'app/tours/tour.script', device: PHONE, screen: '540x960', query: '?size=540x960' },
+  { script: 'tests/web/host.script', device: PHONE, screen: '540x960', query: '?size=540x960' },
+  { label: '20x9', script: 'tests/web/shapes.script', device: { across: 540, along: 1200 }, screen: '540x1200', query: '' },
+  { label: '3x4', script: 'tests/web/shapes.script', device: { across: 768, along: 1024 }, screen: '540x720', query: '' },
+];
+const PAGE_COLOUR = [0xff, 0xf6, 0xe5];
 // Where the page's host does what the desktop (with no host) cannot: after these taps the
 // page shows a host view of its own, which the test closes as a child would, or waits out.
 const HOST_VIEWS = { Button_Privacy: { kind: 'privacy', close: true }, Button_Yes: { kind: 'reward', close: false } };
 // Shots the desktop cannot take, as only a host opens the lock: the page's picture must
 // differ from its earlier one around the lock tapped, and nowhere else.
 const UNLOCKED = { '11-unlocked.png': { before: '10-locked.png', around: 'Btn-Item7' } };
-// The phone: 540 CSS pixels across, taller than the game, so that the game fills its width.
-const PHONE = { across: 540, along: 1100 };
 // Scaled by the GPU rather than the software renderer, and one frame in time apart: a
 // little off everywhere, far off nowhere much.
 const MOST_MEAN = 4, MOST_FAR_SHARE = 0.02;
@@ -40,21 +51,24 @@ function check(ok, what) {
 }
 
 // The desktop's run: its shots, and where its taps landed in the game's screen.
-const deskDir = join(outDir, 'desktop'), pageDir = join(outDir, 'page');
 rmSync(outDir, { recursive: true, force: true });
-mkdirSync(deskDir, { recursive: true });
-mkdirSync(pageDir, { recursive: true });
-function deskRun(script) {
+function deskRun(run) {
+  const script = join(root, run.script);
+  const where = run.label ? [run.label] : [];
+  const deskDir = join(outDir, 'desktop', ...where), pageDir = join(outDir, 'page', ...where);
+  mkdirSync(deskDir, { recursive: true });
+  mkdirSync(pageDir, { recursive: true });
   const trace = join(deskDir, basename(script) + '.jsonl');
-  execFileSync(player, ['--headless', '--host', 'none', '--no-motion', '--script', script, '--shot-dir', deskDir, '--trace', trace,
-    '--cache-dir', join(outDir, 'cache')], { stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(player, ['--headless', '--host', 'none', '--no-motion', '--size', run.screen, '--script', script, '--shot-dir', deskDir,
+    '--trace', trace, '--cache-dir', join(outDir, 'cache')], { stdio: ['ignore', 'ignore', 'inherit'] });
   return {
-    name: basename(script),
+    ...run, deskDir, pageDir,
+    name: [basename(script), ...where].join(' at '),
     taps: readFileSync(trace, 'utf8').split('\n').filter(Boolean).map((l) => JSON.parse(l)).filter((e) => e.ev === 'tap'),
     commands: readFileSync(script, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#')),
   };
 }
-const runs = scripts.map(deskRun);
+const runs = RUNS.map(deskRun);
 
 const server = await servePage(root, siteDir);
 const browser = await Browser.launch({ width: PHONE.across, height: PHONE.along });
@@ -70,6 +84,14 @@ async function canvasBox() {
   return browser.evaluate(`(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height, pixelsAcross: c.width, pixelsDown: c.height }; })()`);
 }
+// The host's banner where it covers the game, in the game's pixels; null where it does not.
+async function bannerOver(box) {
+  const r = await browser.evaluate(`(() => { const b = document.querySelector('.host-banner');
+    if (!b || b.hidden) return null; const r = b.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()`);
+  if (!r || r.x >= box.x + box.width || r.y >= box.y + box.height || r.x + r.width <= box.x || r.y + r.height <= box.y) return null;
+  const s = box.pixelsAcross / box.width;
+  return { x: (r.x - box.x) * s, y: (r.y - box.y) * s, width: r.width * s, height: r.height * s };
+}
 // Until the game has painted nothing new for a while: what moves has come to rest.
 async function settle() {
   let last = -1, still = Date.now();
@@ -79,10 +101,10 @@ async function settle() {
   }
 }
 let upright = true;
-async function holdPhone(landscape) {
+async function holdDevice(device, landscape) {
   if (upright === !landscape) return;
   upright = !landscape;
-  await browser.setViewport(landscape ? PHONE.along : PHONE.across, landscape ? PHONE.across : PHONE.along, true);
+  await browser.setViewport(landscape ? device.along : device.across, landscape ? device.across : device.along, true);
 }
 
 // The page's full-screen host view after a tap: there, of its kind; closed by its button or
@@ -102,13 +124,16 @@ async function hostView(target) {
   check(gone, `${target}: the ${expected.kind} view goes ${expected.close ? 'when closed' : 'when its countdown ends'}`);
 }
 
-async function play({ name, taps, commands }) {
+async function play({ name, taps, commands, device, screen, query, deskDir, pageDir }) {
   upright = true;
-  await browser.setViewport(PHONE.across, PHONE.along, true);
+  await browser.setViewport(device.across, device.along, true);
   // Pictures of the same moment on both sides: with nothing moving, the game comes to rest.
   await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
-  await browser.send('Page.navigate', { url: server.url });
+  await browser.send('Page.navigate', { url: server.url + query });
   await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 30000, 'the first frame');
+  const started = await canvasBox();
+  check(`${started.pixelsAcross}x${started.pixelsDown}` === screen,
+    `${name}: the game's screen is ${screen} (${started.pixelsAcross}x${started.pixelsDown})`);
   const sound = `Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`;
   const silentBefore = (await browser.evaluate(sound)) === 'none';
   let tapIndex = 0;
@@ -140,19 +165,29 @@ async function play({ name, taps, commands }) {
       if (landscape && upright) {
         // Held upright, a landscape game shows whole, across the phone, with the invitation to turn it.
         const turnShows = await browser.evaluate('!document.getElementById("turn").hidden');
-        check(turnShows && Math.round(box.width) === PHONE.across && box.height < PHONE.along,
+        check(turnShows && Math.round(box.width) === device.across && box.height < device.along,
           `${rest[0]}: a landscape game on an upright phone shows whole and invites turning`);
-        await holdPhone(true);
+        await holdDevice(device, true);
         await settle();
         box = await canvasBox();
         const turnGone = await browser.evaluate('document.getElementById("turn").hidden');
-        check(turnGone && Math.round(box.height) === PHONE.across, `${rest[0]}: turned, the game fills the phone's height`);
+        check(turnGone && Math.round(box.height) === device.across, `${rest[0]}: turned, the game fills the phone's height`);
       } else if (!landscape && !upright) {
-        await holdPhone(false);
+        await holdDevice(device, false);
         await settle();
         box = await canvasBox();
       }
-      const shot = await browser.screenshot(box);
+      if (!query) {
+        // The page chose the screen: the game fills the whole viewport, and no band of the
+        // page's own colour shows at its edges.
+        const viewport = { x: 0, y: 0, width: device.across, height: device.along };
+        const fills = ['x', 'y', 'width', 'height'].every((k) => Math.abs(box[k] - viewport[k]) < 1);
+        const bands = edgesOfColour(readPng(await browser.screenshot(viewport)), PAGE_COLOUR);
+        check(fills && bands.length === 0, `${rest[0]} at ${device.across}x${device.along}: the game fills the viewport `
+          + `(${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.x.toFixed(0)},${box.y.toFixed(0)}; bands: ${bands.join(' ') || 'none'})`);
+      }
+      // In the game's own pixels, whatever the page scales it to.
+      const shot = await browser.screenshot({ x: box.x, y: box.y, width: box.width, height: box.height, scale: box.pixelsAcross / box.width });
       writeFileSync(join(pageDir, rest[0]), shot);
       const page = readPng(shot);
       const unlocked = UNLOCKED[rest[0]];
@@ -164,9 +199,13 @@ async function play({ name, taps, commands }) {
         check(inside.mean > 10 && outside.farShare === 0,
           `${rest[0]}: the lock tapped opened, nothing else changed (inside ${inside.mean.toFixed(2)}, outside ${(100 * outside.farShare).toFixed(2)} %)`);
       } else {
-        const d = difference(page, readPng(readFileSync(join(deskDir, rest[0]))));
+        // A banner advertisement the page's host shows over the game (where no band is free
+        // beside it, as a phone's host does) is not the game's: the desktop has no host.
+        const banner = await bannerOver(box);
+        const desk = readPng(readFileSync(join(deskDir, rest[0])));
+        const d = banner ? differenceOutside(page, desk, banner) : difference(page, desk);
         check(d.sameSize && d.mean <= MOST_MEAN && d.farShare <= MOST_FAR_SHARE,
-          `${rest[0]}: the page matches the desktop (mean difference ${d.mean.toFixed(2)}, far off ${(100 * d.farShare).toFixed(2)} %)`);
+          `${rest[0]}: the page matches the desktop${banner ? ' beside the host\'s banner' : ''} (mean difference ${d.mean.toFixed(2)}, far off ${(100 * d.farShare).toFixed(2)} %)`);
       }
     }
   }
@@ -191,5 +230,5 @@ try {
   await browser.close();
   server.close();
 }
-console.log(failures.length ? `${failures.length} failed; pictures in ${outDir}` : `the page plays both scripts; pictures in ${outDir}`);
+console.log(failures.length ? `${failures.length} failed; pictures in ${outDir}` : `the page plays every run; pictures in ${outDir}`);
 process.exit(failures.length ? 1 : 0);

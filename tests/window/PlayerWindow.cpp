@@ -234,6 +234,11 @@ void PlayerWindow::Key(const char* keysym, const char* modifier) {
     m_actedAt = LastFrame();
 }
 
+void PlayerWindow::Acted() {
+    ReadTrace();
+    m_actedAt = LastFrame();
+}
+
 void PlayerWindow::Resize(int width, int height) {
     XResizeWindow(m_display, m_window, unsigned(width), unsigned(height));
     XFlush(m_display);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -67,9 +68,16 @@ PlayerWindow::PlayerWindow(const std::string& display, const std::string& script
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env{"DISPLAY=" + display};
-    for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("DISPLAY=") && !std::string_view(*e).starts_with("WAYLAND_DISPLAY=")) env.emplace_back(*e);
+    // In a sanitized build, a player in a window goes through the system's X, GL and D-Bus
+    // libraries, which keep blocks until the process ends on stacks the leak checker cannot
+    // follow; the headless tests check the player's own leaks.
+    std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0";
+    if (const char* own = std::getenv("ASAN_OPTIONS"); own && *own) sanitizer += std::string(":") + own;
+    std::vector<std::string> env{"DISPLAY=" + display, sanitizer};
+    for (char** e = environ; *e; ++e) {
+        std::string_view v(*e);
+        if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("ASAN_OPTIONS=")) env.emplace_back(v);
+    }
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -222,6 +230,11 @@ void PlayerWindow::Key(const char* keysym, const char* modifier) {
     XTestFakeKeyEvent(m_display, key, False, 20);
     if (mod) XTestFakeKeyEvent(m_display, mod, False, 20);
     XFlush(m_display);
+    ReadTrace();
+    m_actedAt = LastFrame();
+}
+
+void PlayerWindow::Acted() {
     ReadTrace();
     m_actedAt = LastFrame();
 }

@@ -48,6 +48,8 @@ public:
     // of a frame of frameWidth × frameHeight.
     void ClickFrame(float x, float y, int frameWidth, int frameHeight);
     void Key(const char* keysym, const char* modifier = nullptr);
+    // From now on Find waits for a dump made after this moment (the window changed meanwhile).
+    void Acted();
 
     void Resize(int width, int height);
     void Move(int x, int y);

@@ -54,8 +54,8 @@ protected:
         })) << (landscape ? "the window did not turn to landscape" : "the window did not turn back to portrait");
         Settle();
     }
-    // Until the window has kept its place and size for a while: a move and a resize
-    // reach the X server one after the other.
+    // Until the window has kept its place and size for a while (a move and a resize reach
+    // the X server one after the other); buttons are then looked up in a later dump.
     void Settle() {
         WindowBox last = P().Box();
         auto since = std::chrono::steady_clock::now();
@@ -67,6 +67,7 @@ protected:
             }
             return std::chrono::steady_clock::now() - since > 300ms;
         });
+        P().Acted();
     }
 
     XServer x{1280, 1024};
@@ -156,12 +157,15 @@ TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
 
     P().Key("F11");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "F11 makes the window full screen";
+    Settle();
     EXPECT_EQ(P().Box().height, P().ScreenHeight());
     Go("Button_Back", "Panel_Start");
     P().Key("Return", "Alt_L");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == 900; })) << "Alt+Enter leaves full screen";
+    Settle();
     P().Key("Return", "Alt_L");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "Alt+Enter makes it full screen";
+    Settle();
     Go("Button_Egg", "Panel-Start");
     Go("Button-StartGame", "Panel-Game1");
 
@@ -180,6 +184,7 @@ TEST_F(WindowPlay, AWindowLeavingFullScreenComesBackTurnedAsTheGameTurnedMeanwhi
     WindowBox portrait = P().Box();
     P().Key("F11");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); }));
+    Settle();
     Go("Button_Egg", "Panel-Start");
     EXPECT_EQ(P().Box().width, P().ScreenWidth()) << "full screen stays full screen when the game turns";
     P().Key("F11");

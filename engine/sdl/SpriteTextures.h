@@ -2,7 +2,8 @@
 // Sprite pictures as renderer textures, loaded on first use and kept across frames.
 // A picture fills the rectangle it is drawn in (the draw list has already fitted those
 // that keep their shape): SVG files are rasterized at the size they are drawn, stretched
-// to it (one texture per file and pixel size), PNG files once at their own size and
+// to it (one texture per file, pixel size and cut: of a picture past the screen only what
+// shows is made), PNG files once at their own size and
 // stretched by the renderer. Textures unused for a while are let go, so
 // an animation through many sizes does not pile them up.
 //

@@ -162,8 +162,8 @@ std::string SvgBands::Part(int left, int top, int columns, int rows) const {
     // The root box is the part's own pixels; the viewBox its share of the picture's.
     // Multiplied before divided, so that a column on a whole unit of the viewBox is
     // written as that whole number.
-    auto column = [&](int c) { return c * m_viewWidth / m_pixelWidth; };
-    auto row = [&](int r) { return r * m_viewHeight / m_pixelHeight; };
+    auto column = [&](int c) { return c == m_pixelWidth ? m_viewWidth : c * m_viewWidth / m_pixelWidth; };
+    auto row = [&](int r) { return r == m_pixelHeight ? m_viewHeight : r * m_viewHeight / m_pixelHeight; };
     struct Edit {
         size_t begin, end;
         std::string text;

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/support/ProcessTestFolder.h"
+#include "tests/support/TestCaseFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,6 @@ std::string ReadAll(const fs::path& file) {
     return s.str();
 }
 
-fs::path FreshFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
-    fs::path folder = ProcessTestFolder("app") / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 }  // namespace
 
 std::vector<nlohmann::json> PlayerRun::Events(const std::string& ev) const {
@@ -50,7 +40,7 @@ namespace {
 PlayerRun Run(const std::string& assets, const std::vector<std::string>& sceneArgs, const std::string& script,
               const std::vector<std::string>& extraArgs) {
     PlayerRun run;
-    run.folder = FreshFolder();
+    run.folder = TestCaseFolder("app");
     fs::path scriptFile = run.folder / "test.script", traceFile = run.folder / "trace.jsonl", errFile = run.folder / "stderr.txt";
     std::ofstream(scriptFile) << script;
 

@@ -18,24 +18,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "tests/support/ProcessTestFolder.h"
+#include "tests/support/TestCaseFolder.h"
 
 extern char** environ;
 
 namespace pastelle::test {
 namespace {
 namespace fs = std::filesystem;
-
-fs::path FreshFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
-    fs::path folder = ProcessTestFolder("window") / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 // A dump every 6 frames (a tenth of a second) for far longer than any test.
 std::string DumpingScript() {
@@ -54,7 +43,7 @@ bool Matches(const std::string& obj, const std::string& name) {
 }  // namespace
 
 PlayerWindow::PlayerWindow(const std::string& display, const std::string& scriptHead, const std::vector<std::string>& extra)
-    : m_folder(FreshFolder()) {
+    : m_folder(TestCaseFolder("window")) {
     m_display = XOpenDisplay(display.c_str());
     if (!m_display) throw std::runtime_error("cannot open the X display " + display);
     XSetErrorHandler(&KeepGoing);

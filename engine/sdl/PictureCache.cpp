@@ -26,8 +26,9 @@ struct Header {
 };
 // Bumped whenever our way of rasterizing changes the pixels, so that pictures kept by an
 // older one are not taken for the same: 2, large pictures drawn in bands of rows; 3,
-// pictures stretched to fill their size.
-constexpr int kRasterRevision = 3;
+// pictures stretched to fill their size; 4, bands by the picture's size alone, and a cut
+// the part that shows of the picture drawn whole.
+constexpr int kRasterRevision = 4;
 
 std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t h = 14695981039346656037ull) {
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
@@ -54,11 +55,13 @@ SDL_Surface* MapEntry(const std::string& file, int width, int height) {
 
 }  // namespace
 
-std::string PictureCache::EntryName(std::string_view source, int width, int height) {
+std::string PictureCache::EntryName(std::string_view source, int width, int height, const PictureCut& cut) {
     const SDL_version* v = IMG_Linked_Version();
-    char name[80];
-    std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d-img%d.%d.%d-r%d.rgba",
-                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, v->major, v->minor,
+    char part[64] = "";
+    if (!cut.Whole()) std::snprintf(part, sizeof part, "-cut%d,%d,%dx%d", cut.left, cut.top, cut.width, cut.height);
+    char name[144];
+    std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d%s-img%d.%d.%d-r%d.rgba",
+                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, part, v->major, v->minor,
                   v->patch, kRasterRevision);
     return name;
 }

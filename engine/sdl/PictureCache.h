@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/sdl/PictureCut.h"
+
 struct SDL_Surface;
 
 namespace eng::sdl {
@@ -22,8 +24,8 @@ public:
     explicit PictureCache(std::string folder = {}) : m_folder(std::move(folder)) {}
 
     // The name under which the picture of `source` (an SVG file's bytes) drawn at
-    // width × height is kept.
-    static std::string EntryName(std::string_view source, int width, int height);
+    // width × height is kept, or of its `cut` only where one is given.
+    static std::string EntryName(std::string_view source, int width, int height, const PictureCut& cut = {});
     // The picture kept as `entry` at width × height (free it with FreePicture), or nullptr.
     SDL_Surface* Find(const std::string& entry, int width, int height) const;
     // Whether `entry` is there, without reading it (it may still prove damaged).

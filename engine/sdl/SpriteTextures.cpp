@@ -42,8 +42,7 @@ SpriteTextures::KeyView SpriteTextures::ViewOf(const std::string& file, int widt
     if (!IsSvg(file)) return KeyView{file, 0, 0, {}};
     width = std::max(width, 1);
     height = std::max(height, 1);
-    bool whole = cut.Whole() || (cut.left <= 0 && cut.top <= 0 && cut.left + cut.width >= width && cut.top + cut.height >= height);
-    return KeyView{file, width, height, whole ? PictureCut{} : cut};
+    return KeyView{file, width, height, cut.Within(width, height)};
 }
 
 SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height, const PictureCut& cut) {
@@ -86,7 +85,6 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // What the frame does not ask for goes before its new pictures are made, not after:
     // a scene's first frame would otherwise hold the last scene's textures and its own.
     if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
-    const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
     // left alone at the end.
@@ -101,9 +99,9 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         const Key& k = missing[i];
         size_t pixels = k.cut.Whole() ? size_t(k.width) * size_t(k.height) : size_t(k.cut.width) * size_t(k.cut.height);
         if (IsSvg(k.file))
-            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, k.cut, int(std::min(threads, pixels / kBandPixels)), m_cache);
+            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, k.cut, m_cache);
         if (!banded[i]) items.push_back({i, -1, pixels});
-        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, pixels / banded[i]->Bands()});
+        for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, size_t(banded[i]->Pixels(b))});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.pixels > b.pixels; });
 
@@ -190,26 +188,28 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
     if (!data) return nullptr;
     std::string_view source(static_cast<const char*>(data.get()), size);
-    // A cut is a picture of its own, its source rewritten to show only that part; one
-    // whose root tag cannot be rewritten is made whole.
-    std::optional<SvgBands::CutSource> part = cut.Whole() ? std::nullopt : SvgBands::Cut(source, width, height, cut);
-    cut = part ? part->cut : PictureCut{};
-    if (part) {
-        source = part->source;
-        width = cut.width;
-        height = cut.height;
-    }
-    bool cached = width * height >= kCachedPixels && !m_cache.Folder().empty();
-    std::string name = cached ? PictureCache::EntryName(source, width, height) : std::string();
-    if (SDL_Surface* kept = cached ? m_cache.Find(name, width, height) : nullptr) return ExactSize(kept, width, height);
     // Stretched to fill width × height, as the picture is drawn; where its root tag cannot
-    // be rewritten for that, as the reader draws it, stretched afterwards.
+    // be rewritten for that, as the reader draws it, stretched afterwards, and whole.
     auto whole = SvgBands::Of(source, width, height);
-    std::string filled = whole ? whole->Band(0, height) : std::string();
-    SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(source.data(), int(source.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
-    SDL_RWclose(rw);
+    if (!whole) cut = {};
+    const int madeWidth = cut.Whole() ? width : cut.width, madeHeight = cut.Whole() ? height : cut.height;
+    bool cached = madeWidth * madeHeight >= kCachedPixels && !m_cache.Folder().empty();
+    std::string name = cached ? PictureCache::EntryName(source, width, height, cut) : std::string();
+    if (SDL_Surface* kept = cached ? m_cache.Find(name, madeWidth, madeHeight) : nullptr)
+        return ExactSize(kept, madeWidth, madeHeight);
+    SDL_Surface* surface = nullptr;
+    if (whole && (!cut.Whole() || BandedPicture::BandsOf(width, height).first > 1)) {
+        // In the bands it is drawn in on several threads, one after another here: the same
+        // pixels, whoever draws them.
+        auto banded = BandedPicture::Of(std::string(source), width, height, cut);
+        surface = banded ? banded->DrawAll() : nullptr;
+    } else {
+        std::string filled = whole ? whole->Band(0, height) : std::string();
+        SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(source.data(), int(source.size()));
+        if (!rw) return nullptr;
+        surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
+        SDL_RWclose(rw);
+    }
     if (cached && surface) entry = std::move(name);
     return surface;
 }

@@ -82,10 +82,6 @@ public:
     static constexpr size_t kBudgetBytes = 4u << 20;
     // Smaller pictures rasterize in about a millisecond: not worth a file each.
     static constexpr int kCachedPixels = 64 * 64;
-    // A large picture is drawn in bands of about this many pixels, one a thread. Each band
-    // reads the whole file again: smaller bands spread a picture over more threads, but
-    // cost more in all.
-    static constexpr size_t kBandPixels = 32'000;
     // Helpers beyond a few gain little and each keeps a memory arena of its own.
     static size_t HelpersWanted();
 
@@ -129,7 +125,7 @@ private:
     static KeyView ViewOf(const std::string& file, int width, int height, const PictureCut& cut);
     // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A
     // picture rasterized now that the cache should keep gets its `entry` there. Of a cut,
-    // what is made: `cut` becomes that part (see SvgBands::Cut), or whole.
+    // what is made: `cut` stays, or becomes whole where the picture cannot be cut.
     SDL_Surface* Rasterize(const std::string& file, int width, int height, PictureCut& cut, std::string& entry) const;
     // Keeps `picture`, the texture made of a rasterized surface of the part `made`, or
     // marks the file broken when there is none; the surface is freed here, or once kept

@@ -134,31 +134,47 @@ std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int hei
     bands.m_viewHeight = view[3];
     bands.m_pixelWidth = width;
     bands.m_pixelHeight = height;
+    bands.m_croppable = Croppable(source);
     return bands;
 }
 
-std::optional<SvgBands::CutSource> SvgBands::Cut(std::string_view source, int width, int height, const PictureCut& cut) {
-    auto whole = Of(source, width, height);
-    if (!whole) return std::nullopt;
-    // Pixels `step` apart lie on whole units of the viewBox when its origin and size are
-    // whole; otherwise no edge does, and the cut stays as asked.
-    auto widen = [](int& first, int& count, int pixels, double origin, double size) {
-        auto whole = [](double v) { return v == std::floor(v) && std::abs(v) < 1e9; };
-        if (!whole(origin) || !whole(size)) return;
-        const int step = pixels / std::gcd(pixels, int(size));
-        const int end = std::min(pixels, (first + count + step - 1) / step * step);
-        first = first / step * step;
-        count = end - first;
-    };
-    PictureCut made = cut;
-    widen(made.left, made.width, width, whole->m_viewX, whole->m_viewWidth);
-    widen(made.top, made.height, height, whole->m_viewY, whole->m_viewHeight);
-    return CutSource{whole->Part(made.left, made.top, made.width, made.height), made};
+bool SvgBands::Croppable(std::string_view source) {
+    if (source.find("userSpaceOnUse") != std::string_view::npos) return false;
+    // A percent is harmless in a gradient measured on its shape's box, and in its stops.
+    for (size_t at = source.find('%'); at != std::string_view::npos; at = source.find('%', at + 1)) {
+        size_t open = source.rfind('<', at);
+        if (open == std::string_view::npos || source.find('>', open) < at) return false;
+        std::string_view tag = source.substr(open + 1, at - open - 1);
+        if (!tag.starts_with("linearGradient") && !tag.starts_with("radialGradient") && !tag.starts_with("stop")) return false;
+    }
+    return true;
 }
 
-std::string SvgBands::Band(int top, int rows) const { return Part(0, top, m_pixelWidth, rows); }
+namespace {
+// The fewest pixels, at least `needed` and at most `pixels`, that span whole units of a
+// viewBox `size` units across `pixels` pixels: the reader's scale, the root box's size
+// over the viewBox's, both whole numbers then, is the picture's to the last bit. `pixels`
+// where the viewBox's size is not whole.
+int OnWholeUnits(int needed, int pixels, double size) {
+    if (needed >= pixels || size != std::floor(size) || size <= 0 || size >= (1 << 24)) return pixels;
+    const int step = pixels / std::gcd(pixels, int(size));
+    return std::min(pixels, (needed + step - 1) / step * step);
+}
+}  // namespace
 
-std::string SvgBands::Part(int left, int top, int columns, int rows) const {
+int SvgBands::CropColumns(int columns) const {
+    return m_croppable ? OnWholeUnits(std::max(columns, 1), m_pixelWidth, m_viewWidth) : m_pixelWidth;
+}
+
+int SvgBands::CropRows(int rows, int drawn) const {
+    // The band's own scale is the one to keep: a whole number of units over its rows, or
+    // no shorter band is sure to match it.
+    const double units = rows == m_pixelHeight ? m_viewHeight : double(rows) * m_viewHeight / m_pixelHeight;
+    if (!m_croppable || units != std::floor(units)) return rows;
+    return OnWholeUnits(std::max(drawn, 1), rows, units);
+}
+
+std::string SvgBands::Part(int top, int columns, int rows) const {
     // The root box is the part's own pixels; the viewBox its share of the picture's.
     // Multiplied before divided, so that a column on a whole unit of the viewBox is
     // written as that whole number.
@@ -172,7 +188,7 @@ std::string SvgBands::Part(int left, int top, int columns, int rows) const {
         {m_width.begin, m_width.end, std::to_string(columns)},
         {m_height.begin, m_height.end, std::to_string(rows)},
         {m_viewBox.begin, m_viewBox.end,
-         Format(m_viewX + column(left)) + " " + Format(m_viewY + row(top)) + " " + Format(column(columns)) + " " +
+         Format(m_viewX + 0.0) + " " + Format(m_viewY + row(top)) + " " + Format(column(columns)) + " " +
              Format(row(rows))},
         m_align.Found() ? Edit{m_align.begin, m_align.end, "none"} : Edit{m_afterName, m_afterName, R"( preserveAspectRatio="none")"},
     };

@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/sdl/PictureCut.h"
-
 namespace eng::sdl {
 
 class SvgBands {
@@ -25,23 +23,23 @@ public:
 
     // A source that, rasterized at width × rows, shows rows [top, top + rows) of the
     // picture; Band(0, height) is the whole of it.
-    std::string Band(int top, int rows) const;
-    // A source that, rasterized at columns × rows, shows that rectangle of the picture
-    // from (left, top), at the same scale and place.
-    std::string Part(int left, int top, int columns, int rows) const;
-    // `source` stretched to width × height and cut to at least `cut`, or nothing when its
-    // root tag cannot be rewritten safely. The cut is widened to edges on whole units of
-    // the viewBox where it has whole units: the reader's arithmetic in single precision
-    // then gives the cut's pixels exactly as it gives those of the whole picture, where
-    // other edges differ by a shade here and there.
-    struct CutSource {
-        std::string source;
-        PictureCut cut;  // what the source shows, in the whole picture's pixels
-    };
-    static std::optional<CutSource> Cut(std::string_view source, int width, int height, const PictureCut& cut);
+    std::string Band(int top, int rows) const { return Part(top, m_pixelWidth, rows); }
+    // A source that, rasterized at columns × rows, shows that much of the picture from its
+    // left edge and row `top`: a band's root box cut short at the right and the bottom, its
+    // viewBox keeping its origin. At sizes CropColumns and CropRows allow, the reader places
+    // and scales every shape as in the band drawn whole, and its pixels are exactly those of
+    // the band; a cut at the left or the top would move the origin, and with it the
+    // rounding of the reader's single precision arithmetic.
+    std::string Part(int top, int columns, int rows) const;
+    // The fewest columns, at least `columns`, that keep the reader's scale: a width on
+    // whole units of the viewBox; else the picture's whole width.
+    int CropColumns(int columns) const;
+    // The same for a band of `rows` rows cut to at least `drawn`; else all its rows.
+    int CropRows(int rows, int drawn) const;
 
 private:
     SvgBands() = default;
+    static bool Croppable(std::string_view source);
     struct Span {
         size_t begin = 0, end = 0;  // an attribute value's place in the source
         bool Found() const { return end != 0; }
@@ -51,6 +49,9 @@ private:
     Span m_width, m_height, m_viewBox, m_align;
     double m_viewX = 0, m_viewY = 0, m_viewWidth = 0, m_viewHeight = 0;
     int m_pixelWidth = 0, m_pixelHeight = 0;
+    // Whether nothing in the picture is measured against the viewBox's size (lengths in
+    // percent, gradients in userSpaceOnUse), which a crop would change.
+    bool m_croppable = false;
 };
 
 }  // namespace eng::sdl

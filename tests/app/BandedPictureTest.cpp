@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,9 +88,9 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
-        auto banded = BandedPicture::Plan(kArt + c.file, c.width, c.height, {}, 4, cache);
+        auto banded = BandedPicture::Plan(kArt + c.file, c.width, c.height, {}, cache);
         ASSERT_TRUE(banded);
-        EXPECT_EQ(banded->Bands(), 4);
+        EXPECT_EQ(banded->Bands(), BandedPicture::kMostBands) << "as many as the picture's size is worth";
         Surface bands = DrawOnThreads(*banded);
         Surface whole = Whole(kArt + c.file, c.width, c.height);
         ASSERT_TRUE(bands && whole);
@@ -101,13 +102,72 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
 
 TEST_F(BandedPictureTest, APictureKeptIsReadBackNotCut) {
     const std::string file = kArt + "Pastelle/Sprite/Background/Menu.svg";
-    auto banded = BandedPicture::Plan(file, 540, 960, {}, 4, cache);
+    auto banded = BandedPicture::Plan(file, 540, 960, {}, cache);
     ASSERT_TRUE(banded);
     Surface drawn = DrawOnThreads(*banded);
     ASSERT_TRUE(drawn);
     cache.Keep(banded->Entry(), drawn.get());
-    EXPECT_EQ(BandedPicture::Plan(file, 540, 960, {}, 4, cache), nullptr) << "kept: reading it back is quicker";
-    EXPECT_EQ(BandedPicture::Plan(file, 270, 480, {}, 1, cache), nullptr) << "one band is the picture whole";
+    EXPECT_EQ(BandedPicture::Plan(file, 540, 960, {}, cache), nullptr) << "kept: reading it back is quicker";
+    EXPECT_EQ(BandedPicture::Plan(file, 150, 200, {}, cache), nullptr) << "one band is the picture whole";
+    EXPECT_EQ(BandedPicture::BandsOf(150, 200), std::make_pair(1, 200));
+}
+
+std::string Source(const std::string& file) {
+    size_t size = 0;
+    std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
+    return data ? std::string(static_cast<const char*>(data.get()), size) : std::string();
+}
+
+// How many pixels of `part` differ from those of `whole` it is cut from at (left, top):
+// in colour where they show, in alpha anywhere.
+int PixelsThatDiffer(const SDL_Surface* part, const SDL_Surface* whole, int left, int top) {
+    int differ = 0;
+    for (int y = 0; y < part->h; ++y)
+        for (int x = 0; x < part->w; ++x) {
+            auto* p = static_cast<const unsigned char*>(part->pixels) + y * part->pitch + x * 4;
+            auto* q = static_cast<const unsigned char*>(whole->pixels) + (y + top) * whole->pitch + (x + left) * 4;
+            differ += p[3] != q[3] || (p[3] != 0 && std::memcmp(p, q, 3) != 0);
+        }
+    return differ;
+}
+
+// The part of a picture that shows on the screen is made of the bands the whole picture is
+// drawn in, cut only at the right and the bottom: exactly the whole picture's pixels. A
+// picture's source cut at the left or the top instead rounds otherwise, here and there.
+TEST_F(BandedPictureTest, ACutIsThePictureDrawnWholeToTheLastBit) {
+    struct Case {
+        const char* what;
+        const char* file;
+        int width, height;
+        PictureCut cut;
+        long long drawn;  // pixels rasterized for the cut
+    } cases[] = {
+        {"the menu's backdrop at 1080 x 2400: past all four sides", "Pastelle/Sprite/Background/Menu.svg", 1920, 2560,
+         {420, 80, 1080, 2400}, 1500LL * 2480},
+        {"the same at 540 x 960", "Pastelle/Sprite/Background/Menu.svg", 960, 1280, {210, 160, 540, 960}, 750LL * 960},
+        {"the egg game's backdrop: past the top and the bottom", "ORI-Tovarin/Sprite/Background/Background-0.svg", 2400,
+         1350, {0, 135, 2400, 1080}, 2400LL * 1350},
+        {"edges on no whole unit, the bands above and below left out",
+         "ORI-Tovarin/Sprite/Background/Background-0.svg", 1000, 600, {101, 203, 333, 201}, 450LL * (3 * 75 + 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = Source(kArt + c.file);
+        auto whole = BandedPicture::Of(source, c.width, c.height, {});
+        auto cut = BandedPicture::Of(source, c.width, c.height, c.cut);
+        ASSERT_TRUE(whole && cut);
+        long long drawn = 0;
+        for (int b = 0; b < cut->Bands(); ++b) drawn += cut->Pixels(b);
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(cut->Cut(), c.cut);
+        Surface all = DrawOnThreads(*whole), part = DrawOnThreads(*cut);
+        ASSERT_TRUE(all && part);
+        ASSERT_EQ(part->w, c.cut.width);
+        ASSERT_EQ(part->h, c.cut.height);
+        EXPECT_EQ(PixelsThatDiffer(part.get(), all.get(), c.cut.left, c.cut.top), 0);
+        VisibleArea shows = cut->Area();
+        EXPECT_EQ(shows, FindVisibleArea(part.get())) << "what shows, joined from the bands";
+    }
 }
 
 // The pixels of `texture`, copied as they are onto a clear target of width × height at
@@ -160,6 +220,32 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
             cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height), &FreePicture);
         ASSERT_TRUE(kept);
         EXPECT_LE(LargestDifference(kept.get(), whole.get()), 1);
+        SDL_DestroyRenderer(renderer);
+    }
+}
+
+// A picture's bands come from its size alone: made on one helper or on several, or on
+// the renderer's thread without any, whole or cut, it has the same pixels.
+TEST_F(BandedPictureTest, APictureHasTheSamePixelsHoweverManyThreadsMakeIt) {
+    const std::string file = kArt + "Pastelle/Sprite/Background/Menu.svg";
+    const int width = 720, height = 960;
+    for (PictureCut cut : {PictureCut{}, PictureCut{90, 0, 540, 960}}) {
+        SCOPED_TRACE(cut.Whole() ? "whole" : "cut");
+        Surface target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+        ASSERT_TRUE(renderer);
+        std::vector<Surface> shown;
+        for (size_t threads : {size_t(1), size_t(4), size_t(0)}) {
+            BackgroundTasks helpers(std::max<size_t>(threads, 1));
+            SpriteTextures textures(renderer, helpers);
+            if (threads > 0) textures.Prepare({{&file, width, height, cut}});
+            SpriteTexture made = textures.Get(file, width, height, cut);
+            ASSERT_TRUE(made);
+            shown.push_back(Shown(renderer, target.get(), made));
+            ASSERT_TRUE(shown.back());
+        }
+        EXPECT_EQ(LargestDifference(shown[0].get(), shown[1].get()), 0) << "one helper, and four";
+        EXPECT_EQ(LargestDifference(shown[0].get(), shown[2].get()), 0) << "one helper, and none";
         SDL_DestroyRenderer(renderer);
     }
 }

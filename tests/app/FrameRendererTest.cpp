@@ -147,10 +147,8 @@ TEST_F(FrameRendererTest, APictureLargerThanTheScreenIsMadeOnlyForWhatShows) {
         ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", past)}));
         shown = Shot(cached);
     }  // its pictures are written once it is gone
-    auto cut = SvgBands::Cut(source, 300, 140, {50, 20, 200, 100});
-    ASSERT_TRUE(cut);
-    EXPECT_LE(cut->cut.width * cut->cut.height, 220 * 120) << "about the screen's part, not the picture";
-    EXPECT_TRUE(std::filesystem::exists(folder / PictureCache::EntryName(cut->source, cut->cut.width, cut->cut.height)));
+    EXPECT_TRUE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140, {50, 20, 200, 100})))
+        << "the screen's part is kept, not the picture";
     EXPECT_FALSE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140))) << "the whole is never made";
     std::filesystem::remove_all(folder);
 

@@ -54,6 +54,47 @@ TEST(SvgBands, RewritesTheRootTagToShowTheBandsRowsStretchedToTheDrawnSize) {
     }
 }
 
+// A band cut short at the right and the bottom keeps its viewBox's origin, and is cut
+// only to sizes on whole units of the viewBox, where the reader's scale stays the band's
+// to the last bit; where none is, or something in the picture is measured against the
+// viewBox's size, the band is drawn whole.
+TEST(SvgBands, CutsABandShortOnlyWhereTheReadersScaleStaysTheSame) {
+    const std::string source = R"(<svg width="1920" height="2560" viewBox="0 0 1920 2560">)" + kBody;
+    auto menu = SvgBands::Of(source, 1800, 2400);  // 15 pixels are 16 units
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->CropColumns(1440), 1440) << "on whole units already";
+    EXPECT_EQ(menu->CropColumns(1441), 1455) << "widened to the next whole units";
+    EXPECT_EQ(menu->CropColumns(1799), 1800);
+    EXPECT_EQ(menu->CropRows(300, 100), 105) << "a band of 300 rows is 320 units";
+    EXPECT_EQ(menu->Part(600, 1455, 105),
+              R"(<svg preserveAspectRatio="none" width="1455" height="105" viewBox="0 640 1552 112">)" + kBody)
+        << "the band from row 600, its origin kept";
+
+    auto odd = SvgBands::Of(source, 1800, 2401);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->CropRows(300, 100), 300) << "the band's rows are no whole number of units";
+    const std::string half = R"(<svg width="100.5" height="100" viewBox="0 0 100.5 100">)" + kBody;
+    auto units = SvgBands::Of(half, 201, 200);
+    ASSERT_TRUE(units);
+    EXPECT_EQ(units->CropColumns(50), 201) << "a viewBox of no whole units across";
+    const std::string measured[] = {
+        R"(<rect width="50%" height="10"/></svg>)",
+        R"(<linearGradient id="g" gradientUnits="userSpaceOnUse" x2="10"/></svg>)",
+    };
+    for (const std::string& body : measured) {
+        std::string source = R"(<svg width="100" height="100" viewBox="0 0 100 100">)" + body;
+        auto bands = SvgBands::Of(source, 200, 200);
+        ASSERT_TRUE(bands);
+        EXPECT_EQ(bands->CropColumns(50), 200) << body;
+        EXPECT_EQ(bands->CropRows(200, 50), 200) << body;
+    }
+    std::string stops = R"(<svg width="100" height="100" viewBox="0 0 100 100">)"
+                        R"(<linearGradient id="g" x2="0%" y2="100%"><stop offset="50%"/></linearGradient></svg>)";
+    auto onBox = SvgBands::Of(stops, 200, 200);
+    ASSERT_TRUE(onBox);
+    EXPECT_EQ(onBox->CropColumns(51), 52) << "a gradient on its shape's box is not measured against the viewBox";
+}
+
 TEST(SvgBands, RefusesRootTagsWhoseGeometryIsNotPlain) {
     const std::pair<const char*, std::string> refused[] = {
         {"a percent width", R"(<svg width="100%" height="100" viewBox="0 0 100 100">)"},

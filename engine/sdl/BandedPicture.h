@@ -29,9 +29,9 @@ namespace eng::sdl {
 
 class BandedPicture {
 public:
-    // A picture is drawn in a band of about this many pixels each, up to kMostBands. Each
-    // band reads the whole file again: smaller bands spread a picture over more threads,
-    // but cost more in all.
+    // A picture is drawn in bands of about this many pixels, at most kMostBands of them (as
+    // many as a phone has helpers for). Each band reads the whole file again: smaller bands
+    // spread a picture over more threads, but cost more in all.
     static constexpr long long kBandPixels = 32'000;
     static constexpr int kMostBands = 8;
     // The bands a picture of width × height is drawn in, and the rows of each but the last.

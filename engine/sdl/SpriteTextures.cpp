@@ -91,7 +91,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     struct Item {
         size_t picture;
         int band;       // -1: the picture whole
-        size_t pixels;  // to draw: the picture's, or its band's share
+        size_t pixels;  // to draw: the picture's, or what its band draws
     };
     std::vector<Item> items;
     std::vector<std::unique_ptr<BandedPicture>> banded(missing.size());

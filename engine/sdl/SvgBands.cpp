@@ -53,6 +53,16 @@ std::optional<double> Length(std::string_view v) {
     return Number(v);
 }
 
+// The fewest pixels, at least `needed` and at most `pixels`, that span whole units of a
+// viewBox `size` units across `pixels` pixels: the reader's scale, the root box's size
+// over the viewBox's, both whole numbers then, is the picture's to the last bit. `pixels`
+// where the viewBox's size is not whole.
+int OnWholeUnits(int needed, int pixels, double size) {
+    if (needed >= pixels || size != std::floor(size) || size <= 0 || size >= (1 << 24)) return pixels;
+    const int step = pixels / std::gcd(pixels, int(size));
+    return std::min(pixels, (needed + step - 1) / step * step);
+}
+
 std::string Format(double d) {
     char text[32];
     auto [end, ec] = eng::ToChars(text, text + sizeof text, d);
@@ -149,18 +159,6 @@ bool SvgBands::Croppable(std::string_view source) {
     }
     return true;
 }
-
-namespace {
-// The fewest pixels, at least `needed` and at most `pixels`, that span whole units of a
-// viewBox `size` units across `pixels` pixels: the reader's scale, the root box's size
-// over the viewBox's, both whole numbers then, is the picture's to the last bit. `pixels`
-// where the viewBox's size is not whole.
-int OnWholeUnits(int needed, int pixels, double size) {
-    if (needed >= pixels || size != std::floor(size) || size <= 0 || size >= (1 << 24)) return pixels;
-    const int step = pixels / std::gcd(pixels, int(size));
-    return std::min(pixels, (needed + step - 1) / step * step);
-}
-}  // namespace
 
 int SvgBands::CropColumns(int columns) const {
     return m_croppable ? OnWholeUnits(std::max(columns, 1), m_pixelWidth, m_viewWidth) : m_pixelWidth;

@@ -145,7 +145,6 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     mark("sdl");
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
     mark("window");  // and its renderer
-    if (!o.headless) window.SetIcon(WindowIconSvg());
     if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
@@ -208,9 +207,13 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     mark("scene");
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
     // One frame of the game and what follows it; an exit status when the run is over.
+    // Drawing the icon opens SDL_image, which a start with every picture kept needs for
+    // nothing else: after the first frame.
+    bool iconToSet = !o.headless;
     auto playFrame = [&]() -> std::optional<int> {
         if (stats) stats->BeginFrame(std::exchange(tapped, false));
         engine.Step();
+        if (std::exchange(iconToSet, false)) window.SetIcon(WindowIconSvg());
         if (stats) stats->EndFrame(engine.ActiveSceneName(), engine.GetScreen().Width(), engine.GetScreen().Height());
         mixer.AfterFrame();
         if (host) host->Update();

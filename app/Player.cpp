@@ -28,6 +28,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/sdl/EventPump.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/SdlMixer.h"
@@ -109,6 +110,25 @@ private:
     std::jthread m_loading;  // joined when the run ends
 };
 
+// Every first frame sets texts: SDL_ttf is opened on a helper thread from when the window
+// is made, while the main thread makes the rest ready (opened on the main thread, or by
+// the first text, it would hold up the first frame by about a millisecond). Not so
+// SDL_image, which a start with every picture kept needs for none: the first picture to
+// rasterize opens it. Opened before the window, it would slow the window's making.
+class FontsOpenedAside {
+public:
+    FontsOpenedAside() {
+        try {
+            m_opening = std::jthread([] { sdl::FontLibrary::Get(); });
+        } catch (const std::system_error&) {
+            // The first text opens it.
+        }
+    }
+
+private:
+    std::jthread m_opening;  // joined when the run ends
+};
+
 std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
     switch (choice) {
         case HostChoice::None: return nullptr;
@@ -145,6 +165,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     mark("sdl");
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
     mark("window");  // and its renderer
+    FontsOpenedAside fonts;
     if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());

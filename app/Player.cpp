@@ -111,10 +111,10 @@ private:
 };
 
 // Every first frame sets texts: SDL_ttf is opened on a helper thread from when the window
-// is made, while the main thread makes the rest ready (opened on the main thread, or by
-// the first text, it would hold up the first frame by about a millisecond). Not so
-// SDL_image, which a start with every picture kept needs for none: the first picture to
-// rasterize opens it. Opened before the window, it would slow the window's making.
+// is made, while the main thread makes the rest ready (opened by the first text, it held
+// up the first frame by one or two milliseconds; opened before the window, it slowed the
+// window's making). Not so SDL_image, which a start with every picture kept needs for
+// none: the first picture to rasterize opens it.
 class FontsOpenedAside {
 public:
     FontsOpenedAside() {

@@ -1,11 +1,11 @@
 #include "engine/sdl/BandedPicture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/SurfaceRows.h"
 
 namespace eng::sdl {
@@ -95,7 +95,8 @@ bool BandedPicture::Draw(int band) {
     const int top = BandRows(band).first, drawn = Drawn(band);
     std::string source = m_svg->Part(top, m_columns, drawn);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
-    SDL_Surface* part = rw ? IMG_LoadSizedSVG_RW(rw, m_columns, drawn) : nullptr;
+    const ImageLibrary* img = rw ? ImageLibrary::Get() : nullptr;
+    SDL_Surface* part = img ? img->LoadSizedSVG_RW(rw, m_columns, drawn) : nullptr;
     if (rw) SDL_RWclose(rw);
     // What shows of the band, copied into its own rows, which no other thread writes: the
     // band's pixels right of the cut, and above or below it, are drawn only so that those

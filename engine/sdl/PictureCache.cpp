@@ -56,13 +56,12 @@ SDL_Surface* MapEntry(const std::string& file, int width, int height) {
 }  // namespace
 
 std::string PictureCache::EntryName(std::string_view source, int width, int height, const PictureCut& cut) {
-    const SDL_version* v = IMG_Linked_Version();
     char part[64] = "";
     if (!cut.Whole()) std::snprintf(part, sizeof part, "-cut%d,%d,%dx%d", cut.left, cut.top, cut.width, cut.height);
     char name[144];
     std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d%s-img%d.%d.%d-r%d.rgba",
-                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, part, v->major, v->minor,
-                  v->patch, kRasterRevision);
+                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, part, SDL_IMAGE_MAJOR_VERSION,
+                  SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL, kRasterRevision);
     return name;
 }
 

@@ -15,7 +15,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/BandedPicture.h"
-#include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
 #include "engine/sdl/SvgBands.h"
 #include "engine/sdl/TextureInBands.h"
@@ -60,8 +59,11 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
     Key key = KeyOf(file, width, height, cut);
     std::string entry;
     PictureCut made = key.cut;
-    SDL_Surface* surface = Rasterize(file, key.width, key.height, made, entry);
-    SpriteTexture picture = surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
+    std::optional<KeptPicture> kept;
+    SDL_Surface* surface = Rasterize(file, key.width, key.height, made, entry, &kept);
+    SpriteTexture picture = kept      ? ReadKept(key, *kept, surface, entry, made)
+                            : surface ? MakeTexture(surface, FindVisibleArea(surface))
+                                      : SpriteTexture{};
     return Keep(std::move(key), surface, picture, std::move(entry), made);
 }
 
@@ -117,6 +119,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
     std::vector<PictureCut> cuts(missing.size());  // what was made of each
+    std::vector<std::optional<KeptPicture>> kept(missing.size());  // found in the cache
     std::vector<Drawn> drawn;
     std::vector<int> told(missing.size(), 0);  // items of each picture told to this thread
     std::mutex drawnMutex;
@@ -130,7 +133,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             // the textures.
             if (band < 0) {
                 cuts[i] = missing[i].cut;
-                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, cuts[i], entries[i]);
+                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, cuts[i], entries[i], &kept[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
             } else {
                 banded[i]->Draw(band);
@@ -176,7 +179,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             }
             SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
             SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
-            if (surface && !picture) picture = MakeTexture(surface, areas[i]);
+            if (kept[i]) picture = ReadKept(missing[i], *kept[i], surface, entries[i], cuts[i]);
+            else if (surface && !picture) picture = MakeTexture(surface, areas[i]);
             Keep(std::move(missing[i]), surface, picture, std::move(entries[i]), cuts[i]);
             ++made;
         }
@@ -184,7 +188,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
 }
 
 SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, PictureCut& cut,
-                                       std::string& entry) const {
+                                       std::string& entry, std::optional<KeptPicture>* kept) const {
     if (width <= 0) return IMG_Load(file.c_str());
     size_t size = 0;
     std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
@@ -201,7 +205,7 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     }
     bool cached = width * height >= kCachedPixels && !m_cache.Folder().empty();
     std::string name = cached ? PictureCache::EntryName(source, width, height) : std::string();
-    if (SDL_Surface* kept = cached ? m_cache.Find(name, width, height) : nullptr) return ExactSize(kept, width, height);
+    if (cached && kept && (*kept = m_cache.Find(name, width, height))) return nullptr;
     // Stretched to fill width × height, as the picture is drawn; where its root tag cannot
     // be rewritten for that, as the reader draws it, stretched afterwards.
     auto whole = SvgBands::Of(source, width, height);
@@ -228,15 +232,54 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     return picture;
 }
 
+SpriteTexture SpriteTextures::ReadKept(const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry,
+                                       PictureCut& made) const {
+    if (SpriteTexture picture = TextureOfKept(kept)) return picture;
+    made = key.cut;
+    surface = Rasterize(key.file, key.width, key.height, made, entry, nullptr);
+    return surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
+}
+
+SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
+    const VisibleArea& part = kept.Part();
+    SpriteTexture picture{nullptr, part.opaque, kept.Width(), kept.Height(), part.left, part.top, part.width, part.height};
+    SDL_RendererInfo info{};
+    bool read = false;
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // A software renderer's texture is a surface in main memory, which a streaming
+        // texture's lock hands out as it is: the file is read into it, with no copy between.
+        picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, part.width, part.height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+            read = kept.Read(pixels, pitch);
+            SDL_UnlockTexture(picture.texture);
+        }
+    } else {
+        // Elsewhere a streaming texture keeps a copy of its pixels in main memory for good.
+        const int pitch = part.width * 4;
+        std::vector<Uint8> pixels(size_t(pitch) * size_t(part.height));
+        picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.width, part.height);
+        read = picture.texture && kept.Read(pixels.data(), pitch) && SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), pitch) == 0;
+    }
+    if (!read && picture.texture) {
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+    }
+    return picture;
+}
+
 SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made) {
-    if (surface && !entry.empty()) {
-        // Written to disk while the frame is painted; freed once written.
-        m_writes.Post([cache = &m_cache, entry = std::move(entry), surface] {
-            cache->Keep(entry, surface);
-            FreePicture(surface);
+    if (surface && picture && !entry.empty()) {
+        // Written to disk while the frame is painted, the part the texture holds; freed
+        // once written.
+        const VisibleArea part{picture.left, picture.top, picture.width, picture.height, picture.opaque};
+        m_writes.Post([cache = &m_cache, entry = std::move(entry), surface, part] {
+            cache->Keep(entry, surface, part);
+            SDL_FreeSurface(surface);
         });
     } else {
-        FreePicture(surface);  // read in place from the cache, it may be a file's
+        SDL_FreeSurface(surface);
     }
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());

@@ -127,16 +127,25 @@ private:
     // takes the whole picture), others by file alone.
     static Key KeyOf(const std::string& file, int width, int height, const PictureCut& cut);
     static KeyView ViewOf(const std::string& file, int width, int height, const PictureCut& cut);
-    // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A
-    // picture rasterized now that the cache should keep gets its `entry` there. Of a cut,
-    // what is made: `cut` becomes that part (see SvgBands::Cut), or whole.
-    SDL_Surface* Rasterize(const std::string& file, int width, int height, PictureCut& cut, std::string& entry) const;
+    // Reads and rasterizes, or finds the picture in the cache (then `kept`, and no surface;
+    // without `kept` the cache is not looked in); safe on any thread. A picture rasterized
+    // now that the cache should keep gets its `entry` there. Of a cut, what is made: `cut`
+    // becomes that part (see SvgBands::Cut), or whole.
+    SDL_Surface* Rasterize(const std::string& file, int width, int height, PictureCut& cut, std::string& entry,
+                           std::optional<KeptPicture>* kept) const;
     // Keeps `picture`, the texture made of a rasterized surface of the part `made`, or
     // marks the file broken when there is none; the surface is freed here, or once kept
     // in the cache as `entry`.
     SpriteTexture Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made);
     // The texture of `area`, the visible part of `surface`.
     SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area) const;
+    // The texture of a kept picture, read from its file straight into the texture's pixels.
+    // Should the file not read after all, the picture of `key` is rasterized again here:
+    // `surface`, `entry` and `made` are then as Rasterize gives them.
+    SpriteTexture ReadKept(const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry,
+                           PictureCut& made) const;
+    // The texture of `kept`, or none when it cannot be made or the file does not read.
+    SpriteTexture TextureOfKept(const KeptPicture& kept) const;
 
     SDL_Renderer* m_renderer;
     BackgroundTasks& m_helpers;

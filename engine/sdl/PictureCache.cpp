@@ -86,9 +86,19 @@ std::optional<KeptPicture> PictureCache::Find(const std::string& entry, int widt
 }
 
 void PictureCache::Keep(const std::string& entry, const SDL_Surface* picture, const VisibleArea& part) const {
-    if (m_folder.empty() || !picture || picture->format->format != SDL_PIXELFORMAT_RGBA32 || part.left < 0 || part.top < 0 ||
-        !Inside(std::uint32_t(part.left), std::uint32_t(part.width), std::uint32_t(picture->w)) ||
-        !Inside(std::uint32_t(part.top), std::uint32_t(part.height), std::uint32_t(picture->h)))
+    if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32 || part.left < 0 || part.top < 0 ||
+        part.left >= picture->w || part.top >= picture->h)
+        return;
+    Keep(entry, picture->w, picture->h, part,
+         static_cast<const char*>(picture->pixels) + size_t(part.top) * size_t(picture->pitch) + size_t(part.left) * 4,
+         picture->pitch);
+}
+
+void PictureCache::Keep(const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels,
+                        int pitch) const {
+    if (m_folder.empty() || !pixels || width <= 0 || height <= 0 || part.left < 0 || part.top < 0 ||
+        !Inside(std::uint32_t(part.left), std::uint32_t(part.width), std::uint32_t(width)) ||
+        !Inside(std::uint32_t(part.top), std::uint32_t(part.height), std::uint32_t(height)) || pitch < part.width * 4)
         return;
     std::error_code ec;
     fs::create_directories(m_folder, ec);
@@ -97,13 +107,13 @@ void PictureCache::Keep(const std::string& entry, const SDL_Surface* picture, co
     // the same entry.
     std::string file = (fs::path(m_folder) / entry).string();
     std::string unfinished = file + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + "." +
-                       std::to_string(SDL_GetPerformanceCounter()) + ".part";
+                             std::to_string(SDL_GetPerformanceCounter()) + ".part";
     bool written = false;
     if (File f{std::fopen(unfinished.c_str(), "wb")}) {
         Header h{};
         std::memcpy(h.magic, kMagic, sizeof kMagic);
-        h.width = std::uint32_t(picture->w);
-        h.height = std::uint32_t(picture->h);
+        h.width = std::uint32_t(width);
+        h.height = std::uint32_t(height);
         h.left = std::uint32_t(part.left);
         h.top = std::uint32_t(part.top);
         h.partWidth = std::uint32_t(part.width);
@@ -111,9 +121,8 @@ void PictureCache::Keep(const std::string& entry, const SDL_Surface* picture, co
         h.opaque = part.opaque ? 1 : 0;
         written = std::fwrite(&h, sizeof h, 1, f.get()) == 1;
         const size_t row = size_t(part.width) * 4;
-        const char* first = static_cast<const char*>(picture->pixels) + size_t(part.left) * 4;
-        for (int y = part.top; written && y < part.top + part.height; ++y)
-            written = std::fwrite(first + size_t(y) * size_t(picture->pitch), 1, row, f.get()) == row;
+        for (int y = 0; written && y < part.height; ++y)
+            written = std::fwrite(static_cast<const char*>(pixels) + size_t(y) * size_t(pitch), 1, row, f.get()) == row;
         written = std::fclose(f.release()) == 0 && written;
     }
     if (written) fs::rename(unfinished, file, ec);

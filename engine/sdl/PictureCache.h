@@ -34,8 +34,11 @@ public:
     std::optional<KeptPicture> Find(const std::string& entry, int width, int height) const;
     // Whether `entry` is there, without reading it (it may still prove damaged).
     bool Has(const std::string& entry) const;
-    // Keeps `part` of `picture` (the part its texture holds) as `entry`; a surface not in
-    // RGBA32, or a part not inside it, is not kept.
+    // Keeps `part` (the part its texture holds) of a width × height picture as `entry`:
+    // its pixels in RGBA32 from `pixels` on, rows `pitch` bytes apart. A part not inside
+    // the picture is not kept.
+    void Keep(const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels, int pitch) const;
+    // The same of `part` of `picture`; a surface not in RGBA32 is not kept.
     void Keep(const std::string& entry, const SDL_Surface* picture, const VisibleArea& part) const;
 
     const std::string& Folder() const { return m_folder; }

@@ -31,8 +31,14 @@ size_t SpriteTextures::HelpersWanted() {
     return std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMost);
 }
 
+int SpriteTextures::Access(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 SpriteTextures::~SpriteTextures() {
-    for (auto& [key, entry] : m_textures) SDL_DestroyTexture(entry.picture.texture);
+    for (auto& [key, entry] : m_textures) DestroyTexture(entry.picture.texture);
     if (m_white) SDL_DestroyTexture(m_white);
 }
 
@@ -222,7 +228,7 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
     SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
     // Straight from the surface's rows: no copy of the part is made first.
-    picture.texture = SDL_CreateTexture(m_renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+    picture.texture = SDL_CreateTexture(m_renderer, surface->format->format, Access(m_renderer), area.width, area.height);
     const Uint8* first = static_cast<const Uint8*>(surface->pixels) + size_t(area.top) * size_t(surface->pitch) +
                          size_t(area.left) * surface->format->BytesPerPixel;
     if (picture.texture && SDL_UpdateTexture(picture.texture, nullptr, first, surface->pitch) != 0) {
@@ -243,11 +249,8 @@ SpriteTexture SpriteTextures::ReadKept(const Key& key, const KeptPicture& kept, 
 SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
     const VisibleArea& part = kept.Part();
     SpriteTexture picture{nullptr, part.opaque, kept.Width(), kept.Height(), part.left, part.top, part.width, part.height};
-    SDL_RendererInfo info{};
     bool read = false;
-    if (SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        // A software renderer's texture is a surface in main memory, which a streaming
-        // texture's lock hands out as it is: the file is read into it, with no copy between.
+    if (Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING) {
         picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, part.width, part.height);
         void* pixels = nullptr;
         int pitch = 0;
@@ -256,7 +259,7 @@ SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
             SDL_UnlockTexture(picture.texture);
         }
     } else {
-        // Elsewhere a streaming texture keeps a copy of its pixels in main memory for good.
+        // A streaming texture would keep a copy of its pixels in main memory for good.
         const int pitch = part.width * 4;
         std::vector<Uint8> pixels(size_t(pitch) * size_t(part.height));
         picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.width, part.height);
@@ -270,17 +273,8 @@ SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
 }
 
 SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made) {
-    if (surface && picture && !entry.empty()) {
-        // Written to disk while the frame is painted, the part the texture holds; freed
-        // once written.
-        const VisibleArea part{picture.left, picture.top, picture.width, picture.height, picture.opaque};
-        m_writes.Post([cache = &m_cache, entry = std::move(entry), surface, part] {
-            cache->Keep(entry, surface, part);
-            SDL_FreeSurface(surface);
-        });
-    } else {
-        SDL_FreeSurface(surface);
-    }
+    if (surface && picture && !entry.empty()) KeepOnDisk(surface, picture, std::move(entry));
+    else SDL_FreeSurface(surface);
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
         m_broken.insert(std::move(key.file));
@@ -300,6 +294,45 @@ SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture 
     return picture;
 }
 
+void SpriteTextures::KeepOnDisk(SDL_Surface* surface, const SpriteTexture& picture, std::string entry) {
+    const VisibleArea part{picture.left, picture.top, picture.width, picture.height, picture.opaque};
+    Uint32 format = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_RGBA32 &&
+        Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+        // The texture holds the part in main memory, as the picture does: the picture goes
+        // now rather than beside its texture until written. The texture stays until then.
+        SDL_UnlockTexture(picture.texture);
+        const int width = surface->w, height = surface->h;
+        SDL_FreeSurface(surface);
+        {
+            std::lock_guard lock(m_writingMutex);
+            m_writing.insert(picture.texture);
+        }
+        m_writes.Post([this, entry = std::move(entry), width, height, part, pixels, pitch, texture = picture.texture] {
+            m_cache.Keep(entry, width, height, part, pixels, pitch);
+            std::lock_guard lock(m_writingMutex);
+            m_writing.erase(texture);
+            m_written.notify_all();
+        });
+        return;
+    }
+    // Written to disk while the frame is painted; freed once written.
+    m_writes.Post([cache = &m_cache, entry = std::move(entry), surface, part] {
+        cache->Keep(entry, surface, part);
+        SDL_FreeSurface(surface);
+    });
+}
+
+void SpriteTextures::DestroyTexture(SDL_Texture* texture) {
+    {
+        std::unique_lock lock(m_writingMutex);
+        m_written.wait(lock, [&] { return !m_writing.contains(texture); });
+    }
+    SDL_DestroyTexture(texture);
+}
+
 SDL_Texture* SpriteTextures::White() {
     if (m_white) return m_white;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -317,7 +350,7 @@ void SpriteTextures::EndFrame(int frames) {
     if (m_frame % 60 != 0) return;
     std::erase_if(m_textures, [&](auto& kv) {
         if (m_frame - kv.second.lastUsed <= frames) return false;
-        SDL_DestroyTexture(kv.second.picture.texture);
+        DestroyTexture(kv.second.picture.texture);
         m_bytes -= kv.second.bytes;
         return true;
     });
@@ -330,7 +363,7 @@ void SpriteTextures::EvictOverBudget(long long keptFrom) {
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (m_bytes <= kBudgetBytes) break;
-        SDL_DestroyTexture(it->second.picture.texture);
+        DestroyTexture(it->second.picture.texture);
         m_bytes -= it->second.bytes;
         m_textures.erase(it);
     }

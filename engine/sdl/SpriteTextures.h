@@ -12,7 +12,9 @@
 // threads, a large picture in bands of rows; only the textures are made on the renderer's
 // thread. Rasterized SVG pictures are kept in a PictureCache on disk, so that later runs
 // read them instead; they are written on a thread of their own, not waited for.
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -88,6 +90,10 @@ public:
     static constexpr size_t kBandPixels = 32'000;
     // Helpers beyond a few gain little and each keeps a memory arena of its own.
     static size_t HelpersWanted();
+    // How pictures' textures are made on `renderer`: a software renderer's as streaming
+    // textures, whose lock hands out the texture's own pixels in main memory, so that a
+    // picture is read from disk straight into its texture and written to disk from it.
+    static int Access(SDL_Renderer* renderer);
 
 private:
     struct Key {
@@ -146,11 +152,20 @@ private:
                            PictureCut& made) const;
     // The texture of `kept`, or none when it cannot be made or the file does not read.
     SpriteTexture TextureOfKept(const KeptPicture& kept) const;
+    // Writes the part of `surface` that `picture` holds to the cache as `entry`, behind
+    // the frame, and frees the surface: at once when the texture's own pixels can be read
+    // (then written from them), else once written.
+    void KeepOnDisk(SDL_Surface* surface, const SpriteTexture& picture, std::string entry);
+    // Destroys a texture once no write to the cache reads it any more.
+    void DestroyTexture(SDL_Texture* texture);
 
     SDL_Renderer* m_renderer;
     BackgroundTasks& m_helpers;
     PictureCache m_cache;
-    BackgroundTasks m_writes;  // into m_cache: after it, so gone (and done) first
+    std::mutex m_writingMutex;
+    std::condition_variable m_written;
+    std::set<SDL_Texture*> m_writing;  // textures whose pixels a write reads
+    BackgroundTasks m_writes;  // into m_cache, of m_writing: after them, so gone (and done) first
     std::map<Key, Entry, KeyOrder> m_textures;
     std::set<std::string> m_broken;
     SDL_Texture* m_white = nullptr;

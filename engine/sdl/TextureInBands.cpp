@@ -19,7 +19,7 @@ void TextureInBands::BandDrawn(const BandedPicture& picture, int band) {
     if (!m_decided) {
         m_decided = true;
         if (!picture.BandArea(band).opaque) return;
-        m_texture = SDL_CreateTexture(m_renderer, whole->format->format, SDL_TEXTUREACCESS_STATIC, whole->w, whole->h);
+        m_texture = SDL_CreateTexture(m_renderer, whole->format->format, SpriteTextures::Access(m_renderer), whole->w, whole->h);
     }
     if (!m_texture) return;
     auto [top, rows] = picture.Rows(band);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/sdl/SurfaceRows.h"
 
@@ -58,23 +59,33 @@ std::pair<int, int> BandedPicture::Rows(int band) const {
 
 BandedPicture::~BandedPicture() {
     if (m_picture) SDL_FreeSurface(m_picture);
+    if (m_target) SDL_FreeSurface(m_target);
+}
+
+void BandedPicture::SetTarget(SDL_Surface* target) {
+    if (target && (target->w != m_width || target->h != m_height || target->format->format != m_picture->format->format)) {
+        SDL_FreeSurface(target);
+        target = nullptr;
+    }
+    m_target = target;
+    if (m_targetSet) m_targetSet->count_down();
 }
 
 bool BandedPicture::Draw(int band) {
     auto [top, rows] = Rows(band);
-    // Cleared first: the reader's band may be narrower or shorter than the rows it fills.
-    std::memset(static_cast<Uint8*>(m_picture->pixels) + size_t(top) * size_t(m_picture->pitch), 0,
-                size_t(rows) * size_t(m_picture->pitch));
     std::string source = m_cut->Band(top, rows);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
     SDL_Surface* part = rw ? IMG_LoadSizedSVG_RW(rw, m_width, rows) : nullptr;
     if (rw) SDL_RWclose(rw);
+    if (m_targetSet) m_targetSet->wait();
+    SDL_Surface* into = Picture();
+    // Cleared first: the reader's band may be narrower or shorter than the rows it fills.
+    std::memset(static_cast<Uint8*>(into->pixels) + size_t(top) * size_t(into->pitch), 0, size_t(rows) * size_t(into->pitch));
     // Cut to the band's own rows, which no other thread writes, should the reader round
     // the band a row taller than asked.
-    if (!part || part->format->format != m_picture->format->format || !CopyRows(part, m_picture, top, rows))
-        m_failed = true;
+    if (!part || part->format->format != into->format->format || !CopyRows(part, into, top, rows)) m_failed = true;
     if (part) SDL_FreeSurface(part);
-    m_areas[size_t(band)] = FindVisibleArea(m_picture, top, rows);
+    m_areas[size_t(band)] = FindVisibleArea(into, top, rows);
     return m_left.fetch_sub(1) == 1;
 }
 
@@ -85,9 +96,8 @@ VisibleArea BandedPicture::Area() const {
 }
 
 SDL_Surface* BandedPicture::Take() {
-    SDL_Surface* picture = m_failed ? nullptr : m_picture;
-    if (picture) m_picture = nullptr;
-    return picture;
+    if (m_failed) return nullptr;
+    return m_target ? std::exchange(m_target, nullptr) : std::exchange(m_picture, nullptr);
 }
 
 }  // namespace eng::sdl

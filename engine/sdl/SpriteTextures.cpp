@@ -153,6 +153,14 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
     // a backdrop's while its bands are drawn. A lone picture needs no helper.
     size_t helpers = items.size() > 1 ? std::min(items.size(), m_helpers.Threads()) : 0;
+    // The largest pictures are drawn straight into their textures, which are given once
+    // the helpers are at work.
+    std::vector<bool> drawnInto(missing.size(), false);
+    for (size_t i = 0; i < missing.size(); ++i) {
+        const SDL_Surface* own = banded[i] ? banded[i]->Picture() : nullptr;
+        drawnInto[i] = own && size_t(own->w) * size_t(own->h) >= kDrawnIntoPixels;
+        if (drawnInto[i]) banded[i]->PromiseTarget();
+    }
     std::latch helped{std::ptrdiff_t(helpers)};  // the helpers are out of `work`
     AwaitOnExit awaitHelpers(helped);
     for (size_t i = 0; i < helpers; ++i)
@@ -160,10 +168,13 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             work();
             helped.count_down();
         });
-    if (helpers == 0) work();
     std::vector<TextureInBands> early;
     early.reserve(missing.size());
-    for (size_t i = 0; i < missing.size(); ++i) early.emplace_back(m_renderer);
+    for (size_t i = 0; i < missing.size(); ++i) {
+        early.emplace_back(m_renderer);
+        if (drawnInto[i]) early[i].Start(*banded[i]);
+    }
+    if (helpers == 0) work();
     for (size_t made = 0; made < missing.size();) {
         std::vector<Drawn> ready;
         {
@@ -317,6 +328,12 @@ void SpriteTextures::KeepOnDisk(SDL_Surface* surface, const SpriteTexture& pictu
             m_written.notify_all();
         });
         return;
+    }
+    if (surface->flags & SDL_PREALLOC) {
+        // Over pixels it does not own (a texture's, which may go before the write is done).
+        SDL_Surface* own = SDL_DuplicateSurface(surface);
+        SDL_FreeSurface(surface);
+        if (!(surface = own)) return;
     }
     // Written to disk while the frame is painted; freed once written.
     m_writes.Post([cache = &m_cache, entry = std::move(entry), surface, part] {

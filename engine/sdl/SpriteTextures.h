@@ -88,6 +88,11 @@ public:
     // reads the whole file again: smaller bands spread a picture over more threads, but
     // cost more in all.
     static constexpr size_t kBandPixels = 32'000;
+    // A picture this large is drawn in bands straight into a texture of the whole picture
+    // where textures are in main memory, rather than held beside its texture: in practice
+    // a backdrop, which shows whole. Smaller ones are not worth a texture of the whole
+    // picture for those that do not.
+    static constexpr size_t kDrawnIntoPixels = 1'000'000;
     // Helpers beyond a few gain little and each keeps a memory arena of its own.
     static size_t HelpersWanted();
     // How pictures' textures are made on `renderer`: a software renderer's as streaming

@@ -91,9 +91,13 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
-    // What the frame does not ask for goes before its new pictures are made, not after:
-    // a scene's first frame would otherwise hold the last scene's textures and its own.
-    if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
+    // What the frame does not ask for goes before its new pictures are made, not after,
+    // and makes room for them within the budget: a scene's first frame would otherwise
+    // hold the last scene's textures beside its own.
+    size_t coming = 0;
+    for (const Key& k : missing)
+        coming += (k.cut.Whole() ? size_t(k.width) * size_t(k.height) : size_t(k.cut.width) * size_t(k.cut.height)) * 4;
+    if (m_bytes + coming > kBudgetBytes) EvictOverBudget(m_frame, kBudgetBytes - std::min(coming, kBudgetBytes));
     const size_t threads = std::max<size_t>(m_helpers.Threads(), 1);
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
@@ -373,13 +377,13 @@ void SpriteTextures::EndFrame(int frames) {
     });
 }
 
-void SpriteTextures::EvictOverBudget(long long keptFrom) {
+void SpriteTextures::EvictOverBudget(long long keptFrom, size_t budget) {
     std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
         if (it->second.lastUsed < keptFrom) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
-        if (m_bytes <= kBudgetBytes) break;
+        if (m_bytes <= budget) break;
         DestroyTexture(it->second.picture.texture);
         m_bytes -= it->second.bytes;
         m_textures.erase(it);

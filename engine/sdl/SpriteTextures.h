@@ -76,7 +76,8 @@ public:
     // Lets go of textures not asked for during the last `frames` calls of EndFrame, and
     // of the least recently used ones beyond the memory budget (never those of the frame
     // just drawn): a software renderer keeps every texture in main memory. Prepare lets
-    // those the frame does not ask for go over the budget before it makes new ones.
+    // those the frame does not ask for go before it makes new ones, so that the new ones
+    // fit in the budget beside those left.
     void EndFrame(int frames = 300);
     size_t Count() const { return m_textures.size(); }
     size_t Bytes() const { return m_bytes; }
@@ -132,8 +133,8 @@ private:
         size_t bytes;
     };
     // Lets go of the least recently used textures last used before frame `keptFrom` while
-    // the textures are over budget.
-    void EvictOverBudget(long long keptFrom);
+    // the textures are over `budget`.
+    void EvictOverBudget(long long keptFrom, size_t budget = kBudgetBytes);
     // The key of a file drawn at a size: SVG files by their size and cut (none when it
     // takes the whole picture), others by file alone.
     static Key KeyOf(const std::string& file, int width, int height, const PictureCut& cut);

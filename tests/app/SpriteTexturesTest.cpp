@@ -1,6 +1,7 @@
 // Textures of pictures kept on disk from an earlier run are read straight from their
 // file: they hold the same pixels, in the same place and format, as those rasterized; a
-// damaged file is a miss, the picture rasterized again and kept anew.
+// damaged file is a miss, the picture rasterized again and kept anew. Textures a frame
+// does not ask for make room for its new ones.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -154,6 +155,25 @@ TEST_F(SpriteTexturesTest, ADamagedKeptPictureIsRasterizedAgainAndKeptAnew) {
             ExpectSame(Make(prepared), rasterized);
             EXPECT_EQ(fs::file_size(entry), size) << "written whole again";
         }
+}
+
+// The budget holds textures not on screen, beside those a frame makes: a scene's first
+// frame lets the last scene's go first, rather than holding both at once.
+TEST_F(SpriteTexturesTest, TexturesNotAskedForMakeRoomForNewOnes) {
+    ASSERT_TRUE(renderer);
+    SpriteTextures textures(renderer, helpers);
+    // Well within the budget together; the 1000 × 1000 picture is as large as the budget.
+    textures.Prepare({{&file, 700, 700}});
+    textures.Prepare({{&file, 100, 100}});
+    textures.EndFrame();
+    textures.Prepare({{&file, 120, 120}});  // small: both old ones fit beside it
+    EXPECT_TRUE(textures.Made(file, 700, 700));
+    EXPECT_TRUE(textures.Made(file, 100, 100));
+    textures.EndFrame();
+    textures.Prepare({{&file, 1000, 1000}, {&file, 120, 120}});
+    EXPECT_FALSE(textures.Made(file, 700, 700)) << "let go to make room";
+    EXPECT_TRUE(textures.Made(file, 120, 120)) << "asked for by the frame";
+    EXPECT_TRUE(textures.Made(file, 1000, 1000));
 }
 
 }  // namespace

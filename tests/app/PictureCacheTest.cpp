@@ -15,6 +15,7 @@
 
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/VisibleArea.h"
+#include "TranslucentCircle.h"
 #include "tests/support/ProcessTestFolder.h"
 
 namespace eng::sdl {
@@ -22,9 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-const std::string kSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60" viewBox="0 0 100 60">)"
-    R"(<circle cx="40" cy="30" r="25" fill="#FF8FAB" opacity="0.7"/></svg>)";
+const std::string& kSvg = pastelle::test::kTranslucentCircleSvg;  // its texture holds only a part
 
 Surface Rasterize(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));

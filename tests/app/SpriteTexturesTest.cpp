@@ -26,12 +26,16 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 const std::string& kSvg = pastelle::test::kTranslucentCircleSvg;  // its texture holds only a part
 constexpr int kWidth = 200, kHeight = 120;
+const std::string kMenu = std::string(PASTELLE_ASSETS_DIR) + "/Resources/Pastelle/Sprite/Background/Menu.svg";
+// A million pixels: drawn in bands straight into its texture.
+constexpr int kLarge = 1000;
+static_assert(size_t(kLarge) * kLarge >= SpriteTextures::kDrawnIntoPixels);
 
 // What a sprite texture is and shows: its place in the picture, format, blend and scale
 // modes, and its pixels copied as they are onto a clear target.
 struct Made {
     VisibleArea part;
-    bool whole = false;
+    int pictureWidth = 0, pictureHeight = 0;
     Uint32 format = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
@@ -56,16 +60,19 @@ protected:
     }
     ~SpriteTexturesTest() override { SDL_DestroyRenderer(renderer); }
 
-    // The picture made by a SpriteTextures of its own over the cache folder, as a frame
-    // asks for it (Prepare) or as a lone Get does; its pictures are written once it is gone.
-    Made Make(bool prepared) {
+    // The picture of `of` at width × height made by a SpriteTextures of its own over the
+    // cache folder, as a frame asks for it (Prepare) or as a lone Get does; its pictures
+    // are written once it is gone.
+    Made Make(bool prepared, int width = kWidth, int height = kHeight, const std::string* of = nullptr) {
+        const std::string& picture = of ? *of : file;
         Made m;
         SpriteTextures textures(renderer, helpers, PictureCache(cache.Folder()));
-        if (prepared) textures.Prepare({{&file, kWidth, kHeight}});
-        SpriteTexture t = textures.Get(file, kWidth, kHeight);
+        if (prepared) textures.Prepare({{&picture, width, height}});
+        SpriteTexture t = textures.Get(picture, width, height);
         if (!t) return m;
         m.part = {t.left, t.top, t.width, t.height, t.opaque};
-        m.whole = t.pictureWidth == kWidth && t.pictureHeight == kHeight;
+        m.pictureWidth = t.pictureWidth;
+        m.pictureHeight = t.pictureHeight;
         SDL_QueryTexture(t.texture, &m.format, nullptr, nullptr, nullptr);
         SDL_GetTextureBlendMode(t.texture, &m.blend);
         SDL_GetTextureScaleMode(t.texture, &m.scale);
@@ -79,7 +86,8 @@ protected:
     }
     void ExpectSame(const Made& made, const Made& as) {
         EXPECT_EQ(made.part, as.part);
-        EXPECT_TRUE(made.whole);
+        EXPECT_EQ(made.pictureWidth, as.pictureWidth);
+        EXPECT_EQ(made.pictureHeight, as.pictureHeight);
         EXPECT_EQ(made.format, as.format);
         EXPECT_EQ(made.blend, as.blend);
         EXPECT_EQ(made.scale, as.scale);
@@ -90,7 +98,7 @@ protected:
     fs::path folder = ProcessTestFolder("sprite-textures");
     std::string file = (folder / "Circle.svg").string();
     PictureCache cache{(folder / "pictures").string()};
-    Surface target{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface};
+    Surface target{SDL_CreateRGBSurfaceWithFormat(0, kLarge, kLarge, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface};
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     BackgroundTasks helpers{2};
 };
@@ -100,6 +108,7 @@ TEST_F(SpriteTexturesTest, AKeptPictureIsTheOneRasterizedInPlaceFormatAndPixels)
     Made rasterized = Make(true);
     ASSERT_TRUE(rasterized.shown);
     EXPECT_LT(rasterized.part.width, kWidth) << "a part of the picture";
+    EXPECT_EQ(rasterized.pictureWidth, kWidth);
     EXPECT_EQ(rasterized.blend, SDL_BLENDMODE_BLEND);
     ASSERT_TRUE(cache.Find(Entry(), kWidth, kHeight)) << "kept once made";
     for (bool prepared : {true, false}) {
@@ -153,6 +162,26 @@ TEST_F(SpriteTexturesTest, ADamagedKeptPictureIsRasterizedAgainAndKeptAnew) {
             ExpectSame(Make(prepared), rasterized);
             EXPECT_EQ(fs::file_size(entry), size) << "written whole again";
         }
+}
+
+// A picture of a million pixels or more is drawn in bands straight into a texture of
+// the whole picture; of one that does not show whole the texture then holds the part
+// that shows. Either is kept as its texture shows it.
+TEST_F(SpriteTexturesTest, ALargePictureDrawnIntoItsTextureIsKeptAsItShows) {
+    ASSERT_TRUE(renderer);
+    struct Case {
+        const char* what;
+        const std::string* file;
+        bool whole;
+    } cases[] = {{"the menu's backdrop, which shows whole", &kMenu, true}, {"the circle", &file, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Made drawn = Make(true, kLarge, kLarge, c.file);
+        ASSERT_TRUE(drawn.shown);
+        const VisibleArea& p = drawn.part;
+        EXPECT_EQ(p.left == 0 && p.top == 0 && p.width == kLarge && p.height == kLarge, c.whole);
+        ExpectSame(Make(true, kLarge, kLarge, c.file), drawn);  // read back from the cache
+    }
 }
 
 // The budget holds textures not on screen, beside those a frame makes: a scene's first

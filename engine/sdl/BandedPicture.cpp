@@ -1,12 +1,12 @@
 #include "engine/sdl/BandedPicture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/SurfaceRows.h"
 
 namespace eng::sdl {
@@ -75,7 +75,8 @@ bool BandedPicture::Draw(int band) {
     auto [top, rows] = Rows(band);
     std::string source = m_cut->Band(top, rows);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
-    SDL_Surface* part = rw ? IMG_LoadSizedSVG_RW(rw, m_width, rows) : nullptr;
+    const ImageLibrary* img = rw ? ImageLibrary::Get() : nullptr;
+    SDL_Surface* part = img ? img->LoadSizedSVG_RW(rw, m_width, rows) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (m_targetSet) m_targetSet->wait();
     SDL_Surface* into = Picture();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/VisibleArea.h"
 #include "TranslucentCircle.h"
@@ -27,7 +27,7 @@ const std::string& kSvg = pastelle::test::kTranslucentCircleSvg;  // its texture
 
 Surface Rasterize(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    Surface s(IMG_LoadSizedSVG_RW(rw, w, h), &SDL_FreeSurface);
+    Surface s(ImageLibrary::Get()->LoadSizedSVG_RW(rw, w, h), &SDL_FreeSurface);
     SDL_RWclose(rw);
     return s;
 }

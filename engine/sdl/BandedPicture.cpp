@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/SurfaceRows.h"
@@ -85,27 +86,38 @@ long long BandedPicture::Pixels(int band) const { return static_cast<long long>(
 
 BandedPicture::~BandedPicture() {
     if (m_picture) SDL_FreeSurface(m_picture);
+    if (m_target) SDL_FreeSurface(m_target);
+}
+
+void BandedPicture::SetTarget(SDL_Surface* target) {
+    if (target && (target->w != m_picture->w || target->h != m_picture->h || target->format->format != m_picture->format->format)) {
+        SDL_FreeSurface(target);
+        target = nullptr;
+    }
+    m_target = target;
+    if (m_targetSet) m_targetSet->count_down();
 }
 
 bool BandedPicture::Draw(int band) {
-    auto [row, rows] = Rows(band);
-    // Cleared first: the reader's band may be narrower or shorter than the rows it fills.
-    std::memset(static_cast<Uint8*>(m_picture->pixels) + size_t(row) * size_t(m_picture->pitch), 0,
-                size_t(rows) * size_t(m_picture->pitch));
     const int top = BandRows(band).first, drawn = Drawn(band);
     std::string source = m_svg->Part(top, m_columns, drawn);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
     const ImageLibrary* img = rw ? ImageLibrary::Get() : nullptr;
     SDL_Surface* part = img ? img->LoadSizedSVG_RW(rw, m_columns, drawn) : nullptr;
     if (rw) SDL_RWclose(rw);
+    if (m_targetSet) m_targetSet->wait();
+    SDL_Surface* into = Picture();
+    auto [row, rows] = Rows(band);
+    // Cleared first: the reader's band may be narrower or shorter than the rows it fills.
+    std::memset(static_cast<Uint8*>(into->pixels) + size_t(row) * size_t(into->pitch), 0, size_t(rows) * size_t(into->pitch));
     // What shows of the band, copied into its own rows, which no other thread writes: the
     // band's pixels right of the cut, and above or below it, are drawn only so that those
     // that show are exactly the whole picture's.
-    if (!part || part->format->format != m_picture->format->format ||
-        !CopyRows(part, m_picture, row, rows, m_made.left, m_made.top + row - top))
+    if (!part || part->format->format != into->format->format ||
+        !CopyRows(part, into, row, rows, m_made.left, m_made.top + row - top))
         m_failed = true;
     if (part) SDL_FreeSurface(part);
-    m_areas[size_t(band)] = FindVisibleArea(m_picture, row, rows);
+    m_areas[size_t(band)] = FindVisibleArea(into, row, rows);
     return m_left.fetch_sub(1) == 1;
 }
 
@@ -121,9 +133,8 @@ VisibleArea BandedPicture::Area() const {
 }
 
 SDL_Surface* BandedPicture::Take() {
-    SDL_Surface* picture = m_failed ? nullptr : m_picture;
-    if (picture) m_picture = nullptr;
-    return picture;
+    if (m_failed) return nullptr;
+    return m_target ? std::exchange(m_target, nullptr) : std::exchange(m_picture, nullptr);
 }
 
 }  // namespace eng::sdl

@@ -12,6 +12,7 @@
 // copied out of them: exactly the pixels of the picture drawn whole, in a surface of the
 // cut's size.
 #include <atomic>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +67,14 @@ public:
     // could not be read.
     SDL_Surface* Take();
     // The picture while this still holds it.
-    SDL_Surface* Picture() const { return m_picture; }
+    SDL_Surface* Picture() const { return m_target ? m_target : m_picture; }
+    // Bands may be drawn into `target` instead of a picture of its own: a texture's pixels,
+    // so that the picture is not held beside its texture. The target is promised before
+    // any band is drawn, and then given once (nullptr: none after all) on any thread;
+    // bands rasterized meanwhile wait for it. It must be of the picture's size and format;
+    // Take then gives a surface over its pixels.
+    void PromiseTarget() { m_targetSet.emplace(1); }
+    void SetTarget(SDL_Surface* target);
     // Its name in the cache, where it is not kept yet.
     const std::string& Entry() const { return m_entry; }
     // The part of the picture it is, or whole.
@@ -85,6 +93,8 @@ private:
     PictureCut m_cut;
     PictureCut m_made;  // the cut, or the whole picture
     SDL_Surface* m_picture = nullptr;
+    SDL_Surface* m_target = nullptr;  // set before m_targetSet counts down
+    std::optional<std::latch> m_targetSet;
     std::vector<VisibleArea> m_areas;  // each written by the thread that draws its band
     int m_width = 0, m_height = 0, m_bands = 0, m_bandRows = 0, m_firstBand = 0;
     int m_columns = 0;   // drawn of each band: to the cut's right edge or a little past it

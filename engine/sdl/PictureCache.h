@@ -7,13 +7,17 @@
 // thread; entries are written to a temporary file and renamed, so runs side by side never
 // read half an entry.
 //
-// A picture found is read in place from its file (MappedPicture): free it with
-// FreePicture.
+// An entry holds only the part of its picture that a texture holds (what shows of it)
+// and where that part lies: a picture found is read from its file straight into its
+// texture (KeptPicture).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/sdl/KeptPicture.h"
 #include "engine/sdl/PictureCut.h"
+#include "engine/sdl/VisibleArea.h"
 
 struct SDL_Surface;
 
@@ -27,12 +31,17 @@ public:
     // The name under which the picture of `source` (an SVG file's bytes) drawn at
     // width × height is kept, or of its `cut` only where one is given.
     static std::string EntryName(std::string_view source, int width, int height, const PictureCut& cut = {});
-    // The picture kept as `entry` at width × height (free it with FreePicture), or nullptr.
-    SDL_Surface* Find(const std::string& entry, int width, int height) const;
+    // The picture kept as `entry` at width × height, ready to be read; nullopt when there
+    // is none, or what is there is not a whole entry of that size.
+    std::optional<KeptPicture> Find(const std::string& entry, int width, int height) const;
     // Whether `entry` is there, without reading it (it may still prove damaged).
     bool Has(const std::string& entry) const;
-    // Keeps `picture` as `entry`; a surface not in RGBA32 is not kept.
-    void Keep(const std::string& entry, const SDL_Surface* picture) const;
+    // Keeps `part` (the part its texture holds) of a width × height picture as `entry`:
+    // its pixels in RGBA32 from `pixels` on, rows `pitch` bytes apart. A part not inside
+    // the picture is not kept.
+    void Keep(const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels, int pitch) const;
+    // The same of `part` of `picture`; a surface not in RGBA32 is not kept.
+    void Keep(const std::string& entry, const SDL_Surface* picture, const VisibleArea& part) const;
 
     const std::string& Folder() const { return m_folder; }
 

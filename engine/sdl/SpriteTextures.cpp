@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/ImageLibrary.h"
-#include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
 #include "engine/sdl/SvgBands.h"
 #include "engine/sdl/TextureInBands.h"
@@ -32,8 +31,14 @@ size_t SpriteTextures::HelpersWanted() {
     return std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMost);
 }
 
+int SpriteTextures::Access(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 SpriteTextures::~SpriteTextures() {
-    for (auto& [key, entry] : m_textures) SDL_DestroyTexture(entry.picture.texture);
+    for (auto& [key, entry] : m_textures) DestroyTexture(entry.picture.texture);
     if (m_white) SDL_DestroyTexture(m_white);
 }
 
@@ -59,8 +64,11 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
     Key key = KeyOf(file, width, height, cut);
     std::string entry;
     PictureCut made = key.cut;
-    SDL_Surface* surface = Rasterize(file, key.width, key.height, made, entry);
-    SpriteTexture picture = surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
+    std::optional<KeptPicture> kept;
+    SDL_Surface* surface = Rasterize(file, key.width, key.height, made, entry, &kept);
+    SpriteTexture picture = kept      ? ReadKept(key, *kept, surface, entry, made)
+                            : surface ? MakeTexture(surface, FindVisibleArea(surface))
+                                      : SpriteTexture{};
     return Keep(std::move(key), surface, picture, std::move(entry), made);
 }
 
@@ -82,9 +90,13 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
         if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(std::move(key));
     }
     if (missing.empty()) return;
-    // What the frame does not ask for goes before its new pictures are made, not after:
-    // a scene's first frame would otherwise hold the last scene's textures and its own.
-    if (m_bytes > kBudgetBytes) EvictOverBudget(m_frame);
+    // What the frame does not ask for goes before its new pictures are made, not after,
+    // and makes room for them within the budget: a scene's first frame would otherwise
+    // hold the last scene's textures beside its own.
+    size_t coming = 0;
+    for (const Key& k : missing)
+        coming += (k.cut.Whole() ? size_t(k.width) * size_t(k.height) : size_t(k.cut.width) * size_t(k.cut.height)) * 4;
+    if (m_bytes + coming > kBudgetBytes) EvictOverBudget(m_frame, kBudgetBytes - std::min(coming, kBudgetBytes));
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
     // left alone at the end.
@@ -115,6 +127,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
     std::vector<PictureCut> cuts(missing.size());  // what was made of each
+    std::vector<std::optional<KeptPicture>> kept(missing.size());  // found in the cache
     std::vector<Drawn> drawn;
     std::vector<int> told(missing.size(), 0);  // items of each picture told to this thread
     std::mutex drawnMutex;
@@ -128,7 +141,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             // the textures.
             if (band < 0) {
                 cuts[i] = missing[i].cut;
-                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, cuts[i], entries[i]);
+                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, cuts[i], entries[i], &kept[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
             } else {
                 banded[i]->Draw(band);
@@ -142,6 +155,14 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
     // a backdrop's while its bands are drawn. A lone picture needs no helper.
     size_t helpers = items.size() > 1 ? std::min(items.size(), m_helpers.Threads()) : 0;
+    // The largest pictures are drawn straight into their textures, which are given once
+    // the helpers are at work.
+    std::vector<bool> drawnInto(missing.size(), false);
+    for (size_t i = 0; i < missing.size(); ++i) {
+        const SDL_Surface* own = banded[i] ? banded[i]->Picture() : nullptr;
+        drawnInto[i] = own && size_t(own->w) * size_t(own->h) >= kDrawnIntoPixels;
+        if (drawnInto[i]) banded[i]->PromiseTarget();
+    }
     std::latch helped{std::ptrdiff_t(helpers)};  // the helpers are out of `work`
     AwaitOnExit awaitHelpers(helped);
     for (size_t i = 0; i < helpers; ++i)
@@ -149,10 +170,13 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             work();
             helped.count_down();
         });
-    if (helpers == 0) work();
     std::vector<TextureInBands> early;
     early.reserve(missing.size());
-    for (size_t i = 0; i < missing.size(); ++i) early.emplace_back(m_renderer);
+    for (size_t i = 0; i < missing.size(); ++i) {
+        early.emplace_back(m_renderer);
+        if (drawnInto[i]) early[i].Start(*banded[i]);
+    }
+    if (helpers == 0) work();
     for (size_t made = 0; made < missing.size();) {
         std::vector<Drawn> ready;
         {
@@ -174,7 +198,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             }
             SDL_Surface* surface = banded[i] ? banded[i]->Take() : surfaces[i];
             SpriteTexture picture = banded[i] && surface ? early[i].Take(surface, areas[i]) : SpriteTexture{};
-            if (surface && !picture) picture = MakeTexture(surface, areas[i]);
+            if (kept[i]) picture = ReadKept(missing[i], *kept[i], surface, entries[i], cuts[i]);
+            else if (surface && !picture) picture = MakeTexture(surface, areas[i]);
             Keep(std::move(missing[i]), surface, picture, std::move(entries[i]), cuts[i]);
             ++made;
         }
@@ -182,7 +207,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
 }
 
 SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, PictureCut& cut,
-                                       std::string& entry) const {
+                                       std::string& entry, std::optional<KeptPicture>* kept) const {
     if (width <= 0) {
         const ImageLibrary* img = ImageLibrary::Get();
         return img ? img->Load(file.c_str()) : nullptr;
@@ -198,8 +223,7 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     const int madeWidth = cut.Whole() ? width : cut.width, madeHeight = cut.Whole() ? height : cut.height;
     bool cached = madeWidth * madeHeight >= kCachedPixels && !m_cache.Folder().empty();
     std::string name = cached ? PictureCache::EntryName(source, width, height, cut) : std::string();
-    if (SDL_Surface* kept = cached ? m_cache.Find(name, madeWidth, madeHeight) : nullptr)
-        return ExactSize(kept, madeWidth, madeHeight);
+    if (cached && kept && (*kept = m_cache.Find(name, madeWidth, madeHeight))) return nullptr;
     SDL_Surface* surface = nullptr;
     if (whole && (!cut.Whole() || BandedPicture::BandsOf(width, height).first > 1)) {
         // In the bands it is drawn in on several threads, one after another here: the same
@@ -222,7 +246,7 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
     SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
     // Straight from the surface's rows: no copy of the part is made first.
-    picture.texture = SDL_CreateTexture(m_renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, area.width, area.height);
+    picture.texture = SDL_CreateTexture(m_renderer, surface->format->format, Access(m_renderer), area.width, area.height);
     const Uint8* first = static_cast<const Uint8*>(surface->pixels) + size_t(area.top) * size_t(surface->pitch) +
                          size_t(area.left) * surface->format->BytesPerPixel;
     if (picture.texture && SDL_UpdateTexture(picture.texture, nullptr, first, surface->pitch) != 0) {
@@ -232,16 +256,43 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     return picture;
 }
 
-SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made) {
-    if (surface && !entry.empty()) {
-        // Written to disk while the frame is painted; freed once written.
-        m_writes.Post([cache = &m_cache, entry = std::move(entry), surface] {
-            cache->Keep(entry, surface);
-            FreePicture(surface);
-        });
+SpriteTexture SpriteTextures::ReadKept(const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry,
+                                       PictureCut& made) const {
+    if (SpriteTexture picture = TextureOfKept(kept)) return picture;
+    made = key.cut;
+    surface = Rasterize(key.file, key.width, key.height, made, entry, nullptr);
+    return surface ? MakeTexture(surface, FindVisibleArea(surface)) : SpriteTexture{};
+}
+
+SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
+    const VisibleArea& part = kept.Part();
+    SpriteTexture picture{nullptr, part.opaque, kept.Width(), kept.Height(), part.left, part.top, part.width, part.height};
+    bool read = false;
+    if (Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING) {
+        picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, part.width, part.height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+            read = kept.Read(pixels, pitch);
+            SDL_UnlockTexture(picture.texture);
+        }
     } else {
-        FreePicture(surface);  // read in place from the cache, it may be a file's
+        // A streaming texture would keep a copy of its pixels in main memory for good.
+        const int pitch = part.width * 4;
+        std::vector<Uint8> pixels(size_t(pitch) * size_t(part.height));
+        picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.width, part.height);
+        read = picture.texture && kept.Read(pixels.data(), pitch) && SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), pitch) == 0;
     }
+    if (!read && picture.texture) {
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+    }
+    return picture;
+}
+
+SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made) {
+    if (surface && picture && !entry.empty()) KeepOnDisk(surface, picture, std::move(entry));
+    else SDL_FreeSurface(surface);
     if (!picture) {
         Log::Warning("the picture " + key.file + " cannot be drawn: " + SDL_GetError());
         m_broken.insert(std::move(key.file));
@@ -261,6 +312,51 @@ SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture 
     return picture;
 }
 
+void SpriteTextures::KeepOnDisk(SDL_Surface* surface, const SpriteTexture& picture, std::string entry) {
+    const VisibleArea part{picture.left, picture.top, picture.width, picture.height, picture.opaque};
+    Uint32 format = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_RGBA32 &&
+        Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+        // The texture holds the part in main memory, as the picture does: the picture goes
+        // now rather than beside its texture until written. The texture stays until then.
+        SDL_UnlockTexture(picture.texture);
+        const int width = surface->w, height = surface->h;
+        SDL_FreeSurface(surface);
+        {
+            std::lock_guard lock(m_writingMutex);
+            m_writing.insert(picture.texture);
+        }
+        m_writes.Post([this, entry = std::move(entry), width, height, part, pixels, pitch, texture = picture.texture] {
+            m_cache.Keep(entry, width, height, part, pixels, pitch);
+            std::lock_guard lock(m_writingMutex);
+            m_writing.erase(texture);
+            m_written.notify_all();
+        });
+        return;
+    }
+    if (surface->flags & SDL_PREALLOC) {
+        // Over pixels it does not own (a texture's, which may go before the write is done).
+        SDL_Surface* own = SDL_DuplicateSurface(surface);
+        SDL_FreeSurface(surface);
+        if (!(surface = own)) return;
+    }
+    // Written to disk while the frame is painted; freed once written.
+    m_writes.Post([cache = &m_cache, entry = std::move(entry), surface, part] {
+        cache->Keep(entry, surface, part);
+        SDL_FreeSurface(surface);
+    });
+}
+
+void SpriteTextures::DestroyTexture(SDL_Texture* texture) {
+    {
+        std::unique_lock lock(m_writingMutex);
+        m_written.wait(lock, [&] { return !m_writing.contains(texture); });
+    }
+    SDL_DestroyTexture(texture);
+}
+
 SDL_Texture* SpriteTextures::White() {
     if (m_white) return m_white;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -278,20 +374,20 @@ void SpriteTextures::EndFrame(int frames) {
     if (m_frame % 60 != 0) return;
     std::erase_if(m_textures, [&](auto& kv) {
         if (m_frame - kv.second.lastUsed <= frames) return false;
-        SDL_DestroyTexture(kv.second.picture.texture);
+        DestroyTexture(kv.second.picture.texture);
         m_bytes -= kv.second.bytes;
         return true;
     });
 }
 
-void SpriteTextures::EvictOverBudget(long long keptFrom) {
+void SpriteTextures::EvictOverBudget(long long keptFrom, size_t budget) {
     std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
         if (it->second.lastUsed < keptFrom) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
-        if (m_bytes <= kBudgetBytes) break;
-        SDL_DestroyTexture(it->second.picture.texture);
+        if (m_bytes <= budget) break;
+        DestroyTexture(it->second.picture.texture);
         m_bytes -= it->second.bytes;
         m_textures.erase(it);
     }

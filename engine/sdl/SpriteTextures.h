@@ -12,7 +12,9 @@
 // threads, a large picture in bands of rows; only the textures are made on the renderer's
 // thread. Rasterized SVG pictures are kept in a PictureCache on disk, so that later runs
 // read them instead; they are written on a thread of their own, not waited for.
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -74,7 +76,8 @@ public:
     // Lets go of textures not asked for during the last `frames` calls of EndFrame, and
     // of the least recently used ones beyond the memory budget (never those of the frame
     // just drawn): a software renderer keeps every texture in main memory. Prepare lets
-    // those the frame does not ask for go over the budget before it makes new ones.
+    // those the frame does not ask for go before it makes new ones, so that the new ones
+    // fit in the budget beside those left.
     void EndFrame(int frames = 300);
     size_t Count() const { return m_textures.size(); }
     size_t Bytes() const { return m_bytes; }
@@ -82,8 +85,17 @@ public:
     static constexpr size_t kBudgetBytes = 4u << 20;
     // Smaller pictures rasterize in about a millisecond: not worth a file each.
     static constexpr int kCachedPixels = 64 * 64;
+    // A picture this large is drawn in bands straight into a texture of the whole picture
+    // where textures are in main memory, rather than held beside its texture: in practice
+    // a backdrop, which shows whole. Smaller ones are not worth a texture of the whole
+    // picture for those that do not.
+    static constexpr size_t kDrawnIntoPixels = 1'000'000;
     // Helpers beyond a few gain little and each keeps a memory arena of its own.
     static size_t HelpersWanted();
+    // How pictures' textures are made on `renderer`: a software renderer's as streaming
+    // textures, whose lock hands out the texture's own pixels in main memory, so that a
+    // picture is read from disk straight into its texture and written to disk from it.
+    static int Access(SDL_Renderer* renderer);
 
 private:
     struct Key {
@@ -117,27 +129,45 @@ private:
         size_t bytes;
     };
     // Lets go of the least recently used textures last used before frame `keptFrom` while
-    // the textures are over budget.
-    void EvictOverBudget(long long keptFrom);
+    // the textures are over `budget`.
+    void EvictOverBudget(long long keptFrom, size_t budget = kBudgetBytes);
     // The key of a file drawn at a size: SVG files by their size and cut (none when it
     // takes the whole picture), others by file alone.
     static Key KeyOf(const std::string& file, int width, int height, const PictureCut& cut);
     static KeyView ViewOf(const std::string& file, int width, int height, const PictureCut& cut);
-    // Reads and rasterizes, or finds the picture in the cache; safe on any thread. A
-    // picture rasterized now that the cache should keep gets its `entry` there. Of a cut,
-    // what is made: `cut` stays, or becomes whole where the picture cannot be cut.
-    SDL_Surface* Rasterize(const std::string& file, int width, int height, PictureCut& cut, std::string& entry) const;
+    // Reads and rasterizes, or finds the picture in the cache (then `kept`, and no surface;
+    // without `kept` the cache is not looked in); safe on any thread. A picture rasterized
+    // now that the cache should keep gets its `entry` there. Of a cut, what is made: `cut`
+    // stays, or becomes whole where the picture cannot be cut.
+    SDL_Surface* Rasterize(const std::string& file, int width, int height, PictureCut& cut, std::string& entry,
+                           std::optional<KeptPicture>* kept) const;
     // Keeps `picture`, the texture made of a rasterized surface of the part `made`, or
     // marks the file broken when there is none; the surface is freed here, or once kept
     // in the cache as `entry`.
     SpriteTexture Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made);
     // The texture of `area`, the visible part of `surface`.
     SpriteTexture MakeTexture(SDL_Surface* surface, VisibleArea area) const;
+    // The texture of a kept picture, read from its file straight into the texture's pixels.
+    // Should the file not read after all, the picture of `key` is rasterized again here:
+    // `surface`, `entry` and `made` are then as Rasterize gives them.
+    SpriteTexture ReadKept(const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry,
+                           PictureCut& made) const;
+    // The texture of `kept`, or none when it cannot be made or the file does not read.
+    SpriteTexture TextureOfKept(const KeptPicture& kept) const;
+    // Writes the part of `surface` that `picture` holds to the cache as `entry`, behind
+    // the frame, and frees the surface: at once when the texture's own pixels can be read
+    // (then written from them), else once written.
+    void KeepOnDisk(SDL_Surface* surface, const SpriteTexture& picture, std::string entry);
+    // Destroys a texture once no write to the cache reads it any more.
+    void DestroyTexture(SDL_Texture* texture);
 
     SDL_Renderer* m_renderer;
     BackgroundTasks& m_helpers;
     PictureCache m_cache;
-    BackgroundTasks m_writes;  // into m_cache: after it, so gone (and done) first
+    std::mutex m_writingMutex;
+    std::condition_variable m_written;
+    std::set<SDL_Texture*> m_writing;  // textures whose pixels a write reads
+    BackgroundTasks m_writes;  // into m_cache, of m_writing: after them, so gone (and done) first
     std::map<Key, Entry, KeyOrder> m_textures;
     std::set<std::string> m_broken;
     SDL_Texture* m_white = nullptr;

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/sdl/MappedPicture.h"
-
 namespace eng::sdl {
 
 bool CopyRows(const SDL_Surface* from, SDL_Surface* to, int top, int rows, int fromLeft, int fromTop) {
@@ -34,7 +32,7 @@ SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height) {
         if (exact) SDL_FreeSurface(exact);
         return surface;
     }
-    FreePicture(surface);
+    SDL_FreeSurface(surface);
     return exact;
 }
 

@@ -11,9 +11,33 @@ TextureInBands::~TextureInBands() {
 }
 
 TextureInBands::TextureInBands(TextureInBands&& other) noexcept
-    : m_renderer(other.m_renderer), m_texture(std::exchange(other.m_texture, nullptr)), m_decided(other.m_decided) {}
+    : m_renderer(other.m_renderer), m_texture(std::exchange(other.m_texture, nullptr)), m_drawnInto(other.m_drawnInto),
+      m_decided(other.m_decided) {}
+
+void TextureInBands::Start(BandedPicture& picture) {
+    const SDL_Surface* own = picture.Picture();
+    SDL_Surface* target = nullptr;
+    if (own && SpriteTextures::Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING)
+        m_texture = SDL_CreateTexture(m_renderer, own->format->format, SDL_TEXTUREACCESS_STREAMING, own->w, own->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    // A software renderer's lock hands out the texture's own pixels, which stay where they
+    // are for as long as the texture lives.
+    if (m_texture && SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(m_texture);
+        target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, own->w, own->h, 32, pitch, own->format->format);
+    }
+    if (!target && m_texture) {
+        SDL_DestroyTexture(m_texture);
+        m_texture = nullptr;
+    }
+    m_drawnInto = target != nullptr;
+    m_decided = m_drawnInto;
+    picture.SetTarget(target);
+}
 
 void TextureInBands::BandDrawn(const BandedPicture& picture, int band) {
+    if (m_drawnInto) return;
     const SDL_Surface* whole = picture.Picture();
     if (!whole) return;
     if (!m_decided) {
@@ -32,13 +56,15 @@ void TextureInBands::BandDrawn(const BandedPicture& picture, int band) {
 }
 
 SpriteTexture TextureInBands::Take(const SDL_Surface* picture, const VisibleArea& area) {
-    SDL_Texture* texture = std::exchange(m_texture, nullptr);
-    if (!texture || !picture) return {};
+    if (!m_texture || !picture) return {};
     if (area.left != 0 || area.top != 0 || area.width != picture->w || area.height != picture->h) {
-        SDL_DestroyTexture(texture);
+        if (!m_drawnInto) {
+            SDL_DestroyTexture(m_texture);
+            m_texture = nullptr;
+        }
         return {};
     }
-    return SpriteTexture{texture, area.opaque, picture->w, picture->h, 0, 0, picture->w, picture->h};
+    return SpriteTexture{std::exchange(m_texture, nullptr), area.opaque, picture->w, picture->h, 0, 0, picture->w, picture->h};
 }
 
 }  // namespace eng::sdl

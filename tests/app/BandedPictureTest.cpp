@@ -11,13 +11,13 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/sdl/BandedPicture.h"
 #include "engine/sdl/ImageLibrary.h"
-#include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/SurfaceRows.h"
@@ -106,7 +106,7 @@ TEST_F(BandedPictureTest, APictureKeptIsReadBackNotCut) {
     ASSERT_TRUE(banded);
     Surface drawn = DrawOnThreads(*banded);
     ASSERT_TRUE(drawn);
-    cache.Keep(banded->Entry(), drawn.get());
+    cache.Keep(banded->Entry(), drawn.get(), banded->Area());
     EXPECT_EQ(BandedPicture::Plan(file, 540, 960, {}, cache), nullptr) << "kept: reading it back is quicker";
     EXPECT_EQ(BandedPicture::Plan(file, 150, 200, {}, cache), nullptr) << "one band is the picture whole";
     EXPECT_EQ(BandedPicture::BandsOf(150, 200), std::make_pair(1, 200));
@@ -216,10 +216,12 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         size_t size = 0;
         std::unique_ptr<void, decltype(&SDL_free)> source(SDL_LoadFile(file.c_str(), &size), &SDL_free);
         std::string_view bytes(static_cast<const char*>(source.get()), size);
-        std::unique_ptr<SDL_Surface, decltype(&FreePicture)> kept(
-            cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height), &FreePicture);
+        std::optional<KeptPicture> kept = cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height);
         ASSERT_TRUE(kept);
-        EXPECT_LE(LargestDifference(kept.get(), whole.get()), 1);
+        EXPECT_EQ(kept->Part(), c.shows);
+        Surface read(SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        ASSERT_TRUE(kept->Read(read->pixels, read->pitch));
+        EXPECT_LE(LargestDifference(read.get(), whole.get()), 1);
         SDL_DestroyRenderer(renderer);
     }
 }

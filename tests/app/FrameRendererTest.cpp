@@ -121,7 +121,9 @@ TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
         {
             FrameRenderer cached(window, kDefaultFontFile, folder.string());
             DrawItem cover = PictureItem("Board/Mint", {0, 0, 200, 100}, Color::FromHex(0xFFFFFF, c.coverAlpha));
-            if (c.coverMadeBefore) ASSERT_TRUE(cached.Present({cover}));
+            if (c.coverMadeBefore) {
+                ASSERT_TRUE(cached.Present({cover}));
+            }
             ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", {20, 10, 160, 80}), cover}));
         }  // its pictures are written once it is gone
         EXPECT_TRUE(made("Board/Mint", 200, 100)) << c.what;

@@ -53,14 +53,35 @@ std::optional<double> Length(std::string_view v) {
     return Number(v);
 }
 
-// The fewest pixels, at least `needed` and at most `pixels`, that span whole units of a
-// viewBox `size` units across `pixels` pixels: the reader's scale, the root box's size
-// over the viewBox's, both whole numbers then, is the picture's to the last bit. `pixels`
-// where the viewBox's size is not whole.
-int OnWholeUnits(int needed, int pixels, double size) {
-    if (needed >= pixels || size != std::floor(size) || size <= 0 || size >= (1 << 24)) return pixels;
+// The fewest of `pixels` pixels, at least `needed` and at most `most`, that span whole
+// units of a viewBox `size` units across them: a root box's size over the viewBox's,
+// both whole numbers then, is the reader's scale to the last bit, as it is the picture's
+// where its own sizes are whole. `most` where the viewBox's size is not whole.
+int OnWholeUnits(int needed, int most, int pixels, double size) {
+    if (needed >= most || size != std::floor(size) || size <= 0 || size >= (1 << 24)) return most;
     const int step = pixels / std::gcd(pixels, int(size));
-    return std::min(pixels, (needed + step - 1) / step * step);
+    return std::min(most, (needed + step - 1) / step * step);
+}
+
+// A number written by Format as the reader reads it, in single precision: nothing where
+// the ways a reader may read it (rounded to single precision at once, through double
+// precision, or its digits summed in double precision) do not all agree.
+std::optional<float> ReadAsTheReaderDoes(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    float direct = 0;
+    double twice = 0;
+    if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    if (eng::FromChars(first, last, direct).ptr != last || eng::FromChars(first, last, twice).ptr != last) return std::nullopt;
+    const size_t dot = text.find('.');
+    long long whole = 0, fraction = 0;
+    const std::string wholeDigits = text.substr(0, dot), fractionDigits = dot == std::string::npos ? "" : text.substr(dot + 1);
+    if (wholeDigits.size() > 15 || fractionDigits.size() > 17) return std::nullopt;
+    if (!wholeDigits.empty()) eng::FromChars(wholeDigits.data(), wholeDigits.data() + wholeDigits.size(), whole);
+    if (!fractionDigits.empty()) eng::FromChars(fractionDigits.data(), fractionDigits.data() + fractionDigits.size(), fraction);
+    const double summed = double(whole) + double(fraction) / std::pow(10.0, double(fractionDigits.size()));
+    if (float(twice) != direct || float(summed) != direct) return std::nullopt;
+    return direct;
 }
 
 std::string Format(double d) {
@@ -161,15 +182,21 @@ bool SvgBands::Croppable(std::string_view source) {
 }
 
 int SvgBands::CropColumns(int columns) const {
-    return m_croppable ? OnWholeUnits(std::max(columns, 1), m_pixelWidth, m_viewWidth) : m_pixelWidth;
+    return m_croppable ? OnWholeUnits(std::max(columns, 1), m_pixelWidth, m_pixelWidth, m_viewWidth) : m_pixelWidth;
 }
 
 int SvgBands::CropRows(int rows, int drawn) const {
-    // The band's own scale is the one to keep: a whole number of units over its rows, or
-    // no shorter band is sure to match it.
-    const double units = rows == m_pixelHeight ? m_viewHeight : double(rows) * m_viewHeight / m_pixelHeight;
-    if (!m_croppable || units != std::floor(units)) return rows;
-    return OnWholeUnits(std::max(drawn, 1), rows, units);
+    if (!m_croppable || drawn >= rows) return rows;
+    // The band's own scale is the one to keep: its rows over the viewBox height written
+    // for them, as the reader reads that.
+    auto units = ReadAsTheReaderDoes(Format(rows == m_pixelHeight ? m_viewHeight : rows * m_viewHeight / m_pixelHeight));
+    if (!units) return rows;
+    const float scale = float(rows) / *units;
+    // Heights on whole units of the viewBox, whose number is read exactly, may give it.
+    for (int r = OnWholeUnits(std::max(drawn, 1), rows, m_pixelHeight, m_viewHeight); r < rows;
+         r = OnWholeUnits(r + 1, rows, m_pixelHeight, m_viewHeight))
+        if (float(r) / float(r * m_viewHeight / m_pixelHeight) == scale) return r;
+    return rows;
 }
 
 std::string SvgBands::Part(int top, int columns, int rows) const {

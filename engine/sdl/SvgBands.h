@@ -34,7 +34,9 @@ public:
     // The fewest columns, at least `columns`, that keep the reader's scale: a width on
     // whole units of the viewBox; else the picture's whole width.
     int CropColumns(int columns) const;
-    // The same for a band of `rows` rows cut to at least `drawn`; else all its rows.
+    // The same for a band of `rows` rows cut to at least `drawn`: a height on whole units
+    // at which the reader's scale is the band's own, which need not be (its height in
+    // units is read in single precision); else all its rows.
     int CropRows(int rows, int drawn) const;
 
 private:

@@ -146,7 +146,7 @@ TEST_F(BandedPictureTest, ACutIsThePictureDrawnWholeToTheLastBit) {
          {420, 80, 1080, 2400}, 1500LL * 2480},
         {"the same at 540 x 960", "Pastelle/Sprite/Background/Menu.svg", 960, 1280, {210, 160, 540, 960}, 750LL * 960},
         {"the egg game's backdrop: past the top and the bottom", "ORI-Tovarin/Sprite/Background/Background-0.svg", 2400,
-         1350, {0, 135, 2400, 1080}, 2400LL * 1350},
+         1350, {0, 135, 2400, 1080}, 2400LL * (7 * 169 + 35)},
         {"edges on no whole unit, the bands above and below left out",
          "ORI-Tovarin/Sprite/Background/Background-0.svg", 1000, 600, {101, 203, 333, 201}, 450LL * (3 * 75 + 30)},
     };

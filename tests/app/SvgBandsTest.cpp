@@ -72,7 +72,11 @@ TEST(SvgBands, CutsABandShortOnlyWhereTheReadersScaleStaysTheSame) {
 
     auto odd = SvgBands::Of(source, 1800, 2401);
     ASSERT_TRUE(odd);
-    EXPECT_EQ(odd->CropRows(300, 100), 300) << "the band's rows are no whole number of units";
+    EXPECT_EQ(odd->CropRows(300, 100), 300) << "no height on whole units scales as the band's 319.87 units";
+    const std::string wide = R"(<svg width="1920" height="1080" viewBox="0 0 1920 1080">)" + kBody;
+    auto egg = SvgBands::Of(wide, 2400, 1350);  // 5 pixels are 4 units
+    ASSERT_TRUE(egg);
+    EXPECT_EQ(egg->CropRows(167, 32), 35) << "the last band, 133.6 units, scales by 1.25 exactly as 35 rows of 28 units";
     const std::string half = R"(<svg width="100.5" height="100" viewBox="0 0 100.5 100">)" + kBody;
     auto units = SvgBands::Of(half, 201, 200);
     ASSERT_TRUE(units);

@@ -48,7 +48,8 @@ public:
 // (alpha multiplies, the switches AND). Changes are traced.
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() { AddRole(ComponentRole::CanvasGroup); }
+    CanvasGroup();
+    ~CanvasGroup() override;
     float Alpha() const { return m_alpha; }
     bool Interactable() const { return m_interactable; }
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
@@ -58,9 +59,13 @@ public:
     // All three at once, traced once.
     void SetState(float alpha, bool interactable, bool blocksRaycasts);
     bool ignoreParentGroups = false;
+    // Whether any canvas group that exists ignores the groups above it, so that part of
+    // a subtree faded out entirely may show after all.
+    static bool AnyIgnoresParentGroups();
 
 private:
     void TraceState() const;
+    size_t m_everyIndex = 0;  // in the list of every canvas group
     float m_alpha = 1.0f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

@@ -3,6 +3,32 @@
 #include "engine/ui/Canvas.h"
 
 namespace eng {
+namespace {
+// Every canvas group that exists, in any engine: a handful, where the scene has hundreds of objects.
+std::vector<CanvasGroup*>& EveryGroup() {
+    static std::vector<CanvasGroup*> groups;
+    return groups;
+}
+}  // namespace
+
+CanvasGroup::CanvasGroup() {
+    AddRole(ComponentRole::CanvasGroup);
+    m_everyIndex = EveryGroup().size();
+    EveryGroup().push_back(this);
+}
+
+CanvasGroup::~CanvasGroup() {
+    std::vector<CanvasGroup*>& every = EveryGroup();
+    every[m_everyIndex] = every.back();
+    every[m_everyIndex]->m_everyIndex = m_everyIndex;
+    every.pop_back();
+}
+
+bool CanvasGroup::AnyIgnoresParentGroups() {
+    for (const CanvasGroup* g : EveryGroup())
+        if (g->ignoreParentGroups) return true;
+    return false;
+}
 
 void CanvasGroup::SetAlpha(float a) { SetState(a, m_interactable, m_blocksRaycasts); }
 void CanvasGroup::SetInteractable(bool on) { SetState(m_alpha, on, m_blocksRaycasts); }

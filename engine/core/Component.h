@@ -35,6 +35,7 @@ enum class ComponentRole : std::uint16_t {
     SpriteRenderer = 1 << 6,
     LayoutFitter = 1 << 7,
     Selectable = 1 << 8,
+    CanvasScaler = 1 << 9,
 };
 
 class Component {

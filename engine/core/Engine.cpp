@@ -198,14 +198,14 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
 
 void Engine::RegisterComponent(Component& c) {
     c.m_slot = m_behaviours.size();
-    m_behaviours.push_back(&c);
+    m_behaviours.push_back({&c, false});
     NoteTreeChanged();
 }
 
 void Engine::ForgetBehaviour(Component& c) {
     // Its slot is emptied, not erased, so that the frame's walks over the list are not
     // disturbed; FlushDestroyed closes the gaps.
-    if (c.m_slot < m_behaviours.size() && m_behaviours[c.m_slot] == &c) m_behaviours[c.m_slot] = nullptr;
+    if (c.m_slot < m_behaviours.size() && m_behaviours[c.m_slot].component == &c) m_behaviours[c.m_slot].component = nullptr;
 }
 
 void Engine::AwakeComponent(Component& c) {
@@ -271,9 +271,9 @@ void Engine::RunStarts() {
     m_startsDue = false;
     size_t n = m_behaviours.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_behaviours[i];
+        Component* c = m_behaviours[i].component;
         if (!c || c->m_started || !c->m_awoken || !c->IsActiveAndEnabled() || c->m_owner->m_destroyPending) continue;
-        c->m_started = true;
+        c->m_started = m_behaviours[i].started = true;
         Guarded("Start", [c] { c->Start(); });
     }
 }
@@ -281,11 +281,12 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
     size_t n = m_behaviours.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_behaviours[i];
-        if (!c || !c->m_started || !c->IsActiveAndEnabled() || c->m_owner->m_destroyPending) continue;
+        if (!m_behaviours[i].started) continue;
+        Component* c = m_behaviours[i].component;
+        if (!c || !c->IsActiveAndEnabled() || c->m_owner->m_destroyPending) continue;
         Guarded("Update", [c] { c->Update(); });
         // One without an Update of its own (most: images, texts, buttons) is not called again.
-        if (m_behaviours[i] == c && !c->m_updates) m_behaviours[i] = nullptr;
+        if (m_behaviours[i].component == c && !c->m_updates) m_behaviours[i].component = nullptr;
     }
 }
 
@@ -300,8 +301,8 @@ void Engine::FlushDestroyed() {
         m_destroyQueue.pop_back();
         if (o->m_life->alive) DestroyTree(*o);
     }
-    if (std::erase(m_behaviours, nullptr) == 0) return;
-    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
+    if (std::erase_if(m_behaviours, [](const Behaviour& b) { return !b.component; }) == 0) return;
+    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i].component->m_slot = i;
 }
 
 }  // namespace eng

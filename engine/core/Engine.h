@@ -180,8 +180,14 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_roots;
     // Every component that has yet to start or that has an Update of its own, in the order
-    // they were made; nullptr slots are compacted at the end of the frame.
-    std::vector<Component*> m_behaviours;
+    // they were made; emptied slots are compacted at the end of the frame. Whether each has
+    // started is kept here too, so that the updates pass over those waiting to start (the
+    // ones on hidden objects, many) without reading them.
+    struct Behaviour {
+        Component* component;
+        bool started;
+    };
+    std::vector<Behaviour> m_behaviours;
     bool m_startsDue = false;
     unsigned long long m_treeVersion = 0;
     std::vector<SceneObject*> m_destroyQueue;

@@ -24,6 +24,8 @@ public:
     float ScaleFactor() const;
     // The canvas rectangle in reference units, origin bottom left: the whole screen.
     Rect CanvasRect() const;
+    // The same, given its ScaleFactor.
+    Rect CanvasRect(float scaleFactor) const;
     // The camera that draws it: its world camera when it is drawn by a camera and that
     // camera is enabled on an active object; nullptr when it is drawn over every camera.
     Camera* DrawingCamera() const;
@@ -34,6 +36,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public Component {
 public:
+    CanvasScaler() { AddRole(ComponentRole::CanvasScaler); }
     CanvasScaleMode uiScaleMode = CanvasScaleMode::ConstantPixelSize;
     Vec2 referenceResolution{800, 600};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
@@ -78,6 +81,9 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState CombinedGroupState(const class SceneObject& object);
+// Its alpha alone, found from `object` upwards: it stops at a group of alpha 0 or one
+// that ignores the groups above it, where the whole state would go on to the root.
+float CombinedGroupAlpha(const class SceneObject& object);
 // The state below `object` given the state above it: its enabled groups applied in turn.
 GroupState ApplyGroups(const class SceneObject& object, GroupState above);
 

@@ -66,6 +66,22 @@ GroupState ApplyGroups(const SceneObject& object, GroupState above) {
     return state;
 }
 
+float CombinedGroupAlpha(const SceneObject& object) {
+    float alpha = 1.0f;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        const auto& components = o->Components();
+        // Last first: a group that ignores those above it also ignores those before it on its object.
+        for (auto c = components.rbegin(); c != components.rend(); ++c) {
+            if (!(*c)->HasRole(ComponentRole::CanvasGroup)) continue;
+            auto* g = static_cast<const CanvasGroup*>(c->get());
+            if (!g->Enabled() || g->IsDestroyed()) continue;
+            alpha *= g->Alpha();
+            if (alpha == 0 || g->ignoreParentGroups) return alpha;
+        }
+    }
+    return alpha;
+}
+
 GroupState CombinedGroupState(const SceneObject& object) {
     GroupState above = object.Parent() ? CombinedGroupState(*object.Parent()) : GroupState{};
     return ApplyGroups(object, above);

@@ -67,7 +67,7 @@ void WalkRootCanvas(const Canvas& canvas, Visit& visit) {
     using Carry = std::conditional_t<Posed, DrawPose, NoPose>;
     WalkSettings walk{canvas.ScaleFactor(), root.GetEngine().GetScreen().Height(),
                       Posed && !CanvasGroup::AnyIgnoresParentGroups()};
-    VisitThenChildren<Posed>(root, canvas.CanvasRect(), ApplyGroups(root, above), Carry{}, walk, visit);
+    VisitThenChildren<Posed>(root, canvas.CanvasRect(walk.scale), ApplyGroups(root, above), Carry{}, walk, visit);
 }
 }  // namespace detail
 

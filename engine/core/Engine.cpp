@@ -205,7 +205,10 @@ void Engine::RegisterComponent(Component& c) {
 void Engine::ForgetBehaviour(Component& c) {
     // Its slot is emptied, not erased, so that the frame's walks over the list are not
     // disturbed; FlushDestroyed closes the gaps.
-    if (c.m_slot < m_behaviours.size() && m_behaviours[c.m_slot].component == &c) m_behaviours[c.m_slot].component = nullptr;
+    if (c.m_slot < m_behaviours.size() && m_behaviours[c.m_slot].component == &c) {
+        m_behaviours[c.m_slot].component = nullptr;
+        m_behaviourSlotsEmptied = true;
+    }
 }
 
 void Engine::AwakeComponent(Component& c) {
@@ -286,7 +289,10 @@ void Engine::RunUpdates() {
         if (!c || !c->IsActiveAndEnabled() || c->m_owner->m_destroyPending) continue;
         Guarded("Update", [c] { c->Update(); });
         // One without an Update of its own (most: images, texts, buttons) is not called again.
-        if (m_behaviours[i].component == c && !c->m_updates) m_behaviours[i].component = nullptr;
+        if (m_behaviours[i].component == c && !c->m_updates) {
+            m_behaviours[i].component = nullptr;
+            m_behaviourSlotsEmptied = true;
+        }
     }
 }
 
@@ -301,7 +307,9 @@ void Engine::FlushDestroyed() {
         m_destroyQueue.pop_back();
         if (o->m_life->alive) DestroyTree(*o);
     }
-    if (std::erase_if(m_behaviours, [](const Behaviour& b) { return !b.component; }) == 0) return;
+    if (!m_behaviourSlotsEmptied) return;
+    m_behaviourSlotsEmptied = false;
+    std::erase_if(m_behaviours, [](const Behaviour& b) { return !b.component; });
     for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i].component->m_slot = i;
 }
 

@@ -188,6 +188,7 @@ private:
         bool started;
     };
     std::vector<Behaviour> m_behaviours;
+    bool m_behaviourSlotsEmptied = false;  // so that a frame that empties none does not look for them
     bool m_startsDue = false;
     unsigned long long m_treeVersion = 0;
     std::vector<SceneObject*> m_destroyQueue;

@@ -28,6 +28,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/sdl/EventPump.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/SdlMixer.h"
@@ -109,6 +110,25 @@ private:
     std::jthread m_loading;  // joined when the run ends
 };
 
+// Every first frame sets texts: SDL_ttf is opened on a helper thread from when the window
+// is made, while the main thread makes the rest ready (opened by the first text, it held
+// up the first frame by one or two milliseconds; opened before the window, it slowed the
+// window's making). Not so SDL_image, which a start with every picture kept needs for
+// none: the first picture to rasterize opens it.
+class FontsOpenedAside {
+public:
+    FontsOpenedAside() {
+        try {
+            m_opening = std::jthread([] { sdl::FontLibrary::Get(); });
+        } catch (const std::system_error&) {
+            // The first text opens it.
+        }
+    }
+
+private:
+    std::jthread m_opening;  // joined when the run ends
+};
+
 std::shared_ptr<SimulatedHost> InstallHost(HostChoice choice, Engine& engine) {
     switch (choice) {
         case HostChoice::None: return nullptr;
@@ -145,7 +165,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     mark("sdl");
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
     mark("window");  // and its renderer
-    if (!o.headless) window.SetIcon(WindowIconSvg());
+    FontsOpenedAside fonts;
     if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
     sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
@@ -209,9 +229,13 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     mark("scene");
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
     // One frame of the game and what follows it; an exit status when the run is over.
+    // Drawing the icon opens SDL_image, which a start with every picture kept needs for
+    // nothing else: after the first frame.
+    bool iconToSet = !o.headless;
     auto playFrame = [&]() -> std::optional<int> {
         if (stats) stats->BeginFrame(std::exchange(tapped, false));
         engine.Step();
+        if (std::exchange(iconToSet, false)) window.SetIcon(WindowIconSvg());
         if (stats) stats->EndFrame(engine.ActiveSceneName(), engine.GetScreen().Width(), engine.GetScreen().Height());
         mixer.AfterFrame();
         if (host) host->Update();

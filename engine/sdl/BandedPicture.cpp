@@ -1,11 +1,11 @@
 #include "engine/sdl/BandedPicture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/SurfaceRows.h"
 
 namespace eng::sdl {
@@ -67,7 +67,8 @@ bool BandedPicture::Draw(int band) {
                 size_t(rows) * size_t(m_picture->pitch));
     std::string source = m_cut->Band(top, rows);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
-    SDL_Surface* part = rw ? IMG_LoadSizedSVG_RW(rw, m_width, rows) : nullptr;
+    const ImageLibrary* img = rw ? ImageLibrary::Get() : nullptr;
+    SDL_Surface* part = img ? img->LoadSizedSVG_RW(rw, m_width, rows) : nullptr;
     if (rw) SDL_RWclose(rw);
     // Cut to the band's own rows, which no other thread writes, should the reader round
     // the band a row taller than asked.

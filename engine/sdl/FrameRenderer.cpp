@@ -1,7 +1,6 @@
 #include "engine/sdl/FrameRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <latch>
 #include <memory>
 
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
 
@@ -356,7 +356,8 @@ void FrameRenderer::SaveScreenshot(const std::string& file) {
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
         ThrowSdlError("the frame's pixels cannot be read");
     Show();
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError(("cannot write " + file).c_str());
+    const ImageLibrary* img = ImageLibrary::Get();
+    if (!img || img->SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError(("cannot write " + file).c_str());
 }
 
 }  // namespace eng::sdl

@@ -1,34 +1,33 @@
 #pragma once
-// SDL_mixer's functions, from its library opened at run time rather than linked: the
-// library brings others (synthesizers, sound servers, decoders) that would all be loaded
-// and relocated before `main`, for a mixer the player can do without for a few frames.
-// The player loads it on a helper thread; whoever asks first does the work, the others
-// wait for it. Once loaded the library is never closed. The web build links it instead.
+// SDL_mixer's functions, from its library opened at run time (LateLibrary): it brings
+// synthesizers, sound servers and decoders, for a mixer the player can do without for a
+// few frames. The player loads it on a helper thread once the first frame is shown.
 #include <SDL_mixer.h>
 
 #include <string>
 
-// The SDL_mixer functions the backend calls, without their "Mix_" prefix.
-#define PASTELLE_MIXER_FUNCTIONS(X)                                                                            \
-    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadWAV) X(FreeChunk) X(PlayChannel)      \
-    X(HaltChannel) X(Pause) X(Resume) X(Volume) X(Playing) X(LoadMUS) X(FreeMusic) X(PlayMusic) X(HaltMusic) \
-    X(PauseMusic) X(ResumeMusic) X(VolumeMusic) X(PlayingMusic) X(Paused) X(PausedMusic)
+#include "engine/sdl/LateLibrary.h"
+
+// The SDL_mixer functions the backend calls.
+#define PASTELLE_MIXER_FUNCTIONS(X)                                                                                   \
+    X(Mix_, Init) X(Mix_, Quit) X(Mix_, OpenAudio) X(Mix_, CloseAudio) X(Mix_, AllocateChannels) X(Mix_, LoadWAV)     \
+    X(Mix_, FreeChunk) X(Mix_, PlayChannel) X(Mix_, HaltChannel) X(Mix_, Pause) X(Mix_, Resume) X(Mix_, Volume)       \
+    X(Mix_, Playing) X(Mix_, LoadMUS) X(Mix_, FreeMusic) X(Mix_, PlayMusic) X(Mix_, HaltMusic) X(Mix_, PauseMusic)    \
+    X(Mix_, ResumeMusic) X(Mix_, VolumeMusic) X(Mix_, PlayingMusic) X(Mix_, Paused) X(Mix_, PausedMusic)
 
 namespace eng::sdl {
 
 struct MixerLibrary {
-#define PASTELLE_MIXER_POINTER(name) decltype(&Mix_##name) name = nullptr;
-    PASTELLE_MIXER_FUNCTIONS(PASTELLE_MIXER_POINTER)
-#undef PASTELLE_MIXER_POINTER
+    PASTELLE_MIXER_FUNCTIONS(PASTELLE_LATE_POINTER)
+    bool Find([[maybe_unused]] LateLibrary& library) { return true PASTELLE_MIXER_FUNCTIONS(PASTELLE_LATE_FIND); }
 
     static constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
 
-    // The functions, loading the library if no one has yet (or waiting while another thread
-    // does); nullptr when the library or one of its functions is missing, with the reason
-    // in `whyNot`. Safe from any thread.
-    static const MixerLibrary* Load(std::string& whyNot);
+    // The functions, loading the library if no one has yet (or waiting while another
+    // thread does); nullptr when it cannot be used, with the reason in `whyNot`.
+    static const MixerLibrary* Load(std::string& whyNot) { return LateLoad<MixerLibrary>(whyNot); }
     // Whether loading has ended, either way; never waits.
-    static bool LoadEnded();
+    static bool LoadEnded() { return LateLoadEnded<MixerLibrary>(); }
 };
 
 }  // namespace eng::sdl

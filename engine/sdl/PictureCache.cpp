@@ -55,11 +55,10 @@ SDL_Surface* MapEntry(const std::string& file, int width, int height) {
 }  // namespace
 
 std::string PictureCache::EntryName(std::string_view source, int width, int height) {
-    const SDL_version* v = IMG_Linked_Version();
     char name[80];
     std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d-img%d.%d.%d-r%d.rgba",
-                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, v->major, v->minor,
-                  v->patch, kRasterRevision);
+                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, SDL_IMAGE_MAJOR_VERSION,
+                  SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL, kRasterRevision);
     return name;
 }
 

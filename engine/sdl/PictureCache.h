@@ -1,10 +1,11 @@
 #pragma once
 // Rasterized pictures kept on disk between runs, as raw RGBA pixels: rasterizing a
 // full-screen SVG takes some 20 ms, reading its pixels back well under one. An entry is
-// named by a hash of the SVG's bytes, the size and the rasterizer's version (SDL_image's
-// and our way of driving it), so an edited picture or another rasterizer is a miss, never
-// a stale picture. Safe on any thread; entries are written to a temporary file and
-// renamed, so runs side by side never read half an entry.
+// named by a hash of the SVG's bytes, the size and the rasterizer's version (SDL_image's,
+// as built against, known without opening the library, and our way of driving it), so an
+// edited picture or another rasterizer is a miss, never a stale picture. Safe on any
+// thread; entries are written to a temporary file and renamed, so runs side by side never
+// read half an entry.
 //
 // A picture found is read in place from its file (MappedPicture): free it with
 // FreePicture.

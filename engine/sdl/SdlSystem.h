@@ -1,5 +1,6 @@
 #pragma once
-// Starts and stops SDL and its image and font libraries for the life of the program.
+// Starts and stops SDL for the life of the program (its image and font libraries are
+// opened and started when first needed: ImageLibrary, FontLibrary).
 // Headless: SDL's offscreen video driver and dummy audio driver, the software renderer
 // without framebuffer acceleration, so that a run draws the same pixels on every machine.
 #include <stdexcept>

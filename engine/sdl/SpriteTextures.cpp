@@ -1,7 +1,6 @@
 #include "engine/sdl/SpriteTextures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/BandedPicture.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/SurfaceRows.h"
 #include "engine/sdl/SvgBands.h"
@@ -185,7 +185,10 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
 
 SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, PictureCut& cut,
                                        std::string& entry) const {
-    if (width <= 0) return IMG_Load(file.c_str());
+    if (width <= 0) {
+        const ImageLibrary* img = ImageLibrary::Get();
+        return img ? img->Load(file.c_str()) : nullptr;
+    }
     size_t size = 0;
     std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
     if (!data) return nullptr;
@@ -208,7 +211,8 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
     std::string filled = whole ? whole->Band(0, height) : std::string();
     SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(source.data(), int(source.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = ExactSize(IMG_LoadSizedSVG_RW(rw, width, height), width, height);
+    const ImageLibrary* img = ImageLibrary::Get();
+    SDL_Surface* surface = ExactSize(img ? img->LoadSizedSVG_RW(rw, width, height) : nullptr, width, height);
     SDL_RWclose(rw);
     if (cached && surface) entry = std::move(name);
     return surface;

@@ -1,11 +1,11 @@
 #include "engine/sdl/TextTextures.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/FontLibrary.h"
 
 namespace eng::sdl {
 namespace {
@@ -23,17 +23,20 @@ TextTextures::TextTextures(SDL_Renderer* renderer, std::string fontFile) : m_ren
 TextTextures::~TextTextures() {
     for (auto& [key, entry] : m_textures) SDL_DestroyTexture(entry.texture.texture);
     for (auto& [key, surface] : m_set) SDL_FreeSurface(surface);
-    for (auto& [size, font] : m_fonts) TTF_CloseFont(font);
+    // Fonts are only opened once the library is.
+    if (const FontLibrary* ttf = m_fonts.empty() ? nullptr : FontLibrary::Get())
+        for (auto& [size, font] : m_fonts) ttf->CloseFont(font);
 }
 
 TTF_Font* TextTextures::Font(int pixelSize) {
     if (auto it = m_fonts.find(pixelSize); it != m_fonts.end()) return it->second;
     if (m_fontBroken) return nullptr;
-    TTF_Font* font = TTF_OpenFont(m_fontFile.c_str(), pixelSize);
+    const FontLibrary* ttf = FontLibrary::Get();
+    TTF_Font* font = ttf ? ttf->OpenFont(m_fontFile.c_str(), pixelSize) : nullptr;
     if (!font) {
         // Said by Get, on the renderer's thread.
         m_fontBroken = true;
-        m_fontError = TTF_GetError();
+        m_fontError = SDL_GetError();
         return nullptr;
     }
     m_fonts.emplace(pixelSize, font);
@@ -52,8 +55,9 @@ bool TextTextures::KeyOf(const std::string& text, int pixelSize, int wrapWidth, 
 SDL_Surface* TextTextures::Set(const Key& key) {
     TTF_Font* font = Font(key.size);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, key.align);
-    return TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrap));
+    const FontLibrary* ttf = FontLibrary::Get();  // opened: the font is
+    ttf->SetFontWrappedAlign(font, key.align);
+    return ttf->RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrap));
 }
 
 bool TextTextures::AnyNew(const std::vector<Request>& requests) {

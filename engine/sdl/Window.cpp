@@ -1,10 +1,10 @@
 #include "engine/sdl/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/SdlSystem.h"
 
 namespace eng::sdl {
@@ -64,7 +64,8 @@ WindowFit Window::Fit() const {
 
 void Window::SetIcon(std::string_view svg) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, kIconSide, kIconSide) : nullptr;
+    const ImageLibrary* img = rw ? ImageLibrary::Get() : nullptr;
+    SDL_Surface* icon = img ? img->LoadSizedSVG_RW(rw, kIconSide, kIconSide) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!icon) return;
     SDL_SetWindowIcon(m_window, icon);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "engine/sdl/BandedPicture.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SpriteTextures.h"
@@ -40,7 +40,7 @@ Surface Whole(const std::string& file, int width, int height) {
     if (!filled) return Surface(nullptr, &SDL_FreeSurface);
     std::string source = filled->Band(0, height);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
-    Surface whole(IMG_LoadSizedSVG_RW(rw, width, height), &SDL_FreeSurface);
+    Surface whole(ImageLibrary::Get()->LoadSizedSVG_RW(rw, width, height), &SDL_FreeSurface);
     SDL_RWclose(rw);
     EXPECT_TRUE(whole && whole->w == width && whole->h == height) << "the reader draws the size asked for";
     return whole;

@@ -1,14 +1,16 @@
 #include "Picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+
+#include "engine/sdl/ImageLibrary.h"
 
 namespace pastelle::test {
 
 Picture::Picture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const eng::sdl::ImageLibrary* img = eng::sdl::ImageLibrary::Get();
+    SDL_Surface* loaded = img ? img->Load(file.c_str()) : nullptr;
     if (!loaded) return;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/MappedPicture.h"
 #include "engine/sdl/PictureCache.h"
 #include "tests/support/ProcessTestFolder.h"
@@ -27,7 +27,7 @@ const std::string kSvg =
 
 Surface Rasterize(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    Surface s(IMG_LoadSizedSVG_RW(rw, w, h), &FreePicture);
+    Surface s(ImageLibrary::Get()->LoadSizedSVG_RW(rw, w, h), &FreePicture);
     SDL_RWclose(rw);
     return s;
 }

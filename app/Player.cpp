@@ -188,12 +188,13 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         window.FollowSize(width, height);
         BuildDrawList(engine, items);
         if (host) host->Draw(items, width, height);
+        // Summed while the items are fresh in the cache: painting leaves it cold.
+        double area = stats ? DrawnArea(items) : 0;
         if (stats) stats->BeginDraw();
         bool painted = renderer.Present(items);
         if (stats) {
             const sdl::FrameRenderer::PresentTimes& t = renderer.LastPresentTimes();
-            stats->EndDraw(painted, static_cast<int>(items.size()), DrawnArea(items), painted ? t.prepareNs : 0,
-                           painted ? t.paintNs : 0);
+            stats->EndDraw(painted, static_cast<int>(items.size()), area, painted ? t.prepareNs : 0, painted ? t.paintNs : 0);
         }
     });
     sdl::EventPump pump(engine, window, {.press = [&](Vec2 at) { return hostTakes(at) != nullptr; },

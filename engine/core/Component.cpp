@@ -5,7 +5,7 @@
 
 namespace eng {
 
-Component::~Component() { m_life->alive = false; }
+Component::~Component() { MarkDestroyed(); }
 
 Ref<SceneObject> Component::OwnerRef() const { return m_owner->SelfRef(); }
 Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
@@ -14,6 +14,7 @@ const std::string& Component::Name() const { return m_owner->Name(); }
 void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
+    if (m_owner) m_owner->GetEngine().NoteTreeChanged();
     OnEnabledChanged();
 }
 

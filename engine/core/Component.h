@@ -6,7 +6,8 @@
 //  - Awake: when the component is created (inside AddComponent, or after a whole scene or
 //    template instance exists, in tree order);
 //  - Start: once, at the start of the first frame in which it is enabled and active;
-//  - Update: every frame while enabled and active, after every Start of that frame;
+//  - Update: every frame while enabled and active, after every Start of that frame (a
+//    component that does not override it is left out of the frame's updates);
 //  - OnDestroy: when it is destroyed.
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ enum class ComponentRole : std::uint16_t {
     SpriteRenderer = 1 << 6,
     LayoutFitter = 1 << 7,
     Selectable = 1 << 8,
+    CanvasScaler = 1 << 9,
 };
 
 class Component {
@@ -63,12 +65,11 @@ public:
         return p ? Ref<T>(p, m_life) : Ref<T>();
     }
     const std::shared_ptr<LifeToken>& Life() const { return m_life; }
-    bool IsDestroyed() const { return !m_life->alive; }
+    bool IsDestroyed() const { return m_destroyed; }
     bool HasRole(ComponentRole role) const { return (m_roles & static_cast<std::uint16_t>(role)) != 0; }
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
     virtual void OnDestroy() {}
     // Called when SetEnabled changes the flag (cameras, for example, trace it).
     virtual void OnEnabledChanged() {}
@@ -81,11 +82,22 @@ protected:
 private:
     friend class SceneObject;
     friend class Engine;
+    // The per-frame hook (overrides may be public). This default does nothing and tells
+    // the engine so, which stops calling it; private, so that no override calls it.
+    virtual void Update() { m_updates = false; }
+    // Tells its handles, and itself: the walks over every frame's components read its own
+    // flag rather than the shared token, which lies elsewhere in memory.
+    void MarkDestroyed() {
+        m_life->alive = false;
+        m_destroyed = true;
+    }
     SceneObject* m_owner = nullptr;
     std::shared_ptr<LifeToken> m_life = std::make_shared<LifeToken>();
     bool m_enabled = true;
+    bool m_destroyed = false;
     bool m_started = false;
     bool m_awoken = false;
+    bool m_updates = true;  // until the default Update runs
     std::uint16_t m_roles = 0;
     size_t m_slot = 0;  // in the engine's list of components to start and update
 };

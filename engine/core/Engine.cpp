@@ -35,7 +35,18 @@ double RealTimeNow() { return Engine::Current().RealTime(); }
 long long FrameNow() { return Engine::Current().FrameCount(); }
 }  // namespace detail
 
+namespace {
+// Counts the changes of every engine's tree, so that versions never repeat.
+unsigned long long g_treeChanges = 0;
+}  // namespace
+
+void Engine::NoteTreeChanged() {
+    m_startsDue = true;
+    m_treeVersion = ++g_treeChanges;
+}
+
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
+    NoteTreeChanged();
     m_previous = g_current;
     g_current = this;
     m_resources = std::make_unique<Resources>((std::filesystem::path(m_config.assetsDir) / "Resources").string());
@@ -78,14 +89,19 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     return ref;
 }
 
-void Engine::AddRoot(SceneObject* o) { m_roots.push_back(o); }
+void Engine::AddRoot(SceneObject* o) {
+    m_roots.push_back(o);
+    NoteTreeChanged();
+}
 void Engine::RemoveRoot(SceneObject* o) {
+    NoteTreeChanged();
     auto it = std::find(m_roots.begin(), m_roots.end(), o);
     if (it != m_roots.end()) m_roots.erase(it);
 }
 
 void Engine::MarkPending(SceneObject& object) {
     object.m_destroyPending = true;
+    NoteTreeChanged();
     for (auto* c : object.m_children) MarkPending(*c);
 }
 
@@ -115,8 +131,9 @@ void Engine::DestroyImmediate(Component& component) {
 void Engine::DestroyComponentNow(Component& c) {
     SceneObject& owner = *c.m_owner;
     if (c.m_awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
-    c.m_life->alive = false;
+    c.MarkDestroyed();
     ForgetBehaviour(c);
+    NoteTreeChanged();
     auto& comps = owner.m_components;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
     if (it != comps.end()) comps.erase(it);
@@ -126,14 +143,15 @@ void Engine::DestroyTree(SceneObject& object) {
     // Children first, the last child first, so that a parent outlives its children's hooks.
     while (!object.m_children.empty()) DestroyTree(*object.m_children.back());
     object.m_destroyPending = true;
+    NoteTreeChanged();
     for (size_t i = object.m_components.size(); i-- > 1;) {
         Component& c = *object.m_components[i];
         if (c.m_awoken) Guarded("OnDestroy", [&] { c.OnDestroy(); });
-        c.m_life->alive = false;
+        c.MarkDestroyed();
         ForgetBehaviour(c);
     }
-    object.m_components[0]->m_life->alive = false;
-    object.m_life->alive = false;
+    object.m_components[0]->MarkDestroyed();
+    object.MarkDestroyed();
     if (object.m_parent) object.m_parent->RemoveChild(&object);
     else RemoveRoot(&object);
     object.m_parent = nullptr;
@@ -180,18 +198,23 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
 
 void Engine::RegisterComponent(Component& c) {
     c.m_slot = m_behaviours.size();
-    m_behaviours.push_back(&c);
+    m_behaviours.push_back({&c, false});
+    NoteTreeChanged();
 }
 
 void Engine::ForgetBehaviour(Component& c) {
     // Its slot is emptied, not erased, so that the frame's walks over the list are not
     // disturbed; FlushDestroyed closes the gaps.
-    if (c.m_slot < m_behaviours.size() && m_behaviours[c.m_slot] == &c) m_behaviours[c.m_slot] = nullptr;
+    if (c.m_slot < m_behaviours.size() && m_behaviours[c.m_slot].component == &c) {
+        m_behaviours[c.m_slot].component = nullptr;
+        m_behaviourSlotsEmptied = true;
+    }
 }
 
 void Engine::AwakeComponent(Component& c) {
     if (c.m_awoken) return;
     c.m_awoken = true;
+    NoteTreeChanged();
     Guarded("Awake", [&] { c.Awake(); });
 }
 
@@ -246,11 +269,14 @@ void Engine::StepSeconds(double seconds) {
 }
 
 void Engine::RunStarts() {
+    if (!m_startsDue) return;
+    // Set again by whatever a Start changes, for the components that then may start.
+    m_startsDue = false;
     size_t n = m_behaviours.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_behaviours[i];
+        Component* c = m_behaviours[i].component;
         if (!c || c->m_started || !c->m_awoken || !c->IsActiveAndEnabled() || c->m_owner->m_destroyPending) continue;
-        c->m_started = true;
+        c->m_started = m_behaviours[i].started = true;
         Guarded("Start", [c] { c->Start(); });
     }
 }
@@ -258,9 +284,15 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
     size_t n = m_behaviours.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_behaviours[i];
-        if (!c || !c->m_started || !c->IsActiveAndEnabled() || c->m_owner->m_destroyPending) continue;
+        if (!m_behaviours[i].started) continue;
+        Component* c = m_behaviours[i].component;
+        if (!c || !c->IsActiveAndEnabled() || c->m_owner->m_destroyPending) continue;
         Guarded("Update", [c] { c->Update(); });
+        // One without an Update of its own (most: images, texts, buttons) is not called again.
+        if (m_behaviours[i].component == c && !c->m_updates) {
+            m_behaviours[i].component = nullptr;
+            m_behaviourSlotsEmptied = true;
+        }
     }
 }
 
@@ -275,8 +307,10 @@ void Engine::FlushDestroyed() {
         m_destroyQueue.pop_back();
         if (o->m_life->alive) DestroyTree(*o);
     }
-    if (std::erase(m_behaviours, nullptr) == 0) return;
-    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
+    if (!m_behaviourSlotsEmptied) return;
+    m_behaviourSlotsEmptied = false;
+    std::erase_if(m_behaviours, [](const Behaviour& b) { return !b.component; });
+    for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i].component->m_slot = i;
 }
 
 }  // namespace eng

@@ -148,6 +148,14 @@ public:
     // Engine-internal: component bookkeeping used by SceneObject.
     void RegisterComponent(Component& c);
     void AwakeComponent(Component& c);
+    // The tree changed: an object was made, destroyed, moved or switched on or off, or a
+    // component added, destroyed, woken or switched. The next frame looks for components
+    // to start, and walks that keep what they found in the tree (the draw order) look
+    // again; steady frames, where none of this happens, do neither.
+    void NoteTreeChanged();
+    // Differs after every such change, in any engine (a new engine never repeats an old
+    // engine's version).
+    unsigned long long TreeVersion() const { return m_treeVersion; }
 
 private:
     friend class SceneObject;
@@ -171,7 +179,18 @@ private:
     EngineConfig m_config;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_roots;
-    std::vector<Component*> m_behaviours;  // nullptr slots are compacted at the end of the frame
+    // Every component that has yet to start or that has an Update of its own, in the order
+    // they were made; emptied slots are compacted at the end of the frame. Whether each has
+    // started is kept here too, so that the updates pass over those waiting to start (the
+    // ones on hidden objects, many) without reading them.
+    struct Behaviour {
+        Component* component;
+        bool started;
+    };
+    std::vector<Behaviour> m_behaviours;
+    bool m_behaviourSlotsEmptied = false;  // so that a frame that empties none does not look for them
+    bool m_startsDue = false;
+    unsigned long long m_treeVersion = 0;
     std::vector<SceneObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;
 

@@ -14,7 +14,7 @@ SceneObject::SceneObject(Engine& engine, std::string name) : m_engine(engine), m
     m_components.push_back(std::move(t));
 }
 
-SceneObject::~SceneObject() { m_life->alive = false; }
+SceneObject::~SceneObject() { MarkDestroyed(); }
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->m_parent)
@@ -37,11 +37,10 @@ void SceneObject::SetActive(bool on) {
     if (m_active == on) return;
     bool parentActive = !m_parent || m_parent->ActiveInHierarchy();
     m_active = on;
+    m_engine.NoteTreeChanged();
     if (Trace::On()) TraceEvent("active").Str("obj", Path()).Bool("value", on);
     if (parentActive) NotifyHierarchyActive(*this, on);
 }
-
-RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == m_parent) {
@@ -67,8 +66,12 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     }
 }
 
-void SceneObject::AddChildAt(SceneObject* child) { m_children.push_back(child); }
+void SceneObject::AddChildAt(SceneObject* child) {
+    m_children.push_back(child);
+    m_engine.NoteTreeChanged();
+}
 void SceneObject::RemoveChild(SceneObject* child) {
+    m_engine.NoteTreeChanged();
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it != m_children.end()) m_children.erase(it);
 }
@@ -122,7 +125,9 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->m_owner = this;
     // Handles to the old transform now test absent: the component they named is gone.
     m_transform = t.get();
+    m_rectTransform = dynamic_cast<RectTransform*>(m_transform);
     m_components[0] = std::move(t);
+    m_engine.NoteTreeChanged();
 }
 
 }  // namespace eng

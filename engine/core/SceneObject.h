@@ -34,7 +34,7 @@ public:
 
     Transform& GetTransform() const { return *m_transform; }
     // The UI rectangle, when the transform is one.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return m_rectTransform; }
 
     SceneObject* Parent() const { return m_parent; }
     const std::vector<SceneObject*>& Children() const { return m_children; }
@@ -69,7 +69,7 @@ public:
 
     Ref<SceneObject> SelfRef() { return Ref<SceneObject>(this, m_life); }
     const std::shared_ptr<LifeToken>& Life() const { return m_life; }
-    bool IsAlive() const { return m_life->alive && !m_destroyPending; }
+    bool IsAlive() const { return m_alive && !m_destroyPending; }
 
     bool SurvivesSceneLoads() const { return m_survives; }
     // How many times a sprite renderer or image of this object has changed its sprite,
@@ -83,18 +83,26 @@ private:
     void AddChildAt(SceneObject* child);
     void ReplaceTransform(std::unique_ptr<Transform> t);
     void RemoveChild(SceneObject* child);
+    // Tells its handles, and itself (as Component::MarkDestroyed).
+    void MarkDestroyed() {
+        m_life->alive = false;
+        m_alive = false;
+    }
 
-    Engine& m_engine;
-    std::string m_name;
-    std::string m_tag = "Untagged";
-    int m_layer = 0;
+    // What every frame's walks read comes first, together in memory.
     bool m_active = true;
     bool m_destroyPending = false;
+    bool m_alive = true;
     bool m_survives = false;
+    int m_layer = 0;
     SceneObject* m_parent = nullptr;
     std::vector<SceneObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;  // [0] is the transform
     Transform* m_transform = nullptr;
+    RectTransform* m_rectTransform = nullptr;  // the transform, when it is one
+    Engine& m_engine;
+    std::string m_name;
+    std::string m_tag = "Untagged";
     std::shared_ptr<LifeToken> m_life = std::make_shared<LifeToken>();
     size_t m_engineIndex = 0;
     unsigned m_spriteChanges = 0;

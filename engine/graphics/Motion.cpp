@@ -74,7 +74,7 @@ void Motion::Update() {
             Play();
         }
     }
-    bool visible = CombinedGroupState(Owner()).alpha > 0;
+    bool visible = CombinedGroupAlpha(Owner()) > 0;
     if (playOn == MotionTrigger::Shown && visible && !m_wasVisible) Play();
     m_wasVisible = visible;
     if (!visible) m_playing = false;

@@ -29,18 +29,30 @@ float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
     return 1.0f;
 }
 
+namespace {
+// The first component of `object` in a role, as GetComponent finds the first of a kind,
+// without a cast of each component: the drawing walks ask every frame.
+template <class T>
+T* FirstInRole(const SceneObject& object, ComponentRole role) {
+    for (auto& c : object.Components())
+        if (c->HasRole(role) && !c->IsDestroyed()) return static_cast<T*>(c.get());
+    return nullptr;
+}
+}  // namespace
+
 float Canvas::ScaleFactor() const {
     const Canvas* root = FindRootCanvasOf(Owner());
     if (!root) root = this;
     const ScreenState& screen = Owner().GetEngine().GetScreen();
-    const auto* scaler = root->Owner().GetComponent<CanvasScaler>();
+    const auto* scaler = FirstInRole<const CanvasScaler>(root->Owner(), ComponentRole::CanvasScaler);
     if (!scaler || !scaler->Enabled()) return 1.0f;
     return scaler->ScaleFactorFor(screen.Width(), screen.Height());
 }
 
-Rect Canvas::CanvasRect() const {
+Rect Canvas::CanvasRect() const { return CanvasRect(ScaleFactor()); }
+
+Rect Canvas::CanvasRect(float s) const {
     const ScreenState& screen = Owner().GetEngine().GetScreen();
-    float s = ScaleFactor();
     return {0, 0, static_cast<float>(screen.Width()) / s, static_cast<float>(screen.Height()) / s};
 }
 
@@ -52,14 +64,14 @@ Camera* Canvas::DrawingCamera() const {
 
 Canvas* FindCanvasOf(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>()) return c;
+        if (auto* c = FirstInRole<Canvas>(*o, ComponentRole::Canvas)) return c;
     return nullptr;
 }
 
 Canvas* FindRootCanvasOf(const SceneObject& object) {
     Canvas* found = nullptr;
     for (const SceneObject* o = &object; o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>()) found = c;
+        if (auto* c = FirstInRole<Canvas>(*o, ComponentRole::Canvas)) found = c;
     return found;
 }
 

@@ -24,6 +24,8 @@ public:
     float ScaleFactor() const;
     // The canvas rectangle in reference units, origin bottom left: the whole screen.
     Rect CanvasRect() const;
+    // The same, given its ScaleFactor.
+    Rect CanvasRect(float scaleFactor) const;
     // The camera that draws it: its world camera when it is drawn by a camera and that
     // camera is enabled on an active object; nullptr when it is drawn over every camera.
     Camera* DrawingCamera() const;
@@ -34,6 +36,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public Component {
 public:
+    CanvasScaler() { AddRole(ComponentRole::CanvasScaler); }
     CanvasScaleMode uiScaleMode = CanvasScaleMode::ConstantPixelSize;
     Vec2 referenceResolution{800, 600};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
@@ -48,7 +51,8 @@ public:
 // (alpha multiplies, the switches AND). Changes are traced.
 class CanvasGroup : public Component {
 public:
-    CanvasGroup() { AddRole(ComponentRole::CanvasGroup); }
+    CanvasGroup();
+    ~CanvasGroup() override;
     float Alpha() const { return m_alpha; }
     bool Interactable() const { return m_interactable; }
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
@@ -58,9 +62,13 @@ public:
     // All three at once, traced once.
     void SetState(float alpha, bool interactable, bool blocksRaycasts);
     bool ignoreParentGroups = false;
+    // Whether any canvas group that exists ignores the groups above it, so that part of
+    // a subtree faded out entirely may show after all.
+    static bool AnyIgnoresParentGroups();
 
 private:
     void TraceState() const;
+    size_t m_everyIndex = 0;  // in the list of every canvas group
     float m_alpha = 1.0f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;
@@ -73,6 +81,9 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState CombinedGroupState(const class SceneObject& object);
+// Its alpha alone, found from `object` upwards: it stops at a group of alpha 0 or one
+// that ignores the groups above it, where the whole state would go on to the root.
+float CombinedGroupAlpha(const class SceneObject& object);
 // The state below `object` given the state above it: its enabled groups applied in turn.
 GroupState ApplyGroups(const class SceneObject& object, GroupState above);
 

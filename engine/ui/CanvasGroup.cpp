@@ -3,6 +3,32 @@
 #include "engine/ui/Canvas.h"
 
 namespace eng {
+namespace {
+// Every canvas group that exists, in any engine: a handful, where the scene has hundreds of objects.
+std::vector<CanvasGroup*>& EveryGroup() {
+    static std::vector<CanvasGroup*> groups;
+    return groups;
+}
+}  // namespace
+
+CanvasGroup::CanvasGroup() {
+    AddRole(ComponentRole::CanvasGroup);
+    m_everyIndex = EveryGroup().size();
+    EveryGroup().push_back(this);
+}
+
+CanvasGroup::~CanvasGroup() {
+    std::vector<CanvasGroup*>& every = EveryGroup();
+    every[m_everyIndex] = every.back();
+    every[m_everyIndex]->m_everyIndex = m_everyIndex;
+    every.pop_back();
+}
+
+bool CanvasGroup::AnyIgnoresParentGroups() {
+    for (const CanvasGroup* g : EveryGroup())
+        if (g->ignoreParentGroups) return true;
+    return false;
+}
 
 void CanvasGroup::SetAlpha(float a) { SetState(a, m_interactable, m_blocksRaycasts); }
 void CanvasGroup::SetInteractable(bool on) { SetState(m_alpha, on, m_blocksRaycasts); }
@@ -38,6 +64,22 @@ GroupState ApplyGroups(const SceneObject& object, GroupState above) {
         state.blocksRaycasts = state.blocksRaycasts && g->BlocksRaycasts();
     }
     return state;
+}
+
+float CombinedGroupAlpha(const SceneObject& object) {
+    float alpha = 1.0f;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        const auto& components = o->Components();
+        // Last first: a group that ignores those above it also ignores those before it on its object.
+        for (auto c = components.rbegin(); c != components.rend(); ++c) {
+            if (!(*c)->HasRole(ComponentRole::CanvasGroup)) continue;
+            auto* g = static_cast<const CanvasGroup*>(c->get());
+            if (!g->Enabled() || g->IsDestroyed()) continue;
+            alpha *= g->Alpha();
+            if (alpha == 0 || g->ignoreParentGroups) return alpha;
+        }
+    }
+    return alpha;
 }
 
 GroupState CombinedGroupState(const SceneObject& object) {

@@ -3,7 +3,10 @@
 // every active object with its screen rectangle and combined canvas-group state. Drawing
 // and hit testing both walk this way, so they agree on places and on what is on top.
 // Drawing also follows the motion and press poses down the tree (WalkCanvasPosed); hit
-// testing does not, so that what moves never changes what a tap hits.
+// testing does not, so that what moves never changes what a tap hits. Drawing visits only
+// what may show: it leaves out every subtree faded out entirely (the screens kept at
+// alpha 0 until they are wanted, most of the UI at any time), unless some canvas group
+// ignores the groups above it and so could show inside one.
 #include <type_traits>
 
 #include "engine/core/Engine.h"
@@ -21,33 +24,40 @@ DrawPose UIPoseOf(const SceneObject& object, const DrawPose& above, const Rect& 
 namespace detail {
 struct NoPose {};
 
+// What stays the same over one walk of a canvas.
+struct WalkSettings {
+    float scale;       // reference units to pixels
+    int screenHeight;  // pixels
+    bool leaveOutHidden;
+};
+
 template <bool Posed, class Carry, class Visit>
-void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried, float scale,
-                int screenHeight, Visit& visit);
+void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried,
+                const WalkSettings& walk, Visit& visit);
 
 // Visits `object` (its rectangle `rect` in reference units), then walks its children.
 template <bool Posed, class Carry, class Visit>
 void VisitThenChildren(const SceneObject& object, const Rect& rect, const GroupState& state, const Carry& carried,
-                       float scale, int screenHeight, Visit& visit) {
-    Rect screen = ReferenceToScreen(rect, scale, screenHeight);
+                       const WalkSettings& walk, Visit& visit) {
+    if (walk.leaveOutHidden && state.alpha <= 0) return;
+    Rect screen = ReferenceToScreen(rect, walk.scale, walk.screenHeight);
     if constexpr (Posed) {
-        DrawPose pose = UIPoseOf(object, carried, screen, state, scale);
+        DrawPose pose = UIPoseOf(object, carried, screen, state, walk.scale);
         visit(object, screen, state, pose);
-        for (const SceneObject* child : object.Children())
-            WalkUITree<Posed>(*child, rect, state, pose, scale, screenHeight, visit);
+        for (const SceneObject* child : object.Children()) WalkUITree<Posed>(*child, rect, state, pose, walk, visit);
     } else {
         visit(object, screen, state);
-        for (const SceneObject* child : object.Children())
-            WalkUITree<Posed>(*child, rect, state, carried, scale, screenHeight, visit);
+        for (const SceneObject* child : object.Children()) WalkUITree<Posed>(*child, rect, state, carried, walk, visit);
     }
 }
 
 template <bool Posed, class Carry, class Visit>
-void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried, float scale,
-                int screenHeight, Visit& visit) {
+void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried,
+                const WalkSettings& walk, Visit& visit) {
     if (!object.ActiveSelf() || !object.IsAlive()) return;
-    VisitThenChildren<Posed>(object, UIRectIn(object, parentRect), ApplyGroups(object, above), carried, scale,
-                             screenHeight, visit);
+    GroupState state = ApplyGroups(object, above);
+    if (walk.leaveOutHidden && state.alpha <= 0) return;
+    VisitThenChildren<Posed>(object, UIRectIn(object, parentRect), state, carried, walk, visit);
 }
 
 template <bool Posed, class Visit>
@@ -55,8 +65,9 @@ void WalkRootCanvas(const Canvas& canvas, Visit& visit) {
     const SceneObject& root = canvas.Owner();
     GroupState above = root.Parent() ? CombinedGroupState(*root.Parent()) : GroupState{};
     using Carry = std::conditional_t<Posed, DrawPose, NoPose>;
-    VisitThenChildren<Posed>(root, canvas.CanvasRect(), ApplyGroups(root, above), Carry{}, canvas.ScaleFactor(),
-                             root.GetEngine().GetScreen().Height(), visit);
+    WalkSettings walk{canvas.ScaleFactor(), root.GetEngine().GetScreen().Height(),
+                      Posed && !CanvasGroup::AnyIgnoresParentGroups()};
+    VisitThenChildren<Posed>(root, canvas.CanvasRect(walk.scale), ApplyGroups(root, above), Carry{}, walk, visit);
 }
 }  // namespace detail
 

@@ -11,7 +11,9 @@ namespace eng {
 namespace {
 
 struct Collector {
-    DrawOrder& order;
+    std::vector<DrawOrder::CameraEntry>& cameras;
+    std::vector<DrawOrder::SpriteEntry>& sprites;
+    std::vector<DrawOrder::CanvasEntry>& canvases;
     bool withSprites;
     uint32_t next = 0;
 
@@ -25,15 +27,14 @@ struct Collector {
                 auto* canvas = static_cast<Canvas*>(comp);
                 // A canvas below another one is part of that one's tree; a switched-off
                 // canvas hides its tree, nested canvases included.
-                if (!insideCanvas && canvas->Enabled()) order.canvases.push_back({canvas, index, 0});
+                if (!insideCanvas && canvas->Enabled()) canvases.push_back({canvas, index, 0});
                 insideCanvas = true;
             } else if (!comp->Enabled()) {
                 continue;
             } else if (comp->HasRole(ComponentRole::Camera)) {
-                order.cameras.push_back({static_cast<Camera*>(comp), index});
+                cameras.push_back({static_cast<Camera*>(comp), index});
             } else if (withSprites && comp->HasRole(ComponentRole::SpriteRenderer)) {
-                auto* sr = static_cast<SpriteRenderer*>(comp);
-                if (sr->GetSprite()) order.sprites.push_back({sr, index});
+                sprites.push_back({static_cast<SpriteRenderer*>(comp), index});
             }
         }
         for (const SceneObject* child : o.Children()) Visit(*child, insideCanvas);
@@ -43,11 +44,21 @@ struct Collector {
 }  // namespace
 
 void DrawOrder::Collect(Engine& engine, bool withSprites) {
-    cameras.clear();
+    if (m_foundIn != &engine || m_foundVersion != engine.TreeVersion() || m_foundWithSprites != withSprites) {
+        m_foundCameras.clear();
+        m_foundSprites.clear();
+        m_foundCanvases.clear();
+        Collector collector{m_foundCameras, m_foundSprites, m_foundCanvases, withSprites};
+        for (const SceneObject* root : engine.Roots()) collector.Visit(*root, false);
+        m_foundIn = &engine;
+        m_foundVersion = engine.TreeVersion();
+        m_foundWithSprites = withSprites;
+    }
+    cameras.assign(m_foundCameras.begin(), m_foundCameras.end());
+    canvases.assign(m_foundCanvases.begin(), m_foundCanvases.end());
     sprites.clear();
-    canvases.clear();
-    Collector collector{*this, withSprites};
-    for (const SceneObject* root : engine.Roots()) collector.Visit(*root, false);
+    for (const SpriteEntry& s : m_foundSprites)
+        if (s.renderer->GetSprite()) sprites.push_back(s);
 
     // std::sort with the tree index as the last key: stable results without the
     // temporary buffer that std::stable_sort allocates.

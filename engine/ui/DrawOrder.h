@@ -7,7 +7,9 @@
 // and camera canvases whose camera is missing or off), by sorting order. Ties keep tree
 // order. Only active objects and enabled components take part.
 //
-// Collect reuses its vectors: a steady frame does not allocate.
+// Collect reuses its vectors: a steady frame does not allocate. What it finds in the
+// tree is kept until the tree changes (Engine::TreeVersion); each frame only orders it
+// again, by the cameras' depths and sorting orders as they are then.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -39,6 +41,15 @@ struct DrawOrder {
     std::vector<CanvasEntry> canvases; // root canvases only: a nested canvas draws inside its root
 
     void Collect(Engine& engine, bool withSprites);
+
+private:
+    // What the last walk of the tree found, in tree order, and of which tree.
+    std::vector<CameraEntry> m_foundCameras;
+    std::vector<SpriteEntry> m_foundSprites;  // with or without a sprite: that is looked at each frame
+    std::vector<CanvasEntry> m_foundCanvases;
+    const Engine* m_foundIn = nullptr;
+    unsigned long long m_foundVersion = 0;
+    bool m_foundWithSprites = false;
 };
 
 }  // namespace eng

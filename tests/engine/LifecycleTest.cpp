@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probe.h"
 #include "engine/core/Log.h"
 
@@ -41,6 +43,60 @@ TEST_F(Lifecycle, InactiveSubtreeIsHiddenFromUpdatesAndFinds) {
     engine.Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"start c", "update c"}));
     EXPECT_EQ(engine.Find("Child"), &child);
+}
+
+// Frames in which nothing changes skip the look for components to start; whatever lets
+// one start must still start it in the next frame, however many quiet frames came before.
+TEST_F(Lifecycle, AComponentHeldBackStartsTheFrameAfterItIsFreedEvenAfterQuietFrames) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::SceneObject& heldParent, eng::SceneObject& child, Probe& probe)> holdBack, release;
+    };
+    std::vector<Case> cases{
+        {"its object switched on", [](auto&, auto& child, auto&) { child.SetActive(false); },
+         [](auto&, auto& child, auto&) { child.SetActive(true); }},
+        {"its parent switched on", [](auto& parent, auto&, auto&) { parent.SetActive(false); },
+         [](auto& parent, auto&, auto&) { parent.SetActive(true); }},
+        {"itself switched on", [](auto&, auto&, auto& probe) { probe.SetEnabled(false); },
+         [](auto&, auto&, auto& probe) { probe.SetEnabled(true); }},
+        {"moved out of a switched-off parent", [](auto& parent, auto&, auto&) { parent.SetActive(false); },
+         [](auto&, auto& child, auto&) { child.SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        eng::Engine world(FixtureConfig());
+        auto& parent = world.CreateObject("Parent");
+        auto& child = world.CreateObject("Child", &parent);
+        auto& probe = child.AddComponent<Probe>();
+        probe.label = "c";
+        world.CreateObject("Other").AddComponent<Probe>().label = "o";
+        c.holdBack(parent, child, probe);
+        world.StepFrames(5);
+        journal.clear();
+        world.StepFrames(5);
+        EXPECT_EQ(journal, std::vector<std::string>(5, "update o")) << c.name;
+        journal.clear();
+        c.release(parent, child, probe);
+        world.Step();
+        EXPECT_EQ(journal, (std::vector<std::string>{"start c", "update c", "update o"})) << c.name;
+    }
+}
+
+// Components without an Update of their own are left out of the frame's updates; those
+// with one keep their order, and one made later still starts and updates.
+TEST_F(Lifecycle, UpdatesKeepTheirOrderAmongComponentsWithoutOne) {
+    struct Still : eng::Component {
+        void Start() override { Probe::Journal().push_back("start still"); }
+    };
+    engine.CreateObject("A").AddComponent<Probe>().label = "a";
+    engine.CreateObject("S").AddComponent<Still>();
+    engine.CreateObject("B").AddComponent<Probe>().label = "b";
+    engine.StepFrames(3);
+    engine.CreateObject("S2").AddComponent<Still>();
+    engine.CreateObject("C").AddComponent<Probe>().label = "c";
+    journal.clear();
+    engine.StepFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start still", "start c", "update a", "update b", "update c", "update a",
+                                                 "update b", "update c"}));
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {

@@ -2,6 +2,8 @@
 // then the canvases over every camera.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/engine/ui/RectMatchers.h"
 #include "tests/engine/ui/UITree.h"
 #include "engine/graphics/DrawList.h"
@@ -199,4 +201,109 @@ TEST(DrawList, NestedCanvasesDrawInsideTheirRoot) {
     std::vector<DrawItem> items;
     BuildDrawList(engine, items);
     EXPECT_EQ(Describe(items), (std::vector<std::string>{"sprite Below", "sprite First", "sprite Inside", "sprite Second"}));
+}
+
+// The draw list keeps what it found in the tree (cameras, sprites, canvases) from frame to
+// frame and leaves out subtrees faded out entirely; whatever changes the tree after such
+// frames must show in the next one as it would in a fresh engine.
+TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
+    struct Scene {
+        SceneObject &root, &shown, &faded, &off, &second;
+        eng::SpriteRenderer& bare;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> before{"sprite A", "sprite C"};
+    std::vector<Case> cases{
+        {"nothing changes", [](Scene&) {}, before},
+        {"an object switched on", [](Scene& s) { s.off.SetActive(true); }, {"sprite A", "sprite Off", "sprite C"}},
+        {"a faded panel shown", [](Scene& s) { s.faded.GetComponent<eng::CanvasGroup>()->SetAlpha(1); },
+         {"sprite A", "sprite B", "sprite C"}},
+        {"an image moved out of a faded panel", [](Scene& s) { s.faded.Children()[0]->SetParent(&s.shown); },
+         {"sprite A", "sprite B", "sprite C"}},
+        {"an image moved into a faded panel", [](Scene& s) { s.shown.Children()[0]->SetParent(&s.faded); }, {"sprite C"}},
+        {"a group below a faded panel that ignores it",
+         [](Scene& s) {
+             auto& g = s.faded.Children()[0]->AddComponent<eng::CanvasGroup>();
+             g.ignoreParentGroups = true;
+         },
+         {"sprite A", "sprite B", "sprite C"}},
+        {"a canvas switched on", [](Scene& s) { s.second.GetComponent<eng::Canvas>()->SetEnabled(true); },
+         {"sprite A", "sprite C", "sprite D"}},
+        {"a canvas put below the other", [](Scene& s) {
+             s.second.GetComponent<eng::Canvas>()->SetEnabled(true);
+             s.second.GetComponent<eng::Canvas>()->sortingOrder = -1;
+         },
+         {"sprite D", "sprite A", "sprite C"}},
+        {"an image added", [](Scene& s) { MakeImage(s.shown, "New", {0, 0, 10, 10}); }, {"sprite A", "sprite New", "sprite C"}},
+        {"an object destroyed",
+         [](Scene& s) {
+             s.root.GetEngine().Destroy(*s.shown.Children()[0]);
+             s.root.GetEngine().Step();
+         },
+         {"sprite C"}},
+        {"a sprite given to a renderer", [](Scene& s) { s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot")); },
+         {"sprite Bare", "sprite A", "sprite C"}},
+        {"a renderer switched off", [](Scene& s) {
+             s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot"));
+             s.bare.SetEnabled(false);
+         },
+         before},
+    };
+    for (auto& c : cases) {
+        eng::Engine engine(UIConfig());
+        MakeCamera(engine, "Main", 0, CameraClearFlags::Nothing, ~0u);
+        auto& bare = engine.CreateObject("Bare").AddComponent<eng::SpriteRenderer>();
+        auto& root = MakeCanvas(engine, "UIRoot");
+        auto& shown = MakeStretched(root, "Shown");
+        MakeImage(shown, "A", {0, 0, 100, 100});
+        auto& faded = MakeStretched(root, "Faded");
+        faded.AddComponent<eng::CanvasGroup>().SetAlpha(0);
+        MakeImage(faded, "B", {0, 0, 100, 100});
+        auto& off = MakeImage(root, "Off", {0, 0, 100, 100});
+        off.SetActive(false);
+        MakeImage(root, "C", {0, 0, 100, 100});
+        auto& second = MakeCanvas(engine, "Second", {.sortingOrder = 1});
+        second.GetComponent<eng::Canvas>()->SetEnabled(false);
+        MakeImage(second, "D", {0, 0, 100, 100});
+        Scene scene{root, shown, faded, off, second, bare};
+
+        std::vector<DrawItem> items;
+        for (int frame = 0; frame < 3; ++frame) {
+            engine.Step();
+            BuildDrawList(engine, items);
+        }
+        ASSERT_EQ(Describe(items), before) << c.name;
+        c.change(scene);
+        BuildDrawList(engine, items);
+        EXPECT_EQ(Describe(items), c.expected) << c.name;
+    }
+}
+
+TEST(DrawList, FollowsMovesResizesAndTheScreenAfterQuietFrames) {
+    eng::Engine engine(UIConfig(1080, 1920));
+    auto& root = MakeCanvas(engine, "UIRoot");  // 1080 x 1920 reference, expanded: 1 pixel a unit here
+    auto& image = MakeImage(root, "A", {100, 100, 200, 200});
+    std::vector<DrawItem> items;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step();
+        BuildDrawList(engine, items);
+    }
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(RectNear(items[0].screen, {100, 1620, 200, 200}));
+
+    auto& rt = *image.GetRectTransform();
+    rt.SetAnchoredPosition(rt.AnchoredPosition() + eng::Vec2{50, 0});
+    BuildDrawList(engine, items);
+    EXPECT_TRUE(RectNear(items[0].screen, {150, 1620, 200, 200}));
+    rt.SetSizeDelta({400, 200});
+    BuildDrawList(engine, items);
+    EXPECT_TRUE(RectNear(items[0].screen, {50, 1620, 400, 200}));
+    // Half the pixels: the canvas scales by one half.
+    engine.GetScreen().SetSize(540, 960);
+    BuildDrawList(engine, items);
+    EXPECT_TRUE(RectNear(items[0].screen, {25, 810, 200, 100}));
 }

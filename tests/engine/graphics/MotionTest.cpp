@@ -189,7 +189,9 @@ TEST_F(Motions, StopsAtRestWhenHiddenOrDestroyed) {
         c.stop(o, m);
         engine.Step();
         EXPECT_EQ(o.GetTransform().motion.angle, 0) << c.name;
-        if (alive) EXPECT_FALSE(alive->IsPlaying()) << c.name;
+        if (alive) {
+            EXPECT_FALSE(alive->IsPlaying()) << c.name;
+        }
         canvas.SetActive(true);
         group.SetAlpha(1);
         engine.DestroyImmediate(o);

@@ -59,6 +59,7 @@ TEST(CanvasGroups, CombineDownTheTree) {
         add(cObj, c.c);
         GroupState s = eng::CombinedGroupState(d);
         EXPECT_FLOAT_EQ(s.alpha, c.expected.alpha) << c.name;
+        EXPECT_FLOAT_EQ(eng::CombinedGroupAlpha(d), c.expected.alpha) << c.name;  // found from below
         EXPECT_EQ(s.interactable, c.expected.interactable) << c.name;
         EXPECT_EQ(s.blocksRaycasts, c.expected.blocksRaycasts) << c.name;
     }

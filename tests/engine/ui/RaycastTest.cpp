@@ -99,6 +99,38 @@ TEST(Raycast, WhatCannotBeHitIsPassedThrough) {
     }
 }
 
+// The ray caster keeps what it found in the tree between taps; what changes the tree
+// between them must be hit (or passed through) at the next tap.
+TEST(Raycast, FollowsTheTreeFromTapToTap) {
+    eng::Engine engine(UIConfig());
+    auto& root = MakeCanvas(engine, "UIRoot");
+    MakeImage(root, "Below", {0, 0, 500, 500});
+    auto& cover = MakeImage(root, "Cover", {0, 0, 500, 500});
+    cover.SetActive(false);
+    auto& elsewhere = MakeImage(root, "Elsewhere", {600, 600, 200, 200});
+    auto& hidden = MakeStretched(root, "Hidden");
+    hidden.SetActive(false);
+    for (int tap = 0; tap < 3; ++tap) {
+        engine.Step();
+        EXPECT_EQ(HitName(engine, At(250, 250)), "Below");
+    }
+    cover.SetActive(true);
+    EXPECT_EQ(HitName(engine, At(250, 250)), "Cover");
+    cover.SetParent(&hidden, false);
+    EXPECT_EQ(HitName(engine, At(250, 250)), "Below");
+    elsewhere.GetRectTransform()->SetAnchoredPosition({250, 250});
+    EXPECT_EQ(HitName(engine, At(250, 250)), "Elsewhere");
+    auto& overlay = MakeCanvas(engine, "Overlay", {.sortingOrder = 1});
+    MakeImage(overlay, "Top", {0, 0, 500, 500});
+    EXPECT_EQ(HitName(engine, At(250, 250)), "Top");
+    overlay.GetComponent<eng::Canvas>()->sortingOrder = -1;
+    EXPECT_EQ(HitName(engine, At(250, 250)), "Elsewhere");
+    // A screen half the size: the same reference point lies at half the pixels.
+    engine.GetScreen().SetSize(540, 960);
+    EXPECT_EQ(HitName(engine, {125, 960 - 125}), "Elsewhere");
+    EXPECT_EQ(HitName(engine, {125, 960 - 40}), "Below");
+}
+
 TEST(Raycast, TextsAreNoRayTargetsUnlessAsked) {
     eng::Engine engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");

@@ -10,7 +10,8 @@ import math
 
 from svgkit import (PALETTE, PALETTE_NAMES, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY,
                     LAVENDER, COCOA, circle, ellipse, rect, path, poly, line, group, star, heart,
-                    pts_path, shade, tint, mix, gradient)
+                    pts_path, shade, tint, mix, gradient, hidden_below,
+                    percent_reaching)
 import art_ui as ui
 
 W, H = 512, 640
@@ -315,14 +316,20 @@ HAT_NAMES = ["party hat", "crown", "beanie with pompom", "top hat", "big flower"
 
 def background():
     w, h = 1920, 1080
-    out = gradient("sky", tint(SKY, 0.45), tint(LAVENDER, 0.55))
-    out += rect(0, 0, w, h, "url(#sky)", stroke="none", sw=0)
+    # The near hill hides everything below `floor`, so the sky and the far hill stop
+    # there (the sky's gradient still ends at the bottom edge): the same pixels, and the
+    # rasterizer no longer fills them under the grass.
+    near = "M0,860 C400,760 800,800 1100,880 C1400,950 1700,820 1920,850 L1920,1080 L0,1080 Z"
+    floor = hidden_below(near, stroke_width=8)
+    out = gradient("sky", tint(SKY, 0.45), tint(LAVENDER, 0.55), to=percent_reaching(h, floor))
+    out += rect(0, 0, w, floor, "url(#sky)", stroke="none", sw=0)
     out += circle(1660, 190, 96, BUTTER, stroke=mix(BUTTER, PEACH, 0.5), sw=10)
     for cx, cy, s in ((300, 200, 1.0), (980, 140, 0.8), (1350, 300, 0.7)):
         out += group(ellipse(0, 0, 110, 42, WHITE, sw=0) + circle(-45, -22, 48, WHITE, sw=0) +
                      circle(30, -36, 60, WHITE, sw=0), tf="translate(%d %d) scale(%s)" % (cx, cy, s), op=0.9)
-    out += path("M0,760 C320,600 620,640 900,740 C1200,840 1500,640 1920,700 L1920,1080 L0,1080 Z", tint(MINT, 0.25), sw=0, stroke="none")
-    out += path("M0,860 C400,760 800,800 1100,880 C1400,950 1700,820 1920,850 L1920,1080 L0,1080 Z", MINT, stroke=shade(MINT, 0.2), sw=8)
+    out += path("M0,760 C320,600 620,640 900,740 C1200,840 1500,640 1920,700 L1920,%d L0,%d Z" % (floor, floor),
+                tint(MINT, 0.25), sw=0, stroke="none")
+    out += path(near, MINT, stroke=shade(MINT, 0.2), sw=8)
     # flowers along the grass
     cols = [PINK, BUTTER, LAVENDER, PEACH, SKY]
     for k, x in enumerate(range(90, 1920, 210)):

@@ -4,7 +4,8 @@ import math
 
 from svgkit import (PALETTE, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY, LAVENDER, COCOA,
                     circle, ellipse, rect, path, poly, line, group, star, heart, star_points,
-                    shade, tint, mix, gradient, halo, n)
+                    shade, tint, mix, gradient, halo, n, hidden_below,
+                    percent_reaching)
 import art_ui as ui
 import art_egg
 
@@ -255,10 +256,19 @@ def menu_background():
     import random
     # The design screen's colours at its own top and bottom, continued beyond them.
     top, bottom = tint(LAVENDER, 0.6), tint(PINK, 0.65)
-    b = ('<defs><linearGradient id="mb" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
+    # Two hills, the design's curves continued smoothly past its sides and down to the
+    # bleed's bottom edge. The near one hides everything below `floor` (in the picture's
+    # coordinates), so the sky and the far hill stop there: the same pixels, and the
+    # rasterizer no longer fills them under the grass. The sky's gradient still ends
+    # at the bottom edge.
+    L, R, B = -bx, dw + bx, dh + by
+    near = ("M%d,1700 C-280,1680 -180,1760 0,1720 C360,1640 700,1760 1080,1680 C1270,1640 1360,1660 %d,1650 "
+            "L%d,%d L%d,%d Z" % (L - 10, R + 10, R + 10, B + 10, L - 10, B + 10))
+    floor = by + hidden_below(near, stroke_width=8)
+    b = ('<defs><linearGradient id="mb" x1="0%%" y1="0%%" x2="0%%" y2="%s">'
          '<stop offset="%s%%" stop-color="%s"/><stop offset="%s%%" stop-color="%s"/>'
-         '</linearGradient></defs>' % (n(100.0 * by / h), top, n(100.0 * (by + dh) / h), bottom))
-    b += rect(0, 0, w, h, "url(#mb)", stroke="none", sw=0)
+         '</linearGradient></defs>' % (percent_reaching(h, floor), n(100.0 * by / h), top, n(100.0 * (by + dh) / h), bottom))
+    b += rect(0, 0, w, floor, "url(#mb)", stroke="none", sw=0)
     cols = [PINK, BUTTER, MINT, SKY, LAVENDER, PEACH]
 
     def confetti(k, x, y, rnd):
@@ -284,13 +294,10 @@ def menu_background():
             continue
         d += confetti(k, x, y, rnd)
         k += 1
-    # Two hills, the design's curves continued smoothly past its sides and down to the
-    # bleed's bottom edge.
-    L, R, B = -bx, dw + bx, dh + by
+    # The two hills (see `near` above).
     d += path("M%d,1580 C-260,1540 -150,1650 0,1600 C300,1500 700,1640 1080,1540 C1270,1490 1380,1530 %d,1520 "
-              "L%d,%d L%d,%d Z" % (L, R, R, B, L, B), tint(MINT, 0.3), stroke="none", sw=0)
-    d += path("M%d,1700 C-280,1680 -180,1760 0,1720 C360,1640 700,1760 1080,1680 C1270,1640 1360,1660 %d,1650 "
-              "L%d,%d L%d,%d Z" % (L - 10, R + 10, R + 10, B + 10, L - 10, B + 10), MINT, stroke=shade(MINT, 0.2), sw=8)
+              "L%d,%d L%d,%d Z" % (L, R, R, floor - by, L, floor - by), tint(MINT, 0.3), stroke="none", sw=0)
+    d += path(near, MINT, stroke=shade(MINT, 0.2), sw=8)
     # Flowers in the grass below the design screen, shown on the tallest phones.
     fcols = [PINK, BUTTER, LAVENDER, PEACH, SKY]
     rnd = random.Random(13)

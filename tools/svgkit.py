@@ -8,6 +8,7 @@ given in percent. No <text>, <use>, clip paths, masks or filters.
 import math
 import os
 import re
+import struct
 
 # The palette (see the look-and-feel notes in the design document).
 PINK = "#FF8FAB"
@@ -130,11 +131,46 @@ def heart(cx, cy, s, fill, **kw):
     return path(heart_d(cx, cy, s), fill, **kw)
 
 
-def gradient(gid, top, bottom, horizontal=False):
-    x2, y2 = ("100%", "0%") if horizontal else ("0%", "100%")
+def gradient(gid, top, bottom, horizontal=False, to="100%"):
+    """A two-colour linear gradient across the filled shape's box; `to` is where it ends,
+    in percent of the box (see `percent_reaching`)."""
+    x2, y2 = (to, "0%") if horizontal else ("0%", to)
     return ('<defs><linearGradient id="%s" x1="0%%" y1="0%%" x2="%s" y2="%s">'
             '<stop offset="0%%" stop-color="%s"/><stop offset="100%%" stop-color="%s"/>'
             '</linearGradient></defs>' % (gid, x2, y2, top, bottom))
+
+
+def percent_reaching(full, height):
+    """The percent of a box `height` high, from its top, that SDL_image's SVG reader turns
+    into exactly `full` (it works in single precision: the written number, over 100,
+    times the box's height): a gradient over the box that ends there has the colours of
+    the same gradient over a box `full` high, so the box can stop short of that (say
+    under an opaque shape). A gradient in the picture's own units (userSpaceOnUse) would
+    say it plainly, but keeps the picture from being rasterized only in part."""
+    def single(v):
+        return struct.unpack("f", struct.pack("f", v))[0]
+    for digits in range(0, 10):
+        text = ("%.*f" % (digits, 100.0 * full / height)).rstrip("0").rstrip(".")
+        if single(single(single(float(text)) / 100.0) * height) == full:
+            return text + "%"
+    raise ValueError("no percent of %s reaches %s exactly" % (height, full))
+
+
+def hidden_below(d, stroke_width=0, margin=16):
+    """The y below which a hill, a path of the form "Mx,y C... C... L..." whose curves run
+    along its top and whose sides and bottom reach past the picture, covers the picture
+    entirely: the lowest point of its curves, plus half its stroke and a margin wider
+    than any antialiased edge at the sizes the picture is drawn. Shapes beneath it can
+    stop there without changing a pixel, and the rasterizer skips those rows for them."""
+    nums = [float(v) for v in re.findall(r"-?[0-9.]+", d.split("L")[0])]
+    y0, low = nums[1], nums[1]
+    for k in range(2, len(nums) - 5, 6):
+        p1, p2, p3 = nums[k + 1], nums[k + 3], nums[k + 5]
+        for i in range(1001):
+            t = i / 1000.0
+            low = max(low, (1 - t) ** 3 * y0 + 3 * (1 - t) ** 2 * t * p1 + 3 * (1 - t) * t * t * p2 + t ** 3 * p3)
+        y0 = p3
+    return math.ceil(low + stroke_width / 2.0 + margin)
 
 
 _FILL = re.compile(r'fill="#[0-9A-Fa-f]{6}"')

@@ -13,8 +13,8 @@
 namespace eng::sdl {
 namespace {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
-// Smaller blocks cannot hold a whole huge page, or come from the heap, whose pages are
-// mostly touched already.
+// A smaller block holds one whole huge page at most (and under 1 MB comes from the heap,
+// whose pages are mostly touched already).
 constexpr size_t kLargeBlock = 4u << 20;
 
 // Asks for huge pages over the whole pages of a fresh block, before its first touch.

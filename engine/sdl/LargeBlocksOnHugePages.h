@@ -8,7 +8,8 @@ namespace eng::sdl {
 // taking it in 4 kB pages costs a fault per page, milliseconds for a start; in 2 MB pages
 // a few hundred times fewer. Pixels and the blocks' lifetimes stay as they were: the
 // blocks still come from and go back to the C library's allocator.
-// Call before any other SDL call.
+// Called before SDL starts, so that its first blocks are advised too; blocks SDL made
+// before are freed as they were.
 void PutLargeBlocksOnHugePages();
 
 }  // namespace eng::sdl

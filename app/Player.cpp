@@ -30,7 +30,6 @@
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FrameRenderer.h"
-#include "engine/sdl/LargeBlocksOnHugePages.h"
 #include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/SdlMixer.h"
 #include "engine/sdl/SdlSystem.h"
@@ -296,7 +295,6 @@ void KeepLargeBlocksMapped() {
 int RunPlayer(const PlayerOptions& o) {
     const std::int64_t started = FrameStats::Now();
     KeepLargeBlocksMapped();
-    sdl::PutLargeBlocksOnHugePages();
     if (o.log) Log::ForceEnabled(true);
     std::vector<ScriptCommand> commands;
     std::string scene = o.scene.empty() ? DefaultStartScene(o.assetsDir) : o.scene;

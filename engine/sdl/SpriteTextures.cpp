@@ -50,6 +50,10 @@ SpriteTextures::KeyView SpriteTextures::ViewOf(const std::string& file, int widt
     return KeyView{file, width, height, cut.Within(width, height)};
 }
 
+size_t SpriteTextures::PixelsMade(const Key& key) {
+    return key.cut.Whole() ? size_t(key.width) * size_t(key.height) : size_t(key.cut.width) * size_t(key.cut.height);
+}
+
 SpriteTextures::Key SpriteTextures::KeyOf(const std::string& file, int width, int height, const PictureCut& cut) {
     KeyView v = ViewOf(file, width, height, cut);
     return Key{file, v.width, v.height, v.cut};
@@ -95,7 +99,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // hold the last scene's textures beside its own.
     size_t coming = 0;
     for (const Key& k : missing)
-        coming += (k.cut.Whole() ? size_t(k.width) * size_t(k.height) : size_t(k.cut.width) * size_t(k.cut.height)) * 4;
+        coming += PixelsMade(k) * 4;
     if (m_bytes + coming > kBudgetBytes) EvictOverBudget(m_frame, kBudgetBytes - std::min(coming, kBudgetBytes));
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
@@ -109,7 +113,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<std::unique_ptr<BandedPicture>> banded(missing.size());
     for (size_t i = 0; i < missing.size(); ++i) {
         const Key& k = missing[i];
-        size_t pixels = k.cut.Whole() ? size_t(k.width) * size_t(k.height) : size_t(k.cut.width) * size_t(k.cut.height);
+        const size_t pixels = PixelsMade(k);
         if (IsSvg(k.file))
             banded[i] = BandedPicture::Plan(k.file, k.width, k.height, k.cut, m_cache);
         if (!banded[i]) items.push_back({i, -1, pixels});

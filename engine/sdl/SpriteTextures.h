@@ -135,6 +135,8 @@ private:
     // takes the whole picture), others by file alone.
     static Key KeyOf(const std::string& file, int width, int height, const PictureCut& cut);
     static KeyView ViewOf(const std::string& file, int width, int height, const PictureCut& cut);
+    // How many pixels of a key's picture are made: its cut's, or all of them.
+    static size_t PixelsMade(const Key& key);
     // Reads and rasterizes, or finds the picture in the cache (then `kept`, and no surface;
     // without `kept` the cache is not looked in); safe on any thread. A picture rasterized
     // now that the cache should keep gets its `entry` there. Of a cut, what is made: `cut`

@@ -20,7 +20,8 @@ bool Live(const eng::Ref<eng::SceneObject>& o) { return o && o->IsAlive(); }
 
 void ListenToButton(eng::SceneObject& dialog, const char* name, AdEmpty& target, void (AdEmpty::*handler)()) {
     if (auto* child = dialog.FindChild(name))
-        if (auto* button = child->GetComponent<eng::Button>()) button->onClick += eng::Callback<>::Member(&target, handler);
+        if (auto* button = child->GetComponent<eng::Button>())
+            button->onClick += eng::Callback<>::Member(&target, handler);
 }
 
 // Restores the game's time when the host's answer has been handled, also when the
@@ -60,7 +61,8 @@ eng::SceneObject* AdEmpty::m_Canvas() {
 
 void AdEmpty::ShowRewardPanel(const std::string& dialog, Action success, Action fail) {
     AdEmpty& self = Self();
-    bool askPlayer = !dialog.empty() && (ShowRealAd || eng::Application::Platform() == eng::RuntimePlatform::WindowsEditor);
+    bool askPlayer =
+        !dialog.empty() && (ShowRealAd || eng::Application::Platform() == eng::RuntimePlatform::WindowsEditor);
     eng::SceneObject* dialogObject = askPlayer ? RewardDialog() : nullptr;
     if (askPlayer && !dialogObject) eng::Log::Warning("reward dialog missing: requesting the advertisement directly");
     if (dialogObject) {
@@ -86,9 +88,9 @@ void AdEmpty::ShowRewardPanel(const std::string& dialog) {
 void AdEmpty::ShowRewardWithGame(eng::SceneObject& go) {
     eng::Ref<eng::SceneObject> target = go.SelfRef();
     ShowRewardPanel("观看广告解锁", Action([target] {
-                        if (target) target->SetActive(false);
-                    }),
-                    Action());
+        if (target) target->SetActive(false);
+    }),
+        Action());
 }
 
 void AdEmpty::ADShowReward(const std::string& award) {

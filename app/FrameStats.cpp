@@ -14,19 +14,22 @@ FrameStats::FrameStats(const std::string& path) : m_file(std::fopen(path.c_str()
 
 FrameStats::~FrameStats() {
     for (const Stage& m : m_marks) std::fprintf(m_file, "# stage %s %lld\n", m.name, static_cast<long long>(m.end));
-    std::fprintf(m_file, "# frame start_ns end_ns draw_ns painted items pixels width height allocations tapped prepare_ns paint_ns scene\n");
+    std::fprintf(m_file,
+        "# frame start_ns end_ns draw_ns painted items pixels width height allocations tapped prepare_ns paint_ns scene\n");
     for (size_t i = 0; i < m_records.size(); ++i) {
         const Record& r = m_records[i];
-        std::fprintf(m_file, "%zu %lld %lld %lld %d %d %.0f %d %d %llu %d %lld %lld %s\n", i + 1, static_cast<long long>(r.start),
-                     static_cast<long long>(r.end), static_cast<long long>(r.drawEnd - r.drawStart), r.painted ? 1 : 0,
-                     r.items, r.pixels, r.width, r.height, static_cast<unsigned long long>(r.allocations),
-                     r.tapped ? 1 : 0, static_cast<long long>(r.prepare), static_cast<long long>(r.paint), m_scenes[static_cast<size_t>(r.scene)].c_str());
+        std::fprintf(m_file, "%zu %lld %lld %lld %d %d %.0f %d %d %llu %d %lld %lld %s\n", i + 1,
+            static_cast<long long>(r.start), static_cast<long long>(r.end),
+            static_cast<long long>(r.drawEnd - r.drawStart), r.painted ? 1 : 0, r.items, r.pixels, r.width, r.height,
+            static_cast<unsigned long long>(r.allocations), r.tapped ? 1 : 0, static_cast<long long>(r.prepare),
+            static_cast<long long>(r.paint), m_scenes[static_cast<size_t>(r.scene)].c_str());
     }
     std::fclose(m_file);
 }
 
 std::int64_t FrameStats::Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 int FrameStats::SceneIndex(const std::string& scene) {

@@ -41,7 +41,7 @@ public:
 private:
     struct Record {
         std::int64_t start, end, drawStart, drawEnd;  // monotonic nanoseconds
-        std::int64_t prepare, paint;  // durations within the drawing
+        std::int64_t prepare, paint;                  // durations within the drawing
         std::uint64_t allocations;
         int items, width, height;
         double pixels;  // screen area of the items drawn

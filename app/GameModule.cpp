@@ -47,8 +47,7 @@
 namespace pastelle {
 namespace {
 
-template <class T, class... Bases>
-eng::TypeInfo Row(const std::string& ns, const char* simpleName) {
+template <class T, class... Bases> eng::TypeInfo Row(const std::string& ns, const char* simpleName) {
     eng::ClassEntry<T> e(ns + simpleName, simpleName);
     e.template Derives<Bases...>();
     return e;
@@ -116,10 +115,11 @@ std::vector<eng::TypeInfo> AdsRows() {
 
 std::shared_ptr<const eng::Module> GameModule() {
     std::vector<eng::TypeInfo> rows;
-    for (auto part : {AdsRows(), BaseFrameworkRows(), Vantrel::Base_Pastelle::HubStickerTypeRows(), BasicFrameworkRows(),
-                      Vantrel::Basic_Tovarin::EggTypeRows()})
+    for (auto part : {AdsRows(), BaseFrameworkRows(), Vantrel::Base_Pastelle::HubStickerTypeRows(),
+             BasicFrameworkRows(), Vantrel::Basic_Tovarin::EggTypeRows()})
         rows.insert(rows.end(), part.begin(), part.end());
-    return std::make_shared<const eng::Module>(Vantrel::Base_Pastelle::GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(rows));
+    return std::make_shared<const eng::Module>(
+        Vantrel::Base_Pastelle::GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(rows));
 }
 
 }  // namespace pastelle

@@ -42,7 +42,7 @@ std::vector<eng::Rect> BannerSpots(int width, int height) {
     for (float size : {0.13f, 0.1f, 0.07f}) {
         float h = std::round(ShortSide(width, height) * size), w = std::round(h * 4.6f), mid = std::round((W - w) / 2);
         for (eng::Rect r : {eng::Rect{mid, H - h, w, h}, eng::Rect{mid, 0, w, h}, eng::Rect{0, H - h, w, h},
-                            eng::Rect{W - w, H - h, w, h}, eng::Rect{0, 0, w, h}, eng::Rect{W - w, 0, w, h}})
+                 eng::Rect{W - w, H - h, w, h}, eng::Rect{0, 0, w, h}, eng::Rect{W - w, 0, w, h}})
             spots.push_back(r);
     }
     return spots;
@@ -75,7 +75,8 @@ void AppendBanner(std::vector<eng::DrawItem>& items, const eng::Rect& b, const s
     items.push_back(Text(b, label, std::round(b.height * 0.4f), kPlum));
 }
 
-void AppendPage(std::vector<eng::DrawItem>& items, int width, int height, const PageLook& look, const std::string& closeLabel) {
+void AppendPage(
+    std::vector<eng::DrawItem>& items, int width, int height, const PageLook& look, const std::string& closeLabel) {
     float W = float(width), H = float(height), s = ShortSide(width, height);
     items.push_back(Flat({0, 0, W, H}, look.background));
     float titleSize = std::round(s * 0.09f), lineSize = std::round(s * 0.06f);

@@ -29,12 +29,13 @@ eng::Rect CloseButtonRect(int width, int height);
 struct PageLook {
     uint32_t background;  // RGB
     std::string title;
-    std::string line;     // under the title: a count, a word, a sentence
+    std::string line;  // under the title: a count, a word, a sentence
     bool closeButton;
 };
 
 // Append draw items; the texts must outlive the items.
 void AppendBanner(std::vector<eng::DrawItem>& items, const eng::Rect& banner, const std::string& label);
-void AppendPage(std::vector<eng::DrawItem>& items, int width, int height, const PageLook& look, const std::string& closeLabel);
+void AppendPage(
+    std::vector<eng::DrawItem>& items, int width, int height, const PageLook& look, const std::string& closeLabel);
 
 }  // namespace pastelle

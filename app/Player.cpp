@@ -98,9 +98,7 @@ private:
                 sdl::MixerLibrary::Load(whyNot);
             });
             return true;
-        } catch (const std::system_error&) {
-            return false;
-        }
+        } catch (const std::system_error&) { return false; }
     }
 
     std::shared_ptr<StandInMixer> m_standIn = std::make_shared<StandInMixer>();
@@ -166,15 +164,22 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     sdl::Window window("Pastelle", size.width, size.height, o.headless);
     mark("window");  // and its renderer
     FontsOpenedAside fonts;
-    if (!fs::exists(sdl::kDefaultFontFile)) Say(std::string("the font ") + sdl::kDefaultFontFile + " is missing (Debian package fonts-wqy-microhei): texts will not show");
+    if (!fs::exists(sdl::kDefaultFontFile))
+        Say(std::string("the font ") + sdl::kDefaultFontFile +
+            " is missing (Debian package fonts-wqy-microhei): texts will not show");
     std::string cacheDir = o.cacheDir.empty() ? DefaultCacheDir() : o.cacheDir;
-    sdl::FrameRenderer renderer(window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
+    sdl::FrameRenderer renderer(
+        window, sdl::kDefaultFontFile, cacheDir.empty() ? cacheDir : (fs::path(cacheDir) / "pictures").string());
     mark("makers");  // of pictures and texts
     InstalledServices services;
     LateMixer mixer;
 
-    Engine engine({.assetsDir = o.assetsDir, .dataDir = o.dataDir, .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
-                   .screenWidth = size.width, .screenHeight = size.height, .reducedMotion = o.noMotion});
+    Engine engine({.assetsDir = o.assetsDir,
+        .dataDir = o.dataDir,
+        .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
+        .screenWidth = size.width,
+        .screenHeight = size.height,
+        .reducedMotion = o.noMotion});
     std::shared_ptr<SimulatedHost> host = InstallHost(o.EffectiveHost(), engine);
     // Made after the engine and so gone before it: Java can never queue an answer for an engine that is gone.
     std::optional<jni::DesktopJavaHost> javaHost;
@@ -194,11 +199,12 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
         bool painted = renderer.Present(items);
         if (stats) {
             const sdl::FrameRenderer::PresentTimes& t = renderer.LastPresentTimes();
-            stats->EndDraw(painted, static_cast<int>(items.size()), area, painted ? t.prepareNs : 0, painted ? t.paintNs : 0);
+            stats->EndDraw(
+                painted, static_cast<int>(items.size()), area, painted ? t.prepareNs : 0, painted ? t.paintNs : 0);
         }
     });
-    sdl::EventPump pump(engine, window, {.press = [&](Vec2 at) { return hostTakes(at) != nullptr; },
-                                         .exposed = [&] { renderer.Expose(); }});
+    sdl::EventPump pump(engine, window,
+        {.press = [&](Vec2 at) { return hostTakes(at) != nullptr; }, .exposed = [&] { renderer.Expose(); }});
 
     std::optional<ScriptRunner> runner;
     bool tapped = false;
@@ -304,7 +310,8 @@ int RunPlayer(const PlayerOptions& o) {
         if (!o.script.empty()) commands = ReadScriptFile(o.script);
         std::error_code ec;
         if (!fs::is_regular_file(SceneFile(o.assetsDir, scene), ec))
-            throw UsageError("there is no scene '" + scene + "' (no file " + SceneFile(o.assetsDir, scene).string() + ")");
+            throw UsageError(
+                "there is no scene '" + scene + "' (no file " + SceneFile(o.assetsDir, scene).string() + ")");
         if (!o.trace.empty()) trace.emplace(o.trace);
         if (!o.stats.empty()) {
             stats.emplace(o.stats);

@@ -23,18 +23,18 @@ enum class HostChoice {
 
 struct PlayerOptions {
     bool headless = false;
-    std::string script;  // empty: none
-    std::string trace;   // empty: none; "-": standard output
-    std::string stats;   // empty: none; per-frame figures for the benchmarks (app/FrameStats.h)
+    std::string script;              // empty: none
+    std::string trace;               // empty: none; "-": standard output
+    std::string stats;               // empty: none; per-frame figures for the benchmarks (app/FrameStats.h)
     std::optional<HostChoice> host;  // unset: simulated in a window, none headless
     bool log = false;
     bool noMotion = false;  // reduced motion: nothing moves, pressed tints stay
     std::string assetsDir;
-    std::string dataDir;  // empty: the engine's default
-    std::string cacheDir;  // rasterized pictures kept across runs; empty: DefaultCacheDir()
+    std::string dataDir;             // empty: the engine's default
+    std::string cacheDir;            // rasterized pictures kept across runs; empty: DefaultCacheDir()
     std::optional<ScreenSize> size;  // unset: 540x960 portrait
-    std::string scene;   // empty: the hub when there is one, else the demo
-    std::string shotDir;  // folder for shots with relative names; empty: the current folder
+    std::string scene;               // empty: the hub when there is one, else the demo
+    std::string shotDir;             // folder for shots with relative names; empty: the current folder
     bool help = false;
 
     HostChoice EffectiveHost() const { return host.value_or(headless ? HostChoice::None : HostChoice::Simulated); }

@@ -24,8 +24,7 @@ std::string_view FirstWord(std::string_view s, std::string_view& rest) {
     return word;
 }
 
-template <class N>
-bool ParseNumber(std::string_view s, N& out) {
+template <class N> bool ParseNumber(std::string_view s, N& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }

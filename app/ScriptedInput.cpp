@@ -31,7 +31,11 @@ std::string JsonRect(eng::Rect r) {
 }
 
 void TraceUI(const std::string& obj, const char* kind, eng::Rect rect, bool interactable) {
-    eng::TraceEvent("ui").Str("obj", obj).Str("kind", kind).Raw("rect", JsonRect(rect)).Bool("interactable", interactable);
+    eng::TraceEvent("ui")
+        .Str("obj", obj)
+        .Str("kind", kind)
+        .Raw("rect", JsonRect(rect))
+        .Bool("interactable", interactable);
 }
 }  // namespace
 
@@ -67,11 +71,11 @@ void DumpUI(eng::Engine& engine, const std::vector<std::pair<const char*, eng::R
     eng::BuildDrawList(engine, items, eng::DrawMotion::AtRest);
     for (const eng::DrawItem& item : items) {
         if (!item.object || item.object->GetComponent<eng::Decoration>()) continue;
-        const char* kind = item.kind == eng::DrawItem::Kind::Text                  ? "text"
-                           : item.kind != eng::DrawItem::Kind::Sprite              ? nullptr
-                           : item.object->GetComponent<eng::SpriteRenderer>()      ? "sprite"
-                           : item.object->GetComponent<eng::Selectable>()          ? nullptr
-                                                                                   : "image";
+        const char* kind = item.kind == eng::DrawItem::Kind::Text ? "text"
+            : item.kind != eng::DrawItem::Kind::Sprite            ? nullptr
+            : item.object->GetComponent<eng::SpriteRenderer>()    ? "sprite"
+            : item.object->GetComponent<eng::Selectable>()        ? nullptr
+                                                                  : "image";
         if (!kind) continue;
         eng::TraceEvent("ui").Str("obj", item.object->Path()).Str("kind", kind).Raw("rect", JsonRect(item.screen));
     }

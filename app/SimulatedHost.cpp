@@ -22,7 +22,8 @@ int SecondsLeft(double until, double now) { return std::max(0, int(std::ceil(unt
 
 void SimulatedHost::Call(const std::string& method, const std::vector<std::string>&) {
     double now = m_engine.RealTime();
-    if (std::find(std::begin(kNativeAds), std::end(kNativeAds), method) != std::end(kNativeAds)) m_banner = now + kBannerSeconds;
+    if (std::find(std::begin(kNativeAds), std::end(kNativeAds), method) != std::end(kNativeAds))
+        m_banner = now + kBannerSeconds;
     else if (method == "DestroyNativeAd") m_banner.reset();
     else if (method == "ADShowKaiPing") Open(Page::OpenScreen);
     else if (method == "ADShowChaPing") Open(Page::Interstitial);
@@ -38,7 +39,8 @@ void SimulatedHost::Open(Page kind) {
 }
 
 void SimulatedHost::ClosePage() {
-    if (m_page && m_page->kind == Page::Rewarded && !m_page->answered) m_engine.PostHostMessage(kAdObject, kRewardAnswer, kClosedEarly);
+    if (m_page && m_page->kind == Page::Rewarded && !m_page->answered)
+        m_engine.PostHostMessage(kAdObject, kRewardAnswer, kClosedEarly);
     m_page.reset();
 }
 
@@ -68,7 +70,7 @@ PageLook SimulatedHost::Look(const OpenPage& page) const {
         case Page::Interstitial: {
             int left = SecondsLeft(page.opened + kCloseAfterSeconds, now);
             return {0xB9A3FF, page.kind == Page::OpenScreen ? "Advertisement" : "Advertisement break",
-                    left > 0 ? std::to_string(left) : "", left == 0};
+                left > 0 ? std::to_string(left) : "", left == 0};
         }
         case Page::Rewarded: {
             int left = SecondsLeft(page.opened + kRewardSeconds, now);
@@ -76,7 +78,7 @@ PageLook SimulatedHost::Look(const OpenPage& page) const {
         }
         case Page::Privacy:
             return {0xFFF6E5, "Privacy policy",
-                    "Pastelle keeps nothing about you: no account, no saved cards, no connection of its own.", true};
+                "Pastelle keeps nothing about you: no account, no saved cards, no connection of its own.", true};
     }
     return {};
 }

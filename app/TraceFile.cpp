@@ -8,7 +8,8 @@
 
 namespace pastelle {
 
-TraceFile::TraceFile(const std::string& path) : m_file(path == "-" ? stdout : std::fopen(path.c_str(), "wb")), m_ownsFile(path != "-") {
+TraceFile::TraceFile(const std::string& path)
+    : m_file(path == "-" ? stdout : std::fopen(path.c_str(), "wb")), m_ownsFile(path != "-") {
     if (!m_file) throw std::runtime_error("cannot write the trace " + path + ": " + std::strerror(errno));
     eng::Trace::SetSink([file = m_file](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), file);

@@ -9,7 +9,9 @@ namespace pastelle {
 std::vector<VisibleButton> VisibleButtons(eng::Engine& engine) {
     std::vector<VisibleButton> out;
     for (eng::Selectable* s : engine.FindObjectsOfType<eng::Selectable>()) {
-        const char* kind = dynamic_cast<eng::Button*>(s) ? "button" : dynamic_cast<eng::Toggle*>(s) ? "toggle" : nullptr;
+        const char* kind = dynamic_cast<eng::Button*>(s) ? "button"
+            : dynamic_cast<eng::Toggle*>(s)              ? "toggle"
+                                                         : nullptr;
         if (!kind) continue;
         const eng::SceneObject& obj = s->Owner();
         if (eng::CombinedGroupState(obj).alpha <= 0) continue;

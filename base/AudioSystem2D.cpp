@@ -91,7 +91,8 @@ void AudioSystem2D::PlayShot(const std::string& clipPath) {
 // A channel at or past the count, or no path, is the service's own error and is checked
 // first; a negative channel is then refused by the channel list itself.
 void AudioSystem2D::PlayNormal(const std::string& clipPath, int index) {
-    if (index >= static_cast<int>(m_normalSourceList.size()) || clipPath.empty()) throw BaseError("PlayAudioNormal() error!");
+    if (index >= static_cast<int>(m_normalSourceList.size()) || clipPath.empty())
+        throw BaseError("PlayAudioNormal() error!");
     auto& source = m_normalSourceList[eng::ListIndex(index, m_normalSourceList.size())];
     if (!source) return;
     auto clip = LookUpClip(clipPath);

@@ -32,7 +32,9 @@ public:
     static const eng::Ref<eng::AudioSource>& BackgroundSource() { return m_backgroundSource; }
     static const eng::Ref<eng::AudioSource>& ShotSource() { return m_shotSource; }
     // Cached paths (an entry may hold no clip); none when not started.
-    static const std::optional<std::unordered_map<std::string, eng::AudioClipPtr>>& ClipCache() { return m_clipNameDic; }
+    static const std::optional<std::unordered_map<std::string, eng::AudioClipPtr>>& ClipCache() {
+        return m_clipNameDic;
+    }
 
 private:
     static eng::AudioClipPtr LookUpClip(const std::string& clipPath);

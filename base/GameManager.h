@@ -37,8 +37,7 @@ public:
 
     void AddManagerBase(ManagerBase* manager);
     void RemoveManager(ManagerBase* manager);
-    template <class T>
-    T& GetManagerBase();
+    template <class T> T& GetManagerBase();
     // The registered managers in order of registration; none after Clear.
     const std::optional<std::vector<ManagerBase*>>& Managers() const { return m_allManagerList; }
 
@@ -64,8 +63,7 @@ private:
     std::optional<std::vector<ManagerBase*>> m_allManagerList;
 };
 
-template <class T>
-T& GameManager::GetManagerBase() {
+template <class T> T& GameManager::GetManagerBase() {
     if (m_allManagerList)
         for (ManagerBase* m : *m_allManagerList)
             if (auto* found = dynamic_cast<T*>(m)) return *found;

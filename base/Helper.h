@@ -16,8 +16,7 @@ public:
     // None when there is no such descendant.
     static eng::Transform* FindChild(const eng::Transform* parent, const std::string& path);
 
-    template <class T>
-    static eng::Ref<T> FindChild(const eng::Transform* parent, const std::string& path) {
+    template <class T> static eng::Ref<T> FindChild(const eng::Transform* parent, const std::string& path) {
         if (!parent || path.empty()) throw BaseError("FindChild() error!");
         eng::Transform* child = parent->Find(path);
         eng::Ref<T> found = child ? child->Owner().GetComponentRef<T>() : eng::Ref<T>();

@@ -20,8 +20,7 @@ public:
     static bool IsStarted() { return m_init; }
 
     // An empty callback is kept as a registration that no call runs.
-    template <class... A>
-    static void Add(const std::string& msg, eng::Delegate<A...> callback) {
+    template <class... A> static void Add(const std::string& msg, eng::Delegate<A...> callback) {
         auto& slot = Callbacks()[msg];
         auto next = slot ? std::make_shared<Listeners>(*slot) : std::make_shared<Listeners>();
         next->push_back({typeid(eng::Delegate<A...>), std::any(std::move(callback))});
@@ -30,8 +29,7 @@ public:
 
     // Takes out the earliest registration equal to `callback` (the same type and the same
     // targets in the same order); the name keeps its entry.
-    template <class... A>
-    static void Remove(const std::string& msg, const eng::Delegate<A...>& callback) {
+    template <class... A> static void Remove(const std::string& msg, const eng::Delegate<A...>& callback) {
         auto it = Callbacks().find(msg);
         if (it == Callbacks().end() || !it->second) return;
         const Listeners& list = *it->second;
@@ -47,12 +45,11 @@ public:
     }
 
     static void Call(const std::string& msg) { Deliver<>(msg); }
-    template <class T>
-    static void Call(const std::string& msg, T param) { Deliver<T>(msg, param); }
-    template <class T1, class T2>
-    static void Call(const std::string& msg, T1 param, T2 param2) { Deliver<T1, T2>(msg, param, param2); }
-    template <class T1, class T2, class T3>
-    static void Call(const std::string& msg, T1 param, T2 param2, T3 param3) {
+    template <class T> static void Call(const std::string& msg, T param) { Deliver<T>(msg, param); }
+    template <class T1, class T2> static void Call(const std::string& msg, T1 param, T2 param2) {
+        Deliver<T1, T2>(msg, param, param2);
+    }
+    template <class T1, class T2, class T3> static void Call(const std::string& msg, T1 param, T2 param2, T3 param3) {
         Deliver<T1, T2, T3>(msg, param, param2, param3);
     }
 
@@ -72,8 +69,7 @@ private:
 
     static Map& Callbacks();
 
-    template <class... A>
-    static void Deliver(const std::string& msg, A... args) {
+    template <class... A> static void Deliver(const std::string& msg, A... args) {
         auto it = Callbacks().find(msg);
         if (it == Callbacks().end() || !it->second) return;
         std::shared_ptr<const Listeners> list = it->second;

@@ -7,11 +7,8 @@
 namespace Vantrel::Base_Pastelle {
 
 using MsgAc0 = eng::Delegate<>;
-template <class T>
-using MsgAc1 = eng::Delegate<T>;
-template <class T1, class T2>
-using MsgAc2 = eng::Delegate<T1, T2>;
-template <class T1, class T2, class T3>
-using MsgAc3 = eng::Delegate<T1, T2, T3>;
+template <class T> using MsgAc1 = eng::Delegate<T>;
+template <class T1, class T2> using MsgAc2 = eng::Delegate<T1, T2>;
+template <class T1, class T2, class T3> using MsgAc3 = eng::Delegate<T1, T2, T3>;
 
 }  // namespace Vantrel::Base_Pastelle

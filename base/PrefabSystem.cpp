@@ -41,8 +41,8 @@ eng::ObjectTemplatePtr PrefabSystem::LoadPrefab(const std::string& prefabPath, b
     return loaded;
 }
 
-eng::SceneObject* PrefabSystem::Instantiate(const std::string& prefabPath, eng::Transform* parent, eng::Vec3 pos,
-                                            eng::Quat qua, bool cachePrefab) {
+eng::SceneObject* PrefabSystem::Instantiate(
+    const std::string& prefabPath, eng::Transform* parent, eng::Vec3 pos, eng::Quat qua, bool cachePrefab) {
     if (prefabPath.empty()) return nullptr;
     auto prefab = LoadPrefab(prefabPath, cachePrefab);
     if (!prefab || !prefab->root) {

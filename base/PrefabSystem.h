@@ -24,8 +24,8 @@ public:
     static eng::ObjectTemplatePtr LoadPrefab(const std::string& prefabPath, bool cachePrefab);
     // The new scene object under `parent` (the scene root when null), or null when the
     // path yields no template or the instance cannot be built (written to the log).
-    static eng::SceneObject* Instantiate(const std::string& prefabPath, eng::Transform* parent, eng::Vec3 pos,
-                                         eng::Quat qua, bool cachePrefab);
+    static eng::SceneObject* Instantiate(
+        const std::string& prefabPath, eng::Transform* parent, eng::Vec3 pos, eng::Quat qua, bool cachePrefab);
 
     static size_t CachedCount() { return Cache().size(); }
 

@@ -17,11 +17,9 @@ namespace Vantrel::Base_Pastelle {
 
 class ResourceSystem {
 public:
-    template <class T>
-    using LoadedCallback = std::function<void(std::shared_ptr<T>)>;
+    template <class T> using LoadedCallback = std::function<void(std::shared_ptr<T>)>;
 
-    template <class T>
-    static std::shared_ptr<T> LoadAsset(const std::string& assetPath) {
+    template <class T> static std::shared_ptr<T> LoadAsset(const std::string& assetPath) {
         try {
             return eng::Resources::Current().Load<T>(assetPath);
         } catch (const std::exception& e) {
@@ -42,8 +40,7 @@ public:
     }
 
     // The callback runs once, on a later frame, with the resource or none.
-    template <class T>
-    static void LoadAssetAsync(const std::string& assetPath, LoadedCallback<T> action) {
+    template <class T> static void LoadAssetAsync(const std::string& assetPath, LoadedCallback<T> action) {
         GameManager::Instance().StartTask(LoadAsync<T>(assetPath, std::move(action)));
     }
 
@@ -52,8 +49,7 @@ public:
 private:
     static void LogFailure(const char* prefix, const std::string& path, const std::exception& e);
 
-    template <class T>
-    static eng::Task LoadAsync(std::string assetPath, LoadedCallback<T> action) {
+    template <class T> static eng::Task LoadAsync(std::string assetPath, LoadedCallback<T> action) {
         eng::ResourceRequestPtr request;
         try {
             request = eng::Resources::Current().LoadAsync(T::kKind, assetPath);

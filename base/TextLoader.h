@@ -15,7 +15,8 @@ class TextLoader {
 public:
     virtual ~TextLoader() = default;
 
-    virtual void ReadFromSteamingAssetsPathAsync(const std::string& path, const DataCodec& codec, DataCallback action) {}
+    virtual void ReadFromSteamingAssetsPathAsync(const std::string& path, const DataCodec& codec, DataCallback action) {
+    }
     virtual std::optional<std::any> ReadFromResourcesPath(const std::string& path, const DataCodec& codec) {
         return std::nullopt;
     }
@@ -38,16 +39,13 @@ public:
         if (action) erased = [action](std::optional<std::any> object) { action(DataAs<T>(std::move(object))); };
         ReadFromSteamingAssetsPathAsync(path, DataCodec::For<T>(), std::move(erased));
     }
-    template <eng::XmlData T>
-    std::optional<T> ReadFromResourcesPath(const std::string& path) {
+    template <eng::XmlData T> std::optional<T> ReadFromResourcesPath(const std::string& path) {
         return DataAs<T>(ReadFromResourcesPath(path, DataCodec::For<T>()));
     }
-    template <eng::XmlData T>
-    std::optional<T> ReadFromPersistentPath(const std::string& path) {
+    template <eng::XmlData T> std::optional<T> ReadFromPersistentPath(const std::string& path) {
         return DataAs<T>(ReadFromPersistentPath(path, DataCodec::For<T>()));
     }
-    template <eng::XmlData T>
-    bool WriteToPersistentPath(const std::string& path, const T* obj) {
+    template <eng::XmlData T> bool WriteToPersistentPath(const std::string& path, const T* obj) {
         std::optional<std::any> erased;
         if (obj) erased = *obj;
         return WriteToPersistentPath(path, erased ? &*erased : nullptr, DataCodec::For<T>());

@@ -20,21 +20,17 @@ public:
     }
     // `path` may carry the file's extension. A missing or unreadable resource, or text
     // that isn't XML of the class, is none; nothing is logged.
-    template <eng::XmlData T>
-    static std::optional<T> ReadFromResourcesPath(const std::string& path) {
+    template <eng::XmlData T> static std::optional<T> ReadFromResourcesPath(const std::string& path) {
         return Loader().template ReadFromResourcesPath<T>(path);
     }
-    template <eng::XmlData T>
-    static std::optional<T> ReadFromPersistentPath(const std::string& path) {
+    template <eng::XmlData T> static std::optional<T> ReadFromPersistentPath(const std::string& path) {
         return Loader().template ReadFromPersistentPath<T>(path);
     }
     // False when nothing was written; file-system failures throw.
-    template <eng::XmlData T>
-    static bool WriteToPersistentPath(const std::string& path, const T* obj) {
+    template <eng::XmlData T> static bool WriteToPersistentPath(const std::string& path, const T* obj) {
         return Loader().template WriteToPersistentPath<T>(path, obj);
     }
-    template <eng::XmlData T>
-    static bool WriteToPersistentPath(const std::string& path, const T& obj) {
+    template <eng::XmlData T> static bool WriteToPersistentPath(const std::string& path, const T& obj) {
         return WriteToPersistentPath<T>(path, &obj);
     }
 

@@ -54,7 +54,8 @@ void TimeSystem::Clear() {
     m_init = false;
 }
 
-std::optional<std::string> TimeSystem::AddTimeCallback(float delay, eng::Delegate<> call, bool unscale, bool onceAction) {
+std::optional<std::string> TimeSystem::AddTimeCallback(
+    float delay, eng::Delegate<> call, bool unscale, bool onceAction) {
     if (delay <= 0 || !call) return std::nullopt;
     m_CallbackObjList.push_back(std::make_unique<TimeCallbackObj>(std::move(call), delay, unscale, onceAction));
     return m_CallbackObjList.back()->GetGuid();
@@ -77,8 +78,8 @@ bool TimeSystem::RemoveTimeCallback(const std::string& guid) {
 }
 
 size_t TimeSystem::Count() {
-    return static_cast<size_t>(std::count_if(m_CallbackObjList.begin(), m_CallbackObjList.end(),
-                                             [](auto& t) { return !t->m_removed; }));
+    return static_cast<size_t>(
+        std::count_if(m_CallbackObjList.begin(), m_CallbackObjList.end(), [](auto& t) { return !t->m_removed; }));
 }
 
 // Newest first; timers added by a callback lie behind the visited range and count down

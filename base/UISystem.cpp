@@ -105,8 +105,8 @@ void UISystem::BuildRoot() {
 void UISystem::ScanPanels() {
     m_uiPanelDic.emplace().reserve(16);
     m_uiPanelStack.emplace().reserve(16);
-    const std::vector<std::type_index> signature{typeid(std::string), typeid(UIPaneLLayerType),
-                                                 typeid(eng::Ref<eng::RectTransform>)};
+    const std::vector<std::type_index> signature{
+        typeid(std::string), typeid(UIPaneLLayerType), typeid(eng::Ref<eng::RectTransform>)};
 
     if (const eng::Module* module = eng::Reflection::FindModule(GLOBAL_SYSTEM::GAME_MODULE_NAME)) {
         for (const eng::TypeInfo& type : module->Types())
@@ -117,8 +117,8 @@ void UISystem::ScanPanels() {
     eng::Log::Info("通过反射获取程序集中全体继承UIPanel类对象创建实例缓存个数:" + std::to_string(m_uiPanelDic->size()));
 }
 
-void UISystem::CreatePanel(const eng::TypeInfo& type, const BindUIPanelAttribute& bind,
-                           const std::vector<std::type_index>& signature) {
+void UISystem::CreatePanel(
+    const eng::TypeInfo& type, const BindUIPanelAttribute& bind, const std::vector<std::type_index>& signature) {
     const std::string& path = bind.PrefabPath;
     const char* layerName = LayerRectName(bind.UIPanelLayerType);
     if (!layerName) {

@@ -45,8 +45,8 @@ public:
 private:
     static void BuildRoot();
     static void ScanPanels();
-    static void CreatePanel(const eng::TypeInfo& type, const BindUIPanelAttribute& bind,
-                            const std::vector<std::type_index>& signature);
+    static void CreatePanel(
+        const eng::TypeInfo& type, const BindUIPanelAttribute& bind, const std::vector<std::type_index>& signature);
 
     static std::optional<std::vector<PanelPtr>> m_uiPanelDic;  // keyed by m_uiPrefabPath
     static std::optional<std::vector<PanelPtr>> m_uiPanelStack;

@@ -100,7 +100,8 @@ void AudioSystem2D::PlayNormal(const std::string& clipPath, int index) {
 void AudioSystem2D::StopNormal(int number) {
     Init();
     if (number >= static_cast<int>(m_normalSourceList->size())) throw std::runtime_error("PlayAudioNormal() error!");
-    if (eng::AudioSource* source = (*m_normalSourceList)[eng::ListIndex(number, m_normalSourceList->size())].TryGet()) source->Stop();
+    if (eng::AudioSource* source = (*m_normalSourceList)[eng::ListIndex(number, m_normalSourceList->size())].TryGet())
+        source->Stop();
 }
 
 eng::AudioSource* AudioSystem2D::NormalSource(int index) {

@@ -17,7 +17,8 @@ void CameraAdaptive2::Awake() {
 }
 
 void CameraAdaptive2::ProveWidth() {
-    if (m_designScreenRatio > m_realScreenRatio) m_camera->SetOrthographicSize(m_designCameraWidth / m_realScreenRatio * 0.5f);
+    if (m_designScreenRatio > m_realScreenRatio)
+        m_camera->SetOrthographicSize(m_designCameraWidth / m_realScreenRatio * 0.5f);
 }
 
 }  // namespace Vantrel::Basic_Tovarin

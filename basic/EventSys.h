@@ -10,8 +10,7 @@
 
 namespace Vantrel::Basic_Tovarin {
 
-template <class T>
-class EventSys {
+template <class T> class EventSys {
 public:
     EventSys() = delete;
 

@@ -86,14 +86,16 @@ void GameManager::FindAllManager() {
             if (type.type == typeid(ManagerBase) || !type.DerivesFrom<ManagerBase>()) continue;
             if (m_managersDic.contains(type.type)) continue;
             const eng::ConstructorInfo* constructor = type.FindConstructor({}, true);
-            if (!constructor) throw std::runtime_error(type.fullName + " has no non-public constructor without parameters");
+            if (!constructor)
+                throw std::runtime_error(type.fullName + " has no non-public constructor without parameters");
             auto manager = std::dynamic_pointer_cast<ManagerBase>(constructor->invoke({}));
             if (!manager) throw std::runtime_error(type.fullName + " is not a ManagerBase");
             m_managersDic.emplace(type.type, std::move(manager));
             eng::Log::Info("通过反射获取程序集中全体继承ManagerBase类对象: " + type.fullName);
         }
     }
-    eng::Log::Info("通过反射获取程序集中全体继承ManagerBase类对象创建实例缓存个数:" + std::to_string(m_managersDic.size()));
+    eng::Log::Info(
+        "通过反射获取程序集中全体继承ManagerBase类对象创建实例缓存个数:" + std::to_string(m_managersDic.size()));
 }
 
 void GameManager::Update() {

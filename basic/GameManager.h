@@ -32,8 +32,7 @@ public:
     static bool IsAlive();
 
     // The discovered manager of exactly the type T; throws "GetManager() is error!".
-    template <class T>
-    std::shared_ptr<T> GetManager() const {
+    template <class T> std::shared_ptr<T> GetManager() const {
         auto it = m_managersDic.find(typeid(T));
         if (it == m_managersDic.end()) throw std::runtime_error("GetManager() is error!");
         return std::static_pointer_cast<T>(it->second);

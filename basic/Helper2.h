@@ -23,8 +23,7 @@ public:
     // The component of kind T on the descendant at `path`. Throws "FindChild() error!" for
     // no parent or an empty path, "FindChild() error! path=<path>" when the descendant or
     // its component is missing.
-    template <class T>
-    static eng::Ref<T> FindChild(const eng::Transform* parent, std::string_view path) {
+    template <class T> static eng::Ref<T> FindChild(const eng::Transform* parent, std::string_view path) {
         if (!parent || path.empty()) throw std::runtime_error("FindChild() error!");
         eng::Transform* child = parent->Find(path);
         eng::Ref<T> found = child ? child->Owner().GetComponentRef<T>() : eng::Ref<T>();
@@ -45,12 +44,12 @@ public:
         return out;
     }
 
-    template <class T>
-    static eng::Ref<T> FindChild(const eng::Ref<eng::Transform>& parent, std::string_view path) {
+    template <class T> static eng::Ref<T> FindChild(const eng::Ref<eng::Transform>& parent, std::string_view path) {
         return FindChild<T>(parent.TryGet(), path);
     }
     template <class T>
-    static std::vector<eng::Ref<T>> FindChilds(const eng::Ref<eng::Transform>& parent, std::string_view containName = {}) {
+    static std::vector<eng::Ref<T>> FindChilds(
+        const eng::Ref<eng::Transform>& parent, std::string_view containName = {}) {
         return FindChilds<T>(parent.TryGet(), containName);
     }
 };

@@ -6,7 +6,6 @@
 
 namespace Vantrel::Basic_Tovarin {
 
-template <class... T>
-using MyAction = eng::Delegate<T...>;
+template <class... T> using MyAction = eng::Delegate<T...>;
 
 }  // namespace Vantrel::Basic_Tovarin

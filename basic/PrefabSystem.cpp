@@ -10,7 +10,8 @@ namespace Vantrel::Basic_Tovarin {
 
 namespace {
 
-const eng::ObjectTemplate& Require(const eng::ObjectTemplatePtr& prefab, const char* operation, const std::string& path) {
+const eng::ObjectTemplate& Require(
+    const eng::ObjectTemplatePtr& prefab, const char* operation, const std::string& path) {
     if (!prefab || !prefab->root) throw std::runtime_error(std::string(operation) + "() is error! prefabPath=" + path);
     return *prefab;
 }
@@ -38,15 +39,15 @@ eng::SceneObject& PrefabSystem::GetInstantiateNoCache(const std::string& prefabP
     return eng::SceneFile::Instantiate(eng::Engine::Current(), *tmpl.root, nullptr);
 }
 
-eng::SceneObject& PrefabSystem::GetInstantiateNoCache(const eng::ObjectTemplatePtr& prefab, eng::Transform* parent,
-                                                      eng::Vec3 worldPos, eng::Quat qua) {
+eng::SceneObject& PrefabSystem::GetInstantiateNoCache(
+    const eng::ObjectTemplatePtr& prefab, eng::Transform* parent, eng::Vec3 worldPos, eng::Quat qua) {
     Init();
     const auto& tmpl = Require(prefab, "GetInstantiateNoCache", prefab ? prefab->Path() : std::string());
     return eng::SceneFile::Instantiate(eng::Engine::Current(), *tmpl.root, ObjectOf(parent), worldPos, qua);
 }
 
-eng::SceneObject& PrefabSystem::GetInstantiateCache(const std::string& prefabPath, eng::Transform* parent,
-                                                    eng::Vec3 worldPos, eng::Quat qua) {
+eng::SceneObject& PrefabSystem::GetInstantiateCache(
+    const std::string& prefabPath, eng::Transform* parent, eng::Vec3 worldPos, eng::Quat qua) {
     Init();
     auto it = m_cachePrefabsDic->find(prefabPath);
     if (it == m_cachePrefabsDic->end())

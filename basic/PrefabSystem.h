@@ -33,11 +33,11 @@ public:
     // stored pose at the scene root.
     static eng::SceneObject& GetInstantiateNoCache(const std::string& prefabPath);
     // Builds `prefab` under `parent` (none: the scene root) at a world position and rotation.
-    static eng::SceneObject& GetInstantiateNoCache(const eng::ObjectTemplatePtr& prefab, eng::Transform* parent,
-                                                   eng::Vec3 worldPos, eng::Quat qua);
+    static eng::SceneObject& GetInstantiateNoCache(
+        const eng::ObjectTemplatePtr& prefab, eng::Transform* parent, eng::Vec3 worldPos, eng::Quat qua);
     // Loads the template once per path (until Clear) and builds it like the above.
-    static eng::SceneObject& GetInstantiateCache(const std::string& prefabPath, eng::Transform* parent, eng::Vec3 worldPos,
-                                                 eng::Quat qua);
+    static eng::SceneObject& GetInstantiateCache(
+        const std::string& prefabPath, eng::Transform* parent, eng::Vec3 worldPos, eng::Quat qua);
 
     // How many paths the cache knows (a path without a template counts).
     static size_t CachedCount() { return m_cachePrefabsDic ? m_cachePrefabsDic->size() : 0; }

@@ -36,8 +36,8 @@ struct RecycleObjDataFile {
     std::optional<std::vector<RecycleObjData>> RecycleObjArray;
 
     static const eng::XmlClass<RecycleObjDataFile>& XmlTable() {
-        static const auto table =
-            eng::XmlClass<RecycleObjDataFile>("RecycleObjDataFile").Element("RecycleObjArray", &RecycleObjDataFile::RecycleObjArray);
+        static const auto table = eng::XmlClass<RecycleObjDataFile>("RecycleObjDataFile")
+                                      .Element("RecycleObjArray", &RecycleObjDataFile::RecycleObjArray);
         return table;
     }
 };

@@ -71,8 +71,8 @@ RecycleObjPtr RecyclePool::GetObj(eng::Transform* parent, eng::Vec3 worldPos, en
     }
     if (!Prefab || !Prefab->root)
         throw std::runtime_error("GetObj() is error! prefabPath=" + Data->PrefabPath.value_or(std::string()));
-    eng::SceneObject& go = eng::SceneFile::Instantiate(eng::Engine::Current(), *Prefab->root,
-                                                       parent ? &parent->Owner() : nullptr, worldPos, qua);
+    eng::SceneObject& go = eng::SceneFile::Instantiate(
+        eng::Engine::Current(), *Prefab->root, parent ? &parent->Owner() : nullptr, worldPos, qua);
     auto obj = std::make_shared<RecyclePoolSystem::RecycleObj>(Data, go.SelfRef());
     activeList->push_back(obj);
     obj->Init();
@@ -123,7 +123,8 @@ void RecyclePoolSystem::Init() {
     m_recycleObjDataFile = TextSystem::ReadFromResourcesPath<RecycleObjDataFile>(GLOBAL_SYSTEM::PATH_RECYCLE_OBJ_DATA);
     if (m_recycleObjDataFile) {
         m_recyclePoolDic.emplace();
-        m_recyclePoolDic->reserve(m_recycleObjDataFile->RecycleObjArray ? m_recycleObjDataFile->RecycleObjArray->size() : 0);
+        m_recyclePoolDic->reserve(
+            m_recycleObjDataFile->RecycleObjArray ? m_recycleObjDataFile->RecycleObjArray->size() : 0);
     }
     m_init = true;
 }
@@ -145,8 +146,8 @@ RecyclePool* RecyclePoolSystem::FindPool(const std::string& prefabPath) {
     return nullptr;
 }
 
-RecycleObjPtr RecyclePoolSystem::GetRecycleOjbFromPool(const std::string& prefabPath, eng::Transform* parent,
-                                                       eng::Vec3 worldPos, eng::Quat qua) {
+RecycleObjPtr RecyclePoolSystem::GetRecycleOjbFromPool(
+    const std::string& prefabPath, eng::Transform* parent, eng::Vec3 worldPos, eng::Quat qua) {
     Init();
     if (m_recyclePoolDic && !FindPool(prefabPath)) {
         auto prefab = ResourceSystem::LoadAsset<eng::ObjectTemplate>(prefabPath);
@@ -179,7 +180,8 @@ void RecyclePoolSystem::UpdateRecyclePools() {
 void RecyclePoolSystem::ClearRecyclePool(const std::string& prefabPath) {
     Init();
     if (!m_recyclePoolDic) return;
-    auto it = std::find_if(m_recyclePoolDic->begin(), m_recyclePoolDic->end(), [&](auto& e) { return e.first == prefabPath; });
+    auto it = std::find_if(
+        m_recyclePoolDic->begin(), m_recyclePoolDic->end(), [&](auto& e) { return e.first == prefabPath; });
     if (it == m_recyclePoolDic->end()) return;
     it->second->ClearAllObjs();
     m_recyclePoolDic->erase(it);

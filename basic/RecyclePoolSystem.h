@@ -79,8 +79,8 @@ public:
     static void Clear();
 
     // Throws "GetPoolOjb() is error! prefabPath=<path>" for a template without a row.
-    static RecycleObjPtr GetRecycleOjbFromPool(const std::string& prefabPath, eng::Transform* parent, eng::Vec3 worldPos,
-                                               eng::Quat qua);
+    static RecycleObjPtr GetRecycleOjbFromPool(
+        const std::string& prefabPath, eng::Transform* parent, eng::Vec3 worldPos, eng::Quat qua);
     static bool RecycleObjToPool(const RecycleObjPtr& obj);
     static void UpdateRecyclePools();
     static void ClearRecyclePool(const std::string& prefabPath);

@@ -14,7 +14,8 @@ void LogFailure(const std::string& what, const std::exception& e) {
     eng::Log::Error(e.what());
 }
 
-eng::Task LoadInBackground(eng::ResourceKind kind, std::string assetPath, MyAction<std::shared_ptr<eng::Resource>> action) {
+eng::Task LoadInBackground(
+    eng::ResourceKind kind, std::string assetPath, MyAction<std::shared_ptr<eng::Resource>> action) {
     eng::ResourceRequestPtr request;
     try {
         request = eng::Resources::Current().LoadAsync(kind, assetPath);
@@ -56,8 +57,8 @@ std::shared_ptr<eng::Resource> ResourceSystem::LoadAsset(eng::ResourceKind kind,
     }
 }
 
-std::optional<std::vector<std::shared_ptr<eng::Resource>>> ResourceSystem::LoadAllAssets(eng::ResourceKind kind,
-                                                                                         const std::string& assetPath) {
+std::optional<std::vector<std::shared_ptr<eng::Resource>>> ResourceSystem::LoadAllAssets(
+    eng::ResourceKind kind, const std::string& assetPath) {
     try {
         return eng::Resources::Current().LoadAll(kind, assetPath);
     } catch (const std::exception& e) {
@@ -66,8 +67,8 @@ std::optional<std::vector<std::shared_ptr<eng::Resource>>> ResourceSystem::LoadA
     }
 }
 
-void ResourceSystem::LoadAssetAsync(eng::ResourceKind kind, const std::string& assetPath,
-                                    MyAction<std::shared_ptr<eng::Resource>> action) {
+void ResourceSystem::LoadAssetAsync(
+    eng::ResourceKind kind, const std::string& assetPath, MyAction<std::shared_ptr<eng::Resource>> action) {
     GameManager::Instance().StartTask(LoadInBackground(kind, assetPath, std::move(action)));
 }
 

@@ -21,8 +21,7 @@ class ResourceSystem {
 public:
     ResourceSystem() = delete;
 
-    template <class T>
-    static std::shared_ptr<T> LoadAsset(const std::string& assetPath) {
+    template <class T> static std::shared_ptr<T> LoadAsset(const std::string& assetPath) {
         return std::static_pointer_cast<T>(LoadAsset(T::kKind, assetPath));
     }
 
@@ -40,8 +39,7 @@ public:
 
     // Calls `action` once, on a later frame, with the resource or none when it is missing.
     // A broken file is logged and `action` is not called.
-    template <class T>
-    static void LoadAssetAsync(const std::string& assetPath, MyAction<std::shared_ptr<T>> action) {
+    template <class T> static void LoadAssetAsync(const std::string& assetPath, MyAction<std::shared_ptr<T>> action) {
         LoadAssetAsync(T::kKind, assetPath, [action](std::shared_ptr<eng::Resource> r) {
             if (action) action(std::dynamic_pointer_cast<T>(r));
         });
@@ -51,10 +49,10 @@ public:
     static void ClearAllUnsedData_Async();
 
     static std::shared_ptr<eng::Resource> LoadAsset(eng::ResourceKind kind, const std::string& assetPath);
-    static std::optional<std::vector<std::shared_ptr<eng::Resource>>> LoadAllAssets(eng::ResourceKind kind,
-                                                                                     const std::string& assetPath);
-    static void LoadAssetAsync(eng::ResourceKind kind, const std::string& assetPath,
-                               MyAction<std::shared_ptr<eng::Resource>> action);
+    static std::optional<std::vector<std::shared_ptr<eng::Resource>>> LoadAllAssets(
+        eng::ResourceKind kind, const std::string& assetPath);
+    static void LoadAssetAsync(
+        eng::ResourceKind kind, const std::string& assetPath, MyAction<std::shared_ptr<eng::Resource>> action);
 };
 
 }  // namespace Vantrel::Basic_Tovarin

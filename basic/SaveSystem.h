@@ -20,8 +20,7 @@ public:
     SaveSystem() = delete;
 
     // Warns "SaveData is error! savePath=<path>" for no object or no path.
-    template <eng::XmlData T>
-    static void SaveData(const T* saveData, const std::string& savePath) {
+    template <eng::XmlData T> static void SaveData(const T* saveData, const std::string& savePath) {
         if (!saveData || savePath.empty()) {
             eng::Log::Warning("SaveData is error! savePath=" + savePath);
             return;
@@ -30,8 +29,7 @@ public:
     }
 
     // Warns "LoadData is error! loadPath=<path>" and gives none when there is no such file.
-    template <eng::XmlData T>
-    static std::shared_ptr<T> LoadData(const std::string& loadPath) {
+    template <eng::XmlData T> static std::shared_ptr<T> LoadData(const std::string& loadPath) {
         if (!loadPath.empty() && IsContainedRelativePath(loadPath) &&
             eng::Files::Exists(eng::Path::PlainJoin(eng::Application::PersistentDataPath(), loadPath)))
             return TextSystem::ReadFromPersistentPath<T>(loadPath);

@@ -22,7 +22,7 @@ void RequireScene(const char* operation, const std::string& name) {
     const auto& assets = eng::Engine::Current().Config().assetsDir;
     std::error_code ec;
     const bool exists = !name.empty() && name.find("..") == std::string::npos &&
-                        std::filesystem::is_regular_file(std::filesystem::path(assets) / "Scenes" / (name + ".scene"), ec);
+        std::filesystem::is_regular_file(std::filesystem::path(assets) / "Scenes" / (name + ".scene"), ec);
     if (!exists) throw std::runtime_error(std::string(operation) + "() is error! sceneName=" + name);
 }
 

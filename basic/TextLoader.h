@@ -28,25 +28,28 @@ public:
             if (action) action(std::static_pointer_cast<T>(object));
         });
     }
-    template <eng::XmlData T>
-    std::shared_ptr<T> ReadFromResourcesPath(const std::string& path) {
+    template <eng::XmlData T> std::shared_ptr<T> ReadFromResourcesPath(const std::string& path) {
         return std::static_pointer_cast<T>(ReadFromResourcesPath(path, XmlDataClass::Of<T>()));
     }
-    template <eng::XmlData T>
-    std::shared_ptr<T> ReadFromPersistentPath(const std::string& path) {
+    template <eng::XmlData T> std::shared_ptr<T> ReadFromPersistentPath(const std::string& path) {
         return std::static_pointer_cast<T>(ReadFromPersistentPath(path, XmlDataClass::Of<T>()));
     }
-    template <eng::XmlData T>
-    bool WriteToPersistentPath(const std::string& path, const T* obj) {
+    template <eng::XmlData T> bool WriteToPersistentPath(const std::string& path, const T* obj) {
         return WriteToPersistentPath(path, XmlDataClass::Of<T>(), obj);
     }
 
     // The same operations for a data class given at run time.
-    virtual void ReadFromSteamingAssetsPath(const std::string& path, const XmlDataClass& type,
-                                            MyAction<std::shared_ptr<void>> action) {}
-    virtual std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const XmlDataClass& type) { return nullptr; }
-    virtual std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) { return nullptr; }
-    virtual bool WriteToPersistentPath(const std::string& path, const XmlDataClass& type, const void* obj) { return false; }
+    virtual void ReadFromSteamingAssetsPath(
+        const std::string& path, const XmlDataClass& type, MyAction<std::shared_ptr<void>> action) {}
+    virtual std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const XmlDataClass& type) {
+        return nullptr;
+    }
+    virtual std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) {
+        return nullptr;
+    }
+    virtual bool WriteToPersistentPath(const std::string& path, const XmlDataClass& type, const void* obj) {
+        return false;
+    }
 
     // A task (not yet started: run it on a component) that copies one file of the
     // packaged files folder into the persistent data folder under the same relative path.

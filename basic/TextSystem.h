@@ -27,19 +27,16 @@ public:
         if (m_textLoader) m_textLoader->ReadFromSteamingAssetsPath<T>(path, std::move(action));
     }
     // Resource path with or without extension; an empty path is none without loading.
-    template <eng::XmlData T>
-    static std::shared_ptr<T> ReadFromResourcesPath(const std::string& path) {
+    template <eng::XmlData T> static std::shared_ptr<T> ReadFromResourcesPath(const std::string& path) {
         Init();
         if (!m_textLoader || path.empty()) return nullptr;
         return m_textLoader->ReadFromResourcesPath<T>(path);
     }
-    template <eng::XmlData T>
-    static std::shared_ptr<T> ReadFromPersistentPath(const std::string& path) {
+    template <eng::XmlData T> static std::shared_ptr<T> ReadFromPersistentPath(const std::string& path) {
         Init();
         return m_textLoader ? m_textLoader->ReadFromPersistentPath<T>(path) : nullptr;
     }
-    template <eng::XmlData T>
-    static bool WriteToPersistentPath(const std::string& path, const T* obj) {
+    template <eng::XmlData T> static bool WriteToPersistentPath(const std::string& path, const T* obj) {
         Init();
         return m_textLoader ? m_textLoader->WriteToPersistentPath<T>(path, obj) : false;
     }

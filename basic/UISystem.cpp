@@ -77,10 +77,12 @@ void UISystem::MakePanel(const eng::TypeInfo& type, const BindUIPanelAttribute& 
     if (!rect) throw std::runtime_error("uiRect is NULL");
 
     try {
-        static const std::vector<std::type_index> signature{typeid(std::string), typeid(UIPaneLLayerType),
-                                                            typeid(eng::Ref<eng::RectTransform>)};
+        static const std::vector<std::type_index> signature{
+            typeid(std::string), typeid(UIPaneLLayerType), typeid(eng::Ref<eng::RectTransform>)};
         const eng::ConstructorInfo* constructor = type.FindConstructor(signature, true);
-        if (!constructor) throw std::runtime_error(type.fullName + " has no non-public constructor (string, UIPaneLLayerType, RectTransform)");
+        if (!constructor)
+            throw std::runtime_error(
+                type.fullName + " has no non-public constructor (string, UIPaneLLayerType, RectTransform)");
         auto object = constructor->invoke({std::any(path), std::any(binding.UIPanelLayerType), std::any(rect)});
         auto panel = std::dynamic_pointer_cast<UIPanel>(object);
         if (!panel) return;
@@ -139,7 +141,8 @@ void UISystem::PushUIPanel(const std::string& uiPath) {
 void UISystem::PopUIPanel(const std::string& uiPath) {
     Init();
     auto& stack = *m_uiPanelStack;
-    if (stack.empty() || uiPath.empty() || !FindPanel(uiPath)) throw std::runtime_error("PopUIPanel() is error! uiPath=" + uiPath);
+    if (stack.empty() || uiPath.empty() || !FindPanel(uiPath))
+        throw std::runtime_error("PopUIPanel() is error! uiPath=" + uiPath);
     if (stack.back()->m_uiPrefabPath != uiPath) return;
     std::shared_ptr<UIPanel> top = stack.back();
     stack.pop_back();

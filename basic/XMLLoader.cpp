@@ -14,7 +14,9 @@ namespace Vantrel::Basic_Tovarin {
 
 namespace {
 
-std::string PersistentFile(const std::string& path) { return eng::Path::Combine(eng::Application::PersistentDataPath(), path); }
+std::string PersistentFile(const std::string& path) {
+    return eng::Path::Combine(eng::Application::PersistentDataPath(), path);
+}
 
 eng::Task ReadPackagedFile(std::string path, const XmlDataClass* type, MyAction<std::shared_ptr<void>> action) {
     auto request = eng::WebRequest::Get(eng::Path::PlainJoin(eng::Application::StreamingAssetsPath(), path));
@@ -26,8 +28,8 @@ eng::Task ReadPackagedFile(std::string path, const XmlDataClass* type, MyAction<
 
 }  // namespace
 
-void XMLLoader::ReadFromSteamingAssetsPath(const std::string& path, const XmlDataClass& type,
-                                           MyAction<std::shared_ptr<void>> action) {
+void XMLLoader::ReadFromSteamingAssetsPath(
+    const std::string& path, const XmlDataClass& type, MyAction<std::shared_ptr<void>> action) {
     if (path.empty() || !IsContainedRelativePath(path) ||
         !eng::Files::Exists(eng::Path::Combine(eng::Application::StreamingAssetsPath(), path))) {
         eng::Log::Warning("ReadFromSteamingAssetsPath() is error! path=" + path);

@@ -14,8 +14,8 @@ public:
     using TextLoader::WriteToPersistentPath;
 
     // Warns "ReadFromSteamingAssetsPath() is error! path=<path>" when there is no such file.
-    void ReadFromSteamingAssetsPath(const std::string& path, const XmlDataClass& type,
-                                    MyAction<std::shared_ptr<void>> action) override;
+    void ReadFromSteamingAssetsPath(
+        const std::string& path, const XmlDataClass& type, MyAction<std::shared_ptr<void>> action) override;
     // The path is cut at its first "." so that "Text/Data.xml" and "Text/Data" name the
     // same text resource. A missing or unreadable resource, or text that isn't XML of the
     // class, is none; nothing is logged.

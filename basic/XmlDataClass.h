@@ -15,13 +15,11 @@ struct XmlDataClass {
     std::function<std::shared_ptr<void>(std::string_view)> read;
     std::function<std::string(const void*)> write;
 
-    template <eng::XmlData T>
-    static const XmlDataClass& Of() {
-        static const XmlDataClass c{
-            [](std::string_view text) -> std::shared_ptr<void> {
-                auto object = eng::XmlSerializer::Read<T>(text);
-                return object ? std::make_shared<T>(std::move(*object)) : nullptr;
-            },
+    template <eng::XmlData T> static const XmlDataClass& Of() {
+        static const XmlDataClass c{[](std::string_view text) -> std::shared_ptr<void> {
+                                        auto object = eng::XmlSerializer::Read<T>(text);
+                                        return object ? std::make_shared<T>(std::move(*object)) : nullptr;
+                                    },
             [](const void* object) { return eng::XmlSerializer::Write(*static_cast<const T*>(object)); }};
         return c;
     }

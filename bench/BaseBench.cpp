@@ -36,7 +36,9 @@ void BaseTimerStep(benchmark::State& state) {
     Hub();
     const auto n = state.range(0);
     std::vector<std::string> ids;
-    for (int64_t i = 0; i < n; ++i) ids.push_back(*base::TimeSystem::AddTimeCallback(1e9f, [] {}, false, true));
+    for (int64_t i = 0; i < n; ++i)
+        ids.push_back(*base::TimeSystem::AddTimeCallback(
+            1e9f, [] {}, false, true));
     base::GameManager& gm = base::GameManager::Instance();
     for (auto _ : state) gm.Update();
     state.SetItemsProcessed(state.iterations() * n);

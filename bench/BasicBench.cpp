@@ -35,7 +35,9 @@ double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::d
 void BasicTimerStep(benchmark::State& state) {
     Egg();
     const auto n = state.range(0);
-    for (int64_t i = 0; i < n; ++i) basic::TimeSystem::AddCallback(1e9f, [] {}, false);
+    for (int64_t i = 0; i < n; ++i)
+        basic::TimeSystem::AddCallback(
+            1e9f, [] {}, false);
     basic::GameManager& gm = basic::GameManager::Instance();
     for (auto _ : state) gm.Update();
     state.SetItemsProcessed(state.iterations() * n);

@@ -19,7 +19,11 @@ bool GameWorld::Wire() {
 }
 
 GameWorld::GameWorld(const std::string& scene, int width, int height)
-    : m_engine({.assetsDir = PASTELLE_ASSETS_DIR, .dataDir = {}, .fixedDelta = 1.0 / 60.0, .screenWidth = width, .screenHeight = height}) {
+    : m_engine({.assetsDir = PASTELLE_ASSETS_DIR,
+          .dataDir = {},
+          .fixedDelta = 1.0 / 60.0,
+          .screenWidth = width,
+          .screenHeight = height}) {
     if (!m_engine.SwitchSceneNow(scene)) throw std::runtime_error("the scene " + scene + " did not open");
     Settle();
 }

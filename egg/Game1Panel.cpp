@@ -14,8 +14,14 @@ namespace {
 
 // Colour button names and the index into PartColorData each stands for.
 constexpr std::pair<std::string_view, int> kColourButtons[] = {
-    {"Btn-Item", 0},     {"Btn-Item (1)", 1}, {"Btn-Item (2)", 2}, {"Btn-Item (3)", 3},
-    {"Btn-Item (4)", 4}, {"Btn-Item (5)", 5}, {"Btn-Item (6)", 6}, {"Btn-Item (7)", 7},
+    {"Btn-Item", 0},
+    {"Btn-Item (1)", 1},
+    {"Btn-Item (2)", 2},
+    {"Btn-Item (3)", 3},
+    {"Btn-Item (4)", 4},
+    {"Btn-Item (5)", 5},
+    {"Btn-Item (6)", 6},
+    {"Btn-Item (7)", 7},
 };
 
 const char* TitleOf(PartType type) {
@@ -30,7 +36,8 @@ const char* TitleOf(PartType type) {
 }  // namespace
 
 void Game1Panel::InitData() {
-    Text_Title = Helper2::FindChild<eng::Text>(m_rectTran.TryGet(), "Image-BG/Image-SelectItems/Image-Title/Text-Title");
+    Text_Title =
+        Helper2::FindChild<eng::Text>(m_rectTran.TryGet(), "Image-BG/Image-SelectItems/Image-Title/Text-Title");
     ShowPage(PartTypeData.front());
 }
 

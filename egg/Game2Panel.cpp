@@ -17,8 +17,18 @@ namespace {
 // Item button names and the row number each chooses. Either family of names may be used
 // by a group of the template.
 constexpr std::pair<std::string_view, int> kItemButtons[] = {
-    {"Btn-Item", 0},  {"Btn-Item0", 0}, {"Btn-Item (1)", 1}, {"Btn-Item1", 1}, {"Btn-Item (2)", 2}, {"Btn-Item2", 2},
-    {"Btn-Item (3)", 3}, {"Btn-Item3", 3}, {"Btn-Item4", 4}, {"Btn-Item5", 5}, {"Btn-Item6", 6}, {"Btn-Item7", 7},
+    {"Btn-Item", 0},
+    {"Btn-Item0", 0},
+    {"Btn-Item (1)", 1},
+    {"Btn-Item1", 1},
+    {"Btn-Item (2)", 2},
+    {"Btn-Item2", 2},
+    {"Btn-Item (3)", 3},
+    {"Btn-Item3", 3},
+    {"Btn-Item4", 4},
+    {"Btn-Item5", 5},
+    {"Btn-Item6", 6},
+    {"Btn-Item7", 7},
 };
 
 constexpr const char* kUnlockQuestion = "观看广告解锁";

@@ -13,8 +13,13 @@ namespace {
 
 // Child names of the parts and the kind each carries.
 constexpr std::pair<std::string_view, PartType> kPartChildren[] = {
-    {"EMOJI", PartType::EMOJI}, {"ARM", PartType::ARM}, {"FOOT", PartType::FOOT}, {"BODY", PartType::BODY},
-    {"FACE", PartType::FACE},   {"HAT", PartType::HAT}, {"COAT", PartType::COAT},
+    {"EMOJI", PartType::EMOJI},
+    {"ARM", PartType::ARM},
+    {"FOOT", PartType::FOOT},
+    {"BODY", PartType::BODY},
+    {"FACE", PartType::FACE},
+    {"HAT", PartType::HAT},
+    {"COAT", PartType::COAT},
 };
 
 // Kinds that start without a picture.

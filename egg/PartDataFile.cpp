@@ -3,7 +3,8 @@
 namespace Vantrel::Basic_Tovarin {
 
 const eng::XmlClass<PartDataFile>& PartDataFile::XmlTable() {
-    static const auto table = eng::XmlClass<PartDataFile>("PartDataFile").Element("PartDataList", &PartDataFile::PartDataList);
+    static const auto table =
+        eng::XmlClass<PartDataFile>("PartDataFile").Element("PartDataList", &PartDataFile::PartDataList);
     return table;
 }
 

@@ -52,7 +52,10 @@ void PartManager::ChangedPartSp(PartType type, int number) {
         const PartData* match = nullptr;
         if (rows != m_partDataDic.end())
             for (const PartData& row : rows->second)
-                if (row.Number == number) { match = &row; break; }
+                if (row.Number == number) {
+                    match = &row;
+                    break;
+                }
         if (match) {
             part.SetSprite(match->SpriteLoadPath);
             return;

@@ -6,8 +6,14 @@ namespace Vantrel::Basic_Tovarin {
 
 const eng::XmlEnumNames<PartType>& PartTypeNames() {
     static const eng::XmlEnumNames<PartType> names{
-        {PartType::NONE, "NONE"}, {PartType::EMOJI, "EMOJI"}, {PartType::ARM, "ARM"},   {PartType::FOOT, "FOOT"},
-        {PartType::BODY, "BODY"}, {PartType::FACE, "FACE"},   {PartType::HAT, "HAT"},   {PartType::COAT, "COAT"},
+        {PartType::NONE, "NONE"},
+        {PartType::EMOJI, "EMOJI"},
+        {PartType::ARM, "ARM"},
+        {PartType::FOOT, "FOOT"},
+        {PartType::BODY, "BODY"},
+        {PartType::FACE, "FACE"},
+        {PartType::HAT, "HAT"},
+        {PartType::COAT, "COAT"},
     };
     return names;
 }

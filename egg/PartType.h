@@ -12,10 +12,10 @@ enum class PartType : std::int32_t {
     NONE = 0,
     EMOJI = 1,  // the facial expression
     ARM = 2,
-    FOOT = 3,   // the shoes
+    FOOT = 3,  // the shoes
     BODY = 4,
     FACE = 5,
-    HAT = 6,    // hat or headwear
+    HAT = 6,  // hat or headwear
     COAT = 7,
 };
 

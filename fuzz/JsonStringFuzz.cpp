@@ -23,7 +23,8 @@ void CheckLiteral(std::string_view text) {
     FUZZ_CHECK(out.starts_with("prefix"), "the literal replaced what was there before it");
     std::string_view literal = std::string_view(out).substr(6);
     nlohmann::json value = nlohmann::json::parse(literal, nullptr, false);
-    FUZZ_CHECK(!value.is_discarded() && value.is_string(), "not a valid JSON string literal: %s", std::string(literal).c_str());
+    FUZZ_CHECK(!value.is_discarded() && value.is_string(), "not a valid JSON string literal: %s",
+        std::string(literal).c_str());
     const std::string* decoded = value.get_ptr<const std::string*>();
     FUZZ_CHECK(fuzzcheck::IsValidUtf8(*decoded), "the decoded value is not valid UTF-8");
     // Each byte that starts no valid sequence becomes one U+FFFD; the rest is kept as is.
@@ -44,9 +45,7 @@ void CheckTraceLine(const uint8_t* data, size_t size) {
     if (!rest.empty()) std::memcpy(&number, rest.data(), rest.size() < sizeof number ? rest.size() : sizeof number);
 
     g_lastLine.clear();
-    {
-        eng::TraceEvent(ev).Str(key, value).Num(value, number).Bool(ev, !value.empty()).Null(key);
-    }
+    { eng::TraceEvent(ev).Str(key, value).Num(value, number).Bool(ev, !value.empty()).Null(key); }
     nlohmann::json line = nlohmann::json::parse(g_lastLine, nullptr, false);
     FUZZ_CHECK(!line.is_discarded() && line.is_object(), "not a JSON object: %s", g_lastLine.c_str());
 }

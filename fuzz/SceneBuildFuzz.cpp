@@ -46,9 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::SceneDesc desc;
     try {
         desc = eng::SceneFile::ReadScene(text, "fuzz.scene");
-    } catch (const eng::FileFormatError&) {
-        return 0;
-    }
+    } catch (const eng::FileFormatError&) { return 0; }
     bool built = true;
     try {
         eng::SceneFile::BuildScene(engine, desc);
@@ -56,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         built = false;
         const std::string what = e.what();
         FUZZ_CHECK(what.starts_with("fuzz.scene:") || what.find(".prefab:") != std::string::npos,
-                   "the error names no file: %s", what.c_str());
+            "the error names no file: %s", what.c_str());
     }
     FUZZ_CHECK(built || engine.ObjectCount() == 0, "a failed build left %zu objects", engine.ObjectCount());
     if (built) {

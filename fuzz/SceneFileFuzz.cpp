@@ -23,7 +23,8 @@ void CheckMessage(const std::string& what, std::string_view text) {
     FUZZ_CHECK(what.starts_with(kFile + ":"), "the message does not name the file: %s", what.c_str());
     size_t pos = kFile.size() + 1;
     int line = 0;
-    while (pos < what.size() && what[pos] >= '0' && what[pos] <= '9' && line < 1 << 24) line = line * 10 + (what[pos++] - '0');
+    while (pos < what.size() && what[pos] >= '0' && what[pos] <= '9' && line < 1 << 24)
+        line = line * 10 + (what[pos++] - '0');
     FUZZ_CHECK(pos < what.size() && what[pos] == ':', "no line number: %s", what.c_str());
     FUZZ_CHECK(line >= 1 && line <= LineCount(text), "line %d outside the text: %s", line, what.c_str());
 }
@@ -46,13 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         for (const auto& root : eng::SceneFile::ReadScene(text, kFile).roots) CheckObject(root, text);
-    } catch (const eng::FileFormatError& e) {
-        CheckMessage(e.what(), text);
-    }
+    } catch (const eng::FileFormatError& e) { CheckMessage(e.what(), text); }
     try {
         CheckObject(eng::SceneFile::ReadTemplate(text, kFile), text);
-    } catch (const eng::FileFormatError& e) {
-        CheckMessage(e.what(), text);
-    }
+    } catch (const eng::FileFormatError& e) { CheckMessage(e.what(), text); }
     return 0;
 }

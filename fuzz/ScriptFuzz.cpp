@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 case Op::Frames: FUZZ_CHECK(c.frames >= 0); break;
                 case Op::TapAt: FUZZ_CHECK(std::isfinite(c.x) && std::isfinite(c.y)); break;
                 case Op::Size:
-                    FUZZ_CHECK(c.size.width >= 1 && c.size.width <= 8192 && c.size.height >= 1 && c.size.height <= 8192);
+                    FUZZ_CHECK(
+                        c.size.width >= 1 && c.size.width <= 8192 && c.size.height >= 1 && c.size.height <= 8192);
                     break;
                 case Op::Tap:
                 case Op::Host:

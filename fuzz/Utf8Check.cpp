@@ -11,11 +11,23 @@ size_t DecodeUtf8(std::string_view text, size_t i, std::uint32_t& cp) {
     std::uint8_t b0 = byte(0);
     size_t n;
     std::uint32_t min;
-    if (b0 < 0x80) { cp = b0; return 1; }
-    if (b0 >= 0xC0 && b0 < 0xE0) { n = 2; cp = b0 & 0x1F; min = 0x80; }
-    else if (b0 >= 0xE0 && b0 < 0xF0) { n = 3; cp = b0 & 0x0F; min = 0x800; }
-    else if (b0 >= 0xF0 && b0 < 0xF8) { n = 4; cp = b0 & 0x07; min = 0x10000; }
-    else return 0;
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    if (b0 >= 0xC0 && b0 < 0xE0) {
+        n = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if (b0 >= 0xE0 && b0 < 0xF0) {
+        n = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if (b0 >= 0xF0 && b0 < 0xF8) {
+        n = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else return 0;
     if (i + n > text.size()) return 0;
     for (size_t k = 1; k < n; ++k) {
         if ((byte(k) & 0xC0) != 0x80) return 0;

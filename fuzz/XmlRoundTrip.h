@@ -10,8 +10,7 @@
 
 namespace fuzzcheck {
 
-template <eng::XmlData T>
-void CheckXmlRoundTrip(std::string_view text) {
+template <eng::XmlData T> void CheckXmlRoundTrip(std::string_view text) {
     auto first = eng::XmlSerializer::Read<T>(text);
     if (!first) return;
     const std::string written = eng::XmlSerializer::Write(*first);
@@ -19,7 +18,7 @@ void CheckXmlRoundTrip(std::string_view text) {
     FUZZ_CHECK(second.has_value(), "what was written does not read back:\n%s", written.c_str());
     const std::string rewritten = eng::XmlSerializer::Write(*second);
     FUZZ_CHECK(rewritten == written, "the object changed on its way through the text:\n%s\n---\n%s", written.c_str(),
-               rewritten.c_str());
+        rewritten.c_str());
 }
 
 }  // namespace fuzzcheck

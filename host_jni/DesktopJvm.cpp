@@ -57,12 +57,13 @@ void StartDesktopJvm(const DesktopJvmConfig& config) {
     static std::optional<DesktopJvmConfig> started;
     std::lock_guard lock(mutex);
     if (started) {
-        if (*started != config) throw std::logic_error("the Java virtual machine already runs with another configuration");
+        if (*started != config)
+            throw std::logic_error("the Java virtual machine already runs with another configuration");
         return;
     }
     std::vector<std::string> texts{"-Djava.class.path=" + config.classPath,
-                                   // The player keeps its own handling of Ctrl-C and the other termination signals.
-                                   "-Xrs"};
+        // The player keeps its own handling of Ctrl-C and the other termination signals.
+        "-Xrs"};
     texts.insert(texts.end(), config.options.begin(), config.options.end());
     std::vector<JavaVMOption> options(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) options[i].optionString = texts[i].data();
@@ -75,7 +76,8 @@ void StartDesktopJvm(const DesktopJvmConfig& config) {
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     jint result = OpenJvmLibrary()(&vm, reinterpret_cast<void**>(&env), &args);
-    if (result != JNI_OK) throw std::runtime_error("the Java virtual machine did not start (error " + std::to_string(result) + ")");
+    if (result != JNI_OK)
+        throw std::runtime_error("the Java virtual machine did not start (error " + std::to_string(result) + ")");
     started = config;  // even if binding fails: this process cannot create another VM
     JavaBridge::Bind(vm, env);
 }

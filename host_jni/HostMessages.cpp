@@ -33,7 +33,8 @@ jboolean Refuse(JNIEnv* env, const char* kind, const char* why) {
 }
 
 jboolean SendMessage(JNIEnv* env, jclass, jstring object, jstring operation, jstring argument) {
-    if (!object || !operation) return Refuse(env, "java/lang/NullPointerException", "object and operation must not be null");
+    if (!object || !operation)
+        return Refuse(env, "java/lang/NullPointerException", "object and operation must not be null");
     std::string objectName = FromJava(env, object);
     std::string operationName = FromJava(env, operation);
     if (objectName.empty() || operationName.empty())
@@ -64,8 +65,8 @@ void RegisterHostMessages(JNIEnv* env) {
     LocalRef<jclass> cls(env, env->FindClass(kMessagesClass));
     ThrowIfJavaFailed(env, std::string("finding ") + kMessagesClass);
     JNINativeMethod method{const_cast<char*>("sendMessage"),
-                           const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z"),
-                           reinterpret_cast<void*>(&SendMessage)};
+        const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z"),
+        reinterpret_cast<void*>(&SendMessage)};
     env->RegisterNatives(cls.get(), &method, 1);
     ThrowIfJavaFailed(env, std::string("registering ") + kMessagesClass + ".sendMessage");
 }

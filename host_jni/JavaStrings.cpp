@@ -1,6 +1,5 @@
 #include "host_jni/JavaStrings.h"
 
-
 namespace pastelle::jni {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;

@@ -14,7 +14,7 @@ bool IsPlainJavaName(const std::string& name) {
     auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$'; };
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return !name.empty() && letter(name[0]) &&
-           std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+        std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
 }
 }  // namespace
 
@@ -28,7 +28,8 @@ void JniHostActivity::Call(const std::string& method, const std::vector<std::str
     if (!IsPlainJavaName(method)) throw eng::HostError("not a host method name: '" + method + "'");
     JNIEnv* env = JavaBridge::Env();
 
-    LocalRef<jobject> activity(env, env->CallStaticObjectMethod(JavaBridge::RegistryClass(), JavaBridge::RegistryCurrent()));
+    LocalRef<jobject> activity(
+        env, env->CallStaticObjectMethod(JavaBridge::RegistryClass(), JavaBridge::RegistryCurrent()));
     ThrowIfJavaFailed(env, "looking up the host activity");
     if (!activity) throw eng::HostError("no current host activity: cannot call " + method);
 

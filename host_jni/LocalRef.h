@@ -8,8 +8,7 @@
 
 namespace pastelle::jni {
 
-template <class T>
-class LocalRef {
+template <class T> class LocalRef {
 public:
     LocalRef() = default;
     LocalRef(JNIEnv* env, T ref) : m_env(env), m_ref(ref) {}

@@ -12,8 +12,7 @@ public:
     void AddCallbackToBtn(std::string btnName) override;
 
 private:
-    template <class>
-    friend struct eng::Activator;
+    template <class> friend struct eng::Activator;
     EndPanel(std::string path, UIPaneLLayerType layer, eng::Ref<eng::RectTransform> rect)
         : UIPanel(std::move(path), layer, std::move(rect)) {}
 };

@@ -19,16 +19,14 @@ namespace {
 
 // A panel row: derived from UIPanel, bound to its template and layer, built through its
 // non-public (path, layer, rectangle) constructor.
-template <class Panel>
-eng::TypeInfo PanelRow(const char* simpleName, UIPaneLLayerType layer, const char* prefabPath) {
+template <class Panel> eng::TypeInfo PanelRow(const char* simpleName, UIPaneLLayerType layer, const char* prefabPath) {
     return eng::ClassEntry<Panel>(std::string("Vantrel.Base_Pastelle.") + simpleName, simpleName)
         .template Derives<UIPanel>()
         .Bind(BindUIPanelAttribute(layer, prefabPath))
         .template Constructor<std::string, UIPaneLLayerType, eng::Ref<eng::RectTransform>>();
 }
 
-template <class T>
-eng::TypeInfo PlainRow(const char* simpleName) {
+template <class T> eng::TypeInfo PlainRow(const char* simpleName) {
     return eng::ClassEntry<T>(std::string("Vantrel.Base_Pastelle.") + simpleName, simpleName);
 }
 

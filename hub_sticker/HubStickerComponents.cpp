@@ -14,16 +14,11 @@ void RegisterHubStickerComponents() {
     eng::ComponentRegistry::Register<ClickItem>("ClickItem")
         .Field("sprite", &ClickItem::m_sp)
         .Enum("changeType", &ClickItem::m_changedType,
-              {{"NONE", ChangeType::NONE}, {"BACKGROND", ChangeType::BACKGROND}, {"STICKER", ChangeType::STICKER}})
+            {{"NONE", ChangeType::NONE}, {"BACKGROND", ChangeType::BACKGROND}, {"STICKER", ChangeType::STICKER}})
         .Enum("partType", &ClickItem::m_partType,
-              {{"NONE", StickerPartType::NONE},
-               {"ONE", StickerPartType::ONE},
-               {"TWO", StickerPartType::TWO},
-               {"THREE", StickerPartType::THREE},
-               {"FOUR", StickerPartType::FOUR},
-               {"FIVE", StickerPartType::FIVE},
-               {"SIX", StickerPartType::SIX},
-               {"SEVEN", StickerPartType::SEVEN}});
+            {{"NONE", StickerPartType::NONE}, {"ONE", StickerPartType::ONE}, {"TWO", StickerPartType::TWO},
+                {"THREE", StickerPartType::THREE}, {"FOUR", StickerPartType::FOUR}, {"FIVE", StickerPartType::FIVE},
+                {"SIX", StickerPartType::SIX}, {"SEVEN", StickerPartType::SEVEN}});
 }
 
 }  // namespace Vantrel::Base_Pastelle

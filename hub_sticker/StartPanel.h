@@ -20,8 +20,7 @@ public:
     void HW_Logout();
 
 private:
-    template <class>
-    friend struct eng::Activator;
+    template <class> friend struct eng::Activator;
     StartPanel(std::string path, UIPaneLLayerType layer, eng::Ref<eng::RectTransform> rect)
         : UIPanel(std::move(path), layer, std::move(rect)) {}
 

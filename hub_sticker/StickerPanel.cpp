@@ -13,11 +13,11 @@ namespace Vantrel::Base_Pastelle {
 using Vantrel::Ads::AdEmpty;
 
 namespace {
-constexpr std::array<const char*, 4> kAreaPaths{
-    "Empty_Select/Image_Bg/Empty_Number1", "Empty_Select/Image_Bg/Empty_Number2",
-    "Empty_Select/Image_Bg/Empty_Number3", "Empty_Select/Image_Bg/Empty_Number4"};
-constexpr std::array<const char*, 4> kSelectButtons{"Button_Select1", "Button_Select2", "Button_Select3",
-                                                    "Button_Select4"};
+constexpr std::array<const char*, 4> kAreaPaths{"Empty_Select/Image_Bg/Empty_Number1",
+    "Empty_Select/Image_Bg/Empty_Number2", "Empty_Select/Image_Bg/Empty_Number3",
+    "Empty_Select/Image_Bg/Empty_Number4"};
+constexpr std::array<const char*, 4> kSelectButtons{
+    "Button_Select1", "Button_Select2", "Button_Select3", "Button_Select4"};
 }  // namespace
 
 void StickerPanel::InitData() {

@@ -20,8 +20,7 @@ public:
     const std::vector<eng::Ref<eng::RectTransform>>& NumberAreas() const { return m_numberRectTrans; }
 
 private:
-    template <class>
-    friend struct eng::Activator;
+    template <class> friend struct eng::Activator;
     StickerPanel(std::string path, UIPaneLLayerType layer, eng::Ref<eng::RectTransform> rect)
         : UIPanel(std::move(path), layer, std::move(rect)) {}
 

@@ -52,7 +52,8 @@ PageMessageTarget::~PageMessageTarget() { g_target = nullptr; }
 
 // The page's way into the game: 1 when the message was queued, 0 when it was refused (no
 // game running, or no object or operation named).
-extern "C" EMSCRIPTEN_KEEPALIVE int pastelle_send_message(const char* object, const char* operation, const char* argument) {
+extern "C" EMSCRIPTEN_KEEPALIVE int pastelle_send_message(
+    const char* object, const char* operation, const char* argument) {
     if (!pastelle::web::g_target || !object || !operation || !*object || !*operation) return 0;
     pastelle::web::g_target->PostHostMessage(object, operation, argument ? argument : "");
     return 1;

@@ -41,9 +41,8 @@ EM_JS(void, TellPageFramePainted, (), {
 });
 
 // The browser's reduced-motion setting: nothing moves then, as with the desktop's --no-motion.
-EM_JS(int, PageWantsReducedMotion, (), {
-    return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
-});
+EM_JS(int, PageWantsReducedMotion, (),
+    { return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
 
 // Everything a running game needs, in the order it is made and the reverse of its going.
 struct Game {
@@ -56,13 +55,17 @@ struct Game {
     eng::sdl::Window window{"Pastelle", size.width, size.height, false};
     eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
     SoundAtFirstTap sound;
-    eng::Engine engine{{.assetsDir = "/assets", .dataDir = "/data", .fixedDelta = 0.0,
-                        .screenWidth = size.width, .screenHeight = size.height, .reducedMotion = PageWantsReducedMotion() != 0}};
+    eng::Engine engine{{.assetsDir = "/assets",
+        .dataDir = "/data",
+        .fixedDelta = 0.0,
+        .screenWidth = size.width,
+        .screenHeight = size.height,
+        .reducedMotion = PageWantsReducedMotion() != 0}};
     PageMessageTarget messages{engine};
     eng::sdl::EventPump pump{engine, window, {.press = [this](eng::Vec2) {
-                                                   sound.Pressed();
-                                                   return false;  // every press is the game's
-                                               }}};
+                                 sound.Pressed();
+                                 return false;  // every press is the game's
+                             }}};
     std::vector<eng::DrawItem> items;
 
     explicit Game(ScreenSize screen) : size(screen) {
@@ -104,7 +107,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pastelle_quit() {
 int main(int argc, char** argv) {
     using namespace pastelle::web;
     std::optional<pastelle::ScreenSize> size = argc > 1 ? pastelle::ParseScreenSize(argv[1]) : std::nullopt;
-    if (!size) std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n", argc > 1 ? argv[1] : "none");
+    if (!size)
+        std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n",
+            argc > 1 ? argv[1] : "none");
     try {
         pastelle::WireGame();
         g_game = new Game(size.value_or(kPortrait));

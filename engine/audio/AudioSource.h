@@ -23,7 +23,7 @@ public:
     float Volume() const { return m_volume; }
     void SetVolume(float v);
 
-    void Play();    // from the start of the clip
+    void Play();  // from the start of the clip
     void Stop();
     void Pause();
     void UnPause();

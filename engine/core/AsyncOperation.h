@@ -17,7 +17,10 @@ public:
 
     // Engine side.
     void SetProgress(float p) { m_progress = p; }
-    void Complete() { m_progress = 1.0f; m_done = true; }
+    void Complete() {
+        m_progress = 1.0f;
+        m_done = true;
+    }
 
 private:
     bool m_done = false;

@@ -16,16 +16,14 @@ namespace eng {
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 17000
 namespace detail {
-template <class Real>
-Real ReadReal(const char* text, char** end) {
+template <class Real> Real ReadReal(const char* text, char** end) {
     if constexpr (std::is_same_v<Real, float>) return std::strtof(text, end);
     else if constexpr (std::is_same_v<Real, double>) return std::strtod(text, end);
     else return std::strtold(text, end);
 }
 
 // `%.*e` or `%.*g` at the smallest precision that reads back as `value`.
-template <class Real>
-std::to_chars_result WriteReal(char* first, char* last, Real value, char form) {
+template <class Real> std::to_chars_result WriteReal(char* first, char* last, Real value, char form) {
     const char format[] = {'%', '.', '*', 'L', form, '\0'};
     char text[64];
     int n = 0;
@@ -40,15 +38,14 @@ std::to_chars_result WriteReal(char* first, char* last, Real value, char form) {
 }  // namespace detail
 #endif
 
-template <class T>
-std::from_chars_result FromChars(const char* first, const char* last, T& value) {
+template <class T> std::from_chars_result FromChars(const char* first, const char* last, T& value) {
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 17000
     if constexpr (std::is_floating_point_v<T>) {
         // from_chars takes no leading space or '+', and no hexadecimal in its general form.
         const char* p = first;
         if (p != last && *p == '-') ++p;
         bool plain = p != last && *p != ' ' && *p != '+' && *p != '\t' && *p != '\n' && *p != '\r' &&
-                     !(last - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X'));
+            !(last - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X'));
         if (!plain || p == last) return {first, std::errc::invalid_argument};
         std::string text(first, last);
         char* end = nullptr;
@@ -67,14 +64,14 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
 }
 
 // The shortest text that reads back as `value`; `scientific` always in d.ddde±XX form.
-template <class T>
-std::to_chars_result ToChars(char* first, char* last, T value, bool scientific = false) {
+template <class T> std::to_chars_result ToChars(char* first, char* last, T value, bool scientific = false) {
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 17000
     if constexpr (std::is_floating_point_v<T>) return detail::WriteReal(first, last, value, scientific ? 'e' : 'g');
     else return std::to_chars(first, last, value);
 #else
     if constexpr (std::is_floating_point_v<T>)
-        return scientific ? std::to_chars(first, last, value, std::chars_format::scientific) : std::to_chars(first, last, value);
+        return scientific ? std::to_chars(first, last, value, std::chars_format::scientific)
+                          : std::to_chars(first, last, value);
     else return std::to_chars(first, last, value);
 #endif
 }

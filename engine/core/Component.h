@@ -59,8 +59,7 @@ public:
     // its body returns or this component's scene object is destroyed.
     void StartTask(Task task);
 
-    template <class T = Component>
-    Ref<T> SelfRef() {
+    template <class T = Component> Ref<T> SelfRef() {
         auto* p = dynamic_cast<T*>(this);
         return p ? Ref<T>(p, m_life) : Ref<T>();
     }

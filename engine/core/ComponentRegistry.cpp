@@ -46,8 +46,7 @@ const ComponentKind* ComponentRegistry::Find(std::type_index type) {
 }
 
 namespace {
-template <class T>
-void TransformFields(ComponentKind& k) {
+template <class T> void TransformFields(ComponentKind& k) {
     KindBuilder<T> b(k);
     b.Field("position", &T::localPosition);
     b.Field("rotation", &T::localRotation);

@@ -42,17 +42,18 @@ struct ComponentKind {
     std::vector<MessageDecl> messages;
 
     const FieldDecl* FindField(std::string_view n) const {
-        for (auto& f : fields) if (f.name == n) return &f;
+        for (auto& f : fields)
+            if (f.name == n) return &f;
         return nullptr;
     }
     const MessageDecl* FindMessage(std::string_view n) const {
-        for (auto& m : messages) if (m.name == n) return &m;
+        for (auto& m : messages)
+            if (m.name == n) return &m;
         return nullptr;
     }
 };
 
-template <class T>
-class KindBuilder {
+template <class T> class KindBuilder {
 public:
     explicit KindBuilder(ComponentKind& k) : m_kind(k) {}
 
@@ -74,30 +75,33 @@ public:
         return *this;
     }
     // Any other way of applying a value.
-    template <class V>
-    KindBuilder& Custom(std::string name, std::function<void(T&, V)> apply) {
+    template <class V> KindBuilder& Custom(std::string name, std::function<void(T&, V)> apply) {
         m_kind.fields.push_back({std::move(name), [apply](Component& c, std::string_view s, FieldContext& ctx) {
                                      apply(static_cast<T&>(c), FieldValue<V>::Parse(s, ctx));
                                  }});
         return *this;
     }
     // An enumeration stored in a public member, read by member name.
-    template <class E>
-    KindBuilder& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
+    template <class E> KindBuilder& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
         m_kind.fields.push_back({std::move(name), [member, names](Component& c, std::string_view s, FieldContext& ctx) {
                                      for (auto& [n, v] : names)
-                                         if (n == s) { static_cast<T&>(c).*member = v; return; }
+                                         if (n == s) {
+                                             static_cast<T&>(c).*member = v;
+                                             return;
+                                         }
                                      ctx.Fail("unknown value '" + std::string(s) + "'");
                                  }});
         return *this;
     }
     // An operation the host activity may reach by send-message, with one text argument.
     KindBuilder& Message(std::string name, void (T::*method)(const std::string&)) {
-        m_kind.messages.push_back({std::move(name), [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); }});
+        m_kind.messages.push_back(
+            {std::move(name), [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); }});
         return *this;
     }
     KindBuilder& Message(std::string name, void (T::*method)(std::string)) {
-        m_kind.messages.push_back({std::move(name), [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); }});
+        m_kind.messages.push_back(
+            {std::move(name), [method](Component& c, const std::string& a) { (static_cast<T&>(c).*method)(a); }});
         return *this;
     }
 
@@ -108,8 +112,7 @@ private:
 class ComponentRegistry {
 public:
     // Registering a name again replaces the earlier declaration.
-    template <class T>
-    static KindBuilder<T> Register(std::string name) {
+    template <class T> static KindBuilder<T> Register(std::string name) {
         ComponentKind k;
         k.name = name;
         k.type = typeid(T);

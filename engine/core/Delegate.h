@@ -39,8 +39,7 @@ inline unsigned long long NextLambdaId() {
     static std::atomic<unsigned long long> next{1};
     return next++;
 }
-template <class F>
-std::array<unsigned char, 2 * sizeof(void*)> FunctionBytes(F f) {
+template <class F> std::array<unsigned char, 2 * sizeof(void*)> FunctionBytes(F f) {
     static_assert(sizeof(F) <= 2 * sizeof(void*), "function pointer too large");
     std::array<unsigned char, 2 * sizeof(void*)> bytes{};
     std::memcpy(bytes.data(), &f, sizeof(F));
@@ -48,14 +47,13 @@ std::array<unsigned char, 2 * sizeof(void*)> FunctionBytes(F f) {
 }
 }  // namespace detail
 
-template <class... Args>
-class Callback {
+template <class... Args> class Callback {
 public:
     Callback() = default;
 
     // A lambda or other callable: a target of its own.
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> &&
-                                                std::is_invocable_v<F&, Args...>>>
+    template <class F,
+        class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_v<F&, Args...>>>
     Callback(F&& f) : m_fn(std::forward<F>(f)) {
         m_key.lambdaId = detail::NextLambdaId();
     }
@@ -69,8 +67,7 @@ public:
     }
 
     // A member function bound to an object: equal for the same object and function.
-    template <class T, class M>
-    static Callback Member(T* object, M method) {
+    template <class T, class M> static Callback Member(T* object, M method) {
         Callback c;
         c.m_fn = [object, method](Args... a) { (object->*method)(std::forward<Args>(a)...); };
         c.m_key.object = object;
@@ -88,8 +85,7 @@ private:
     CallbackKey m_key;
 };
 
-template <class... Args>
-class Delegate {
+template <class... Args> class Delegate {
 public:
     using CallbackType = Callback<Args...>;
 
@@ -100,15 +96,16 @@ public:
         if (cb) m_list = std::make_shared<const List>(1, std::move(cb));
     }
     // A lambda or other callable, as a target of its own.
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
-                                                !std::is_same_v<std::decay_t<F>, CallbackType> &&
-                                                !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-                                                std::is_invocable_v<F&, Args...>>>
+    template <class F,
+        class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
+            !std::is_same_v<std::decay_t<F>, CallbackType> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+            std::is_invocable_v<F&, Args...>>>
     Delegate(F&& f) : Delegate(CallbackType(std::forward<F>(f))) {}
 
     static Delegate Free(void (*f)(Args...)) { return CallbackType::Free(f); }
-    template <class T, class M>
-    static Delegate Member(T* object, M method) { return CallbackType::Member(object, method); }
+    template <class T, class M> static Delegate Member(T* object, M method) {
+        return CallbackType::Member(object, method);
+    }
 
     // Appends the targets of `other`.
     void Combine(const Delegate& other) {
@@ -142,8 +139,14 @@ public:
     }
     void Clear() { m_list.reset(); }
 
-    Delegate& operator+=(const Delegate& other) { Combine(other); return *this; }
-    Delegate& operator-=(const Delegate& other) { Remove(other); return *this; }
+    Delegate& operator+=(const Delegate& other) {
+        Combine(other);
+        return *this;
+    }
+    Delegate& operator-=(const Delegate& other) {
+        Remove(other);
+        return *this;
+    }
 
     bool Empty() const { return !m_list; }
     explicit operator bool() const { return !Empty(); }
@@ -151,7 +154,8 @@ public:
     size_t Count() const { return m_list ? m_list->size() : 0; }
     bool Contains(const CallbackType& cb) const {
         if (!m_list) return false;
-        for (auto& c : *m_list) if (c == cb) return true;
+        for (auto& c : *m_list)
+            if (c == cb) return true;
         return false;
     }
     friend bool operator==(const Delegate& a, const Delegate& b) {

@@ -53,7 +53,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
     m_screen.SetSize(m_config.screenWidth, m_config.screenHeight);
     m_app.SetPlatform(m_config.platform);
     m_app.SetPaths(m_config.dataDir.empty() ? DefaultDataDir() : m_config.dataDir,
-                   (std::filesystem::path(m_config.assetsDir) / "StreamingAssets").string());
+        (std::filesystem::path(m_config.assetsDir) / "StreamingAssets").string());
     m_clockStart = m_lastClock = ClockSeconds();
     Trace::SetClock([this] { return m_frame; }, [this] { return m_realTime; });
     InstallEngineModules(*this);
@@ -113,7 +113,8 @@ void Engine::Destroy(SceneObject& object) {
 
 void Engine::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
-    if (dynamic_cast<Transform*>(&component)) throw std::logic_error("a transform cannot be destroyed alone; destroy its scene object");
+    if (dynamic_cast<Transform*>(&component))
+        throw std::logic_error("a transform cannot be destroyed alone; destroy its scene object");
     m_componentDestroyQueue.push_back(&component);
 }
 
@@ -124,7 +125,8 @@ void Engine::DestroyImmediate(SceneObject& object) {
 
 void Engine::DestroyImmediate(Component& component) {
     if (component.IsDestroyed()) return;
-    if (dynamic_cast<Transform*>(&component)) throw std::logic_error("a transform cannot be destroyed alone; destroy its scene object");
+    if (dynamic_cast<Transform*>(&component))
+        throw std::logic_error("a transform cannot be destroyed alone; destroy its scene object");
     DestroyComponentNow(component);
 }
 
@@ -173,10 +175,8 @@ void Engine::SurviveSceneLoads(SceneObject& object) {
     root->m_survives = true;
 }
 
-
 // Depth first over the roots in order; only active objects, and not those being destroyed, count.
-template <class Match>
-SceneObject* Engine::FindActive(Match&& match) const {
+template <class Match> SceneObject* Engine::FindActive(Match&& match) const {
     std::vector<SceneObject*> stack(m_roots.rbegin(), m_roots.rend());
     while (!stack.empty()) {
         SceneObject* o = stack.back();

@@ -71,16 +71,14 @@ public:
     SceneObject* Find(std::string_view name) const;
     SceneObject* FindWithTag(std::string_view tag) const;
     // Live components of a kind on active objects (or all objects), in tree order.
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto* r : m_roots)
             if (!r->m_destroyPending) r->GetComponentsInChildren(out, includeInactive);
         if (!includeInactive) std::erase_if(out, [](T* c) { return !static_cast<Component*>(c)->Enabled(); });
         return out;
     }
-    template <class T>
-    T* FindFirstObjectOfType(bool includeInactive = false) const {
+    template <class T> T* FindFirstObjectOfType(bool includeInactive = false) const {
         auto all = FindObjectsOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
@@ -135,8 +133,7 @@ public:
     void SetAfterFrame(std::function<void()> step) { m_afterFrame = std::move(step); }
 
     // Runs `call`; an escaping error goes to the log at error level and to the trace.
-    template <class F>
-    void Guarded(const char* where, F&& call);
+    template <class F> void Guarded(const char* where, F&& call);
     void ReportEscapedError(const char* where, const std::string& message);
     const std::vector<EscapedError>& EscapedErrors() const { return m_errors; }
     void ClearEscapedErrors() { m_errors.clear(); }
@@ -159,8 +156,7 @@ public:
 
 private:
     friend class SceneObject;
-    template <class Match>
-    SceneObject* FindActive(Match&& match) const;
+    template <class Match> SceneObject* FindActive(Match&& match) const;
     void ApplySceneSwitch();
     void DeliverHostMessages();
     void RunStarts();
@@ -226,13 +222,10 @@ private:
     Engine* m_previous = nullptr;
 };
 
-template <class F>
-void Engine::Guarded(const char* where, F&& call) {
+template <class F> void Engine::Guarded(const char* where, F&& call) {
     try {
         call();
-    } catch (const std::exception& e) {
-        ReportEscapedError(where, e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { ReportEscapedError(where, e.what()); } catch (...) {
         ReportEscapedError(where, "unknown error");
     }
 }
@@ -256,10 +249,12 @@ struct Objects {
     static void Destroy(Component& c) { Engine::Current().Destroy(c); }
     static void DestroyImmediate(SceneObject& o) { Engine::Current().DestroyImmediate(o); }
     static void SurviveSceneLoads(SceneObject& o) { Engine::Current().SurviveSceneLoads(o); }
-    template <class T>
-    static std::vector<T*> FindAll(bool includeInactive = false) { return Engine::Current().FindObjectsOfType<T>(includeInactive); }
-    template <class T>
-    static T* FindFirst(bool includeInactive = false) { return Engine::Current().FindFirstObjectOfType<T>(includeInactive); }
+    template <class T> static std::vector<T*> FindAll(bool includeInactive = false) {
+        return Engine::Current().FindObjectsOfType<T>(includeInactive);
+    }
+    template <class T> static T* FindFirst(bool includeInactive = false) {
+        return Engine::Current().FindFirstObjectOfType<T>(includeInactive);
+    }
 };
 
 struct Scenes {

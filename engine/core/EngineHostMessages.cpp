@@ -20,7 +20,8 @@ void Engine::DeliverHostMessages() {
     }
     for (auto& msg : m_messagesBeingDelivered) {
         SceneObject* target = Find(msg.object);
-        if (Trace::On()) TraceEvent("message").Str("obj", msg.object).Str("method", msg.method).Str("arg", msg.argument);
+        if (Trace::On())
+            TraceEvent("message").Str("obj", msg.object).Str("method", msg.method).Str("arg", msg.argument);
         if (!target) {
             Log::Warning("host message to a missing object: " + msg.object + "." + msg.method);
             continue;

@@ -56,8 +56,8 @@ void Engine::ApplySceneSwitch() {
 bool Engine::SceneSwitchDue() const {
     // Every background load is ready by the next frame's switch (AdvanceSceneLoads), so
     // the first that may switch then is one not waiting for activation.
-    return std::any_of(m_sceneLoads.begin(), m_sceneLoads.end(),
-                       [](const SceneLoad& l) { return !l.op || l.op->AllowActivation(); });
+    return std::any_of(
+        m_sceneLoads.begin(), m_sceneLoads.end(), [](const SceneLoad& l) { return !l.op || l.op->AllowActivation(); });
 }
 
 bool Engine::SwitchSceneNow(const std::string& name) {
@@ -66,7 +66,8 @@ bool Engine::SwitchSceneNow(const std::string& name) {
     {
         std::error_code ec;
         if (name.empty() || !std::filesystem::is_regular_file(file, ec)) {
-            ReportEscapedError("LoadScene", "Scene '" + name + "' couldn't be loaded: there is no scene file " + file.string());
+            ReportEscapedError(
+                "LoadScene", "Scene '" + name + "' couldn't be loaded: there is no scene file " + file.string());
             return false;
         }
         FILE* f = std::fopen(file.string().c_str(), "rb");
@@ -95,9 +96,7 @@ bool Engine::SwitchSceneNow(const std::string& name) {
     ++m_scenesOpened;
     try {
         SceneFile::BuildScene(*this, desc);
-    } catch (const std::exception& e) {
-        ReportEscapedError("LoadScene", e.what());
-    }
+    } catch (const std::exception& e) { ReportEscapedError("LoadScene", e.what()); }
     if (Trace::On()) TraceEvent("scene").Str("name", name);
     return true;
 }

@@ -17,9 +17,7 @@ void Engine::StartTask(Component& owner, Task task) {
         auto err = h.promise().error;
         try {
             std::rethrow_exception(err);
-        } catch (const std::exception& e) {
-            ReportEscapedError("task", e.what());
-        } catch (...) {
+        } catch (const std::exception& e) { ReportEscapedError("task", e.what()); } catch (...) {
             ReportEscapedError("task", "unknown error");
         }
         return;
@@ -57,9 +55,7 @@ void Engine::ResumeTasks() {
         if (h.promise().error) {
             try {
                 std::rethrow_exception(h.promise().error);
-            } catch (const std::exception& e) {
-                ReportEscapedError("task", e.what());
-            } catch (...) {
+            } catch (const std::exception& e) { ReportEscapedError("task", e.what()); } catch (...) {
                 ReportEscapedError("task", "unknown error");
             }
             h.destroy();

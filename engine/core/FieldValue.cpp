@@ -39,8 +39,8 @@ Color FieldValue<Color>::Parse(std::string_view s, FieldContext& ctx) {
     }
     auto p = detail::SplitFields(s, ' ');
     if (p.size() != 4) ctx.Fail("not a colour: '" + std::string(s) + "'");
-    return {detail::ParseNumber<float>(p[0], ctx), detail::ParseNumber<float>(p[1], ctx), detail::ParseNumber<float>(p[2], ctx),
-            detail::ParseNumber<float>(p[3], ctx)};
+    return {detail::ParseNumber<float>(p[0], ctx), detail::ParseNumber<float>(p[1], ctx),
+        detail::ParseNumber<float>(p[2], ctx), detail::ParseNumber<float>(p[3], ctx)};
 }
 
 }  // namespace eng

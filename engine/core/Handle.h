@@ -21,8 +21,7 @@ struct LifeToken {
     bool alive = true;
 };
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -30,30 +29,33 @@ public:
         if (!m_ptr) m_life.reset();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : m_ptr(other.TryGet() ? static_cast<T*>(other.RawPointer()) : nullptr), m_life(other.Life()) {}
+    Ref(const Ref<U>& other)
+        : m_ptr(other.TryGet() ? static_cast<T*>(other.RawPointer()) : nullptr), m_life(other.Life()) {}
 
     bool IsAlive() const { return m_ptr && m_life && m_life->alive; }
     explicit operator bool() const { return IsAlive(); }
 
     T& Get() const {
-        if (!IsAlive()) throw HandleError(m_ptr ? "the object behind this handle has been destroyed" : "empty handle used");
+        if (!IsAlive())
+            throw HandleError(m_ptr ? "the object behind this handle has been destroyed" : "empty handle used");
         return *m_ptr;
     }
     T* TryGet() const { return IsAlive() ? m_ptr : nullptr; }
     T* operator->() const { return &Get(); }
     T& operator*() const { return Get(); }
 
-    template <class U>
-    Ref<U> Cast() const {
+    template <class U> Ref<U> Cast() const {
         U* p = dynamic_cast<U*>(TryGet());
         return p ? Ref<U>(p, m_life) : Ref<U>();
     }
 
-    void Reset() { m_ptr = nullptr; m_life.reset(); }
+    void Reset() {
+        m_ptr = nullptr;
+        m_life.reset();
+    }
 
     // Absent handles are equal to each other (and to nullptr); live ones by identity.
-    template <class U>
-    bool operator==(const Ref<U>& o) const {
+    template <class U> bool operator==(const Ref<U>& o) const {
         const void* a = TryGet();
         const void* b = o.TryGet();
         return a == b;

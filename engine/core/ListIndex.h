@@ -9,7 +9,8 @@ namespace eng {
 
 inline size_t ListIndex(int index, size_t count) {
     if (index < 0 || static_cast<size_t>(index) >= count)
-        throw std::out_of_range("index " + std::to_string(index) + " is out of range for a list of " + std::to_string(count));
+        throw std::out_of_range(
+            "index " + std::to_string(index) + " is out of range for a list of " + std::to_string(count));
     return static_cast<size_t>(index);
 }
 

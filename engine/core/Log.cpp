@@ -55,7 +55,9 @@ void Log::RemoveSink(int id) {
 void Log::SetEchoToStderr(bool on) { State().echo = on; }
 
 LogCapture::LogCapture()
-    : m_sinkId(Log::AddSink([this](LogLevel l, std::string_view t) { m_lines.push_back({l, std::string(t)}); })) {}
+    : m_sinkId(Log::AddSink([this](LogLevel l, std::string_view t) {
+          m_lines.push_back({l, std::string(t)});
+      })) {}
 LogCapture::~LogCapture() { Log::RemoveSink(m_sinkId); }
 
 std::vector<std::string> LogCapture::Texts() const {

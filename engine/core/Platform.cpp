@@ -31,10 +31,22 @@ void ScreenState::SetOrientation(ScreenOrientation o) {
     TraceOrientation();
 }
 
-void ScreenState::SetAutorotateToPortrait(bool on) { m_rotPortrait = on; TraceOrientation(); }
-void ScreenState::SetAutorotateToPortraitUpsideDown(bool on) { m_rotPortraitUpsideDown = on; TraceOrientation(); }
-void ScreenState::SetAutorotateToLandscapeLeft(bool on) { m_rotLandscapeLeft = on; TraceOrientation(); }
-void ScreenState::SetAutorotateToLandscapeRight(bool on) { m_rotLandscapeRight = on; TraceOrientation(); }
+void ScreenState::SetAutorotateToPortrait(bool on) {
+    m_rotPortrait = on;
+    TraceOrientation();
+}
+void ScreenState::SetAutorotateToPortraitUpsideDown(bool on) {
+    m_rotPortraitUpsideDown = on;
+    TraceOrientation();
+}
+void ScreenState::SetAutorotateToLandscapeLeft(bool on) {
+    m_rotLandscapeLeft = on;
+    TraceOrientation();
+}
+void ScreenState::SetAutorotateToLandscapeRight(bool on) {
+    m_rotLandscapeRight = on;
+    TraceOrientation();
+}
 
 void ScreenState::TraceOrientation() const {
     if (!Trace::On()) return;
@@ -64,7 +76,9 @@ ScreenState& Screen::State() { return Engine::Current().GetScreen(); }
 RuntimePlatform Application::Platform() { return Engine::Current().GetApplication().Platform(); }
 void Application::Quit() { Engine::Current().GetApplication().Quit(); }
 const std::string& Application::PersistentDataPath() { return Engine::Current().GetApplication().PersistentDataPath(); }
-const std::string& Application::StreamingAssetsPath() { return Engine::Current().GetApplication().StreamingAssetsPath(); }
+const std::string& Application::StreamingAssetsPath() {
+    return Engine::Current().GetApplication().StreamingAssetsPath();
+}
 
 namespace {
 constexpr const char* kLayerNames[32] = {"Default", "TransparentFX", "Ignore Raycast", nullptr, "Water", "UI"};
@@ -74,7 +88,9 @@ int Layers::NameToLayer(std::string_view name) {
         if (kLayerNames[i] && name == kLayerNames[i]) return i;
     return -1;
 }
-const char* Layers::LayerToName(int layer) { return layer >= 0 && layer < 32 && kLayerNames[layer] ? kLayerNames[layer] : ""; }
+const char* Layers::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 && kLayerNames[layer] ? kLayerNames[layer] : "";
+}
 unsigned Layers::Mask(std::initializer_list<std::string_view> names) {
     unsigned m = 0;
     for (auto n : names)

@@ -11,7 +11,8 @@ const ConstructorInfo* TypeInfo::FindConstructor(const std::vector<std::type_ind
 }
 
 const TypeInfo* Module::Find(std::type_index t) const {
-    for (auto& ti : m_types) if (ti.type == t) return &ti;
+    for (auto& ti : m_types)
+        if (ti.type == t) return &ti;
     return nullptr;
 }
 

@@ -29,10 +29,10 @@ public:
     virtual ~Attribute() = default;
 };
 
-template <class T>
-struct Activator {
-    template <class... A>
-    static std::shared_ptr<T> Create(A&&... args) { return std::shared_ptr<T>(new T(std::forward<A>(args)...)); }
+template <class T> struct Activator {
+    template <class... A> static std::shared_ptr<T> Create(A&&... args) {
+        return std::shared_ptr<T>(new T(std::forward<A>(args)...));
+    }
 };
 
 class ReflectionError : public std::runtime_error {
@@ -55,38 +55,33 @@ public:
     std::shared_ptr<const Attribute> attribute;
     std::vector<ConstructorInfo> constructors;
 
-    template <class B>
-    bool DerivesFrom() const {
-        for (auto& b : bases) if (b == typeid(B)) return true;
+    template <class B> bool DerivesFrom() const {
+        for (auto& b : bases)
+            if (b == typeid(B)) return true;
         return false;
     }
-    template <class A>
-    const A* GetAttribute() const { return dynamic_cast<const A*>(attribute.get()); }
+    template <class A> const A* GetAttribute() const { return dynamic_cast<const A*>(attribute.get()); }
     const ConstructorInfo* FindConstructor(const std::vector<std::type_index>& params, bool nonPublic) const;
 };
 
 // Builds one table row.
-template <class T>
-class ClassEntry {
+template <class T> class ClassEntry {
 public:
     ClassEntry(std::string fullName, std::string simpleName) {
         m_info.fullName = std::move(fullName);
         m_info.simpleName = std::move(simpleName);
         m_info.type = typeid(T);
     }
-    template <class... B>
-    ClassEntry& Derives() {
+    template <class... B> ClassEntry& Derives() {
         (m_info.bases.push_back(typeid(B)), ...);
         return *this;
     }
-    template <class A>
-    ClassEntry& Bind(A attribute) {
+    template <class A> ClassEntry& Bind(A attribute) {
         m_info.attribute = std::make_shared<A>(std::move(attribute));
         return *this;
     }
     // A non-public constructor with these parameter types.
-    template <class... P>
-    ClassEntry& Constructor() {
+    template <class... P> ClassEntry& Constructor() {
         ConstructorInfo c;
         c.parameters = {typeid(P)...};
         c.invoke = [](const std::vector<std::any>& args) -> std::shared_ptr<ReflectedObject> {

@@ -40,8 +40,12 @@ std::string ReadBytes(const std::string& file) {
     return bytes;
 }
 
-uint32_t Be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
-uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t Be32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+uint32_t Le32(const unsigned char* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
 void ReadPngSize(const std::string& bytes, const std::string& file, Sprite& s) {
@@ -140,7 +144,8 @@ void ReadOggInfo(const std::string& bytes, const std::string& file, AudioClip& c
     if (bytes.size() < 58 || std::memcmp(p, "OggS", 4) != 0) throw ResourceError("not an Ogg file: " + file);
     size_t segs = p[26];
     size_t head = 27 + segs;
-    if (head + 16 > bytes.size() || std::memcmp(p + head, "\x01vorbis", 7) != 0) throw ResourceError("not an Ogg Vorbis file: " + file);
+    if (head + 16 > bytes.size() || std::memcmp(p + head, "\x01vorbis", 7) != 0)
+        throw ResourceError("not an Ogg Vorbis file: " + file);
     c.channels = p[head + 11];
     c.frequency = static_cast<int>(Le32(p + head + 12));
     if (c.frequency <= 0) throw ResourceError("Ogg Vorbis file without a rate: " + file);
@@ -203,9 +208,7 @@ std::shared_ptr<Resource> Resources::LoadFile(ResourceKind kind, const std::stri
             auto t = std::make_shared<ObjectTemplate>();
             try {
                 t->root = std::make_shared<ObjectDesc>(SceneFile::ReadTemplate(bytes, file));
-            } catch (const FileFormatError& e) {
-                throw ResourceError(e.what());
-            }
+            } catch (const FileFormatError& e) { throw ResourceError(e.what()); }
             res = t;
             break;
         }
@@ -268,9 +271,7 @@ void Resources::AdvanceFrame() {
     for (auto& p : pending) {
         try {
             p.request->asset = Load(p.kind, p.path);
-        } catch (const std::exception& e) {
-            p.request->error = e.what();
-        }
+        } catch (const std::exception& e) { p.request->error = e.what(); }
         p.request->Complete();
     }
     if (!m_pendingUnloads.empty()) {

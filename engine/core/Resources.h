@@ -43,8 +43,8 @@ class Sprite : public Resource {
 public:
     static constexpr ResourceKind kKind = ResourceKind::Sprite;
     ResourceKind Kind() const override { return kKind; }
-    int width = 0, height = 0;       // pixels
-    Vec2 pivot{0.5f, 0.5f};          // normalised
+    int width = 0, height = 0;  // pixels
+    Vec2 pivot{0.5f, 0.5f};     // normalised
     float pixelsPerUnit = 100.0f;
     Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };
@@ -96,10 +96,10 @@ public:
     // Frees every cached resource that nothing else holds; completes on a later frame.
     AsyncOperationPtr UnloadUnused();
 
-    template <class T>
-    std::shared_ptr<T> Load(std::string_view path) { return std::static_pointer_cast<T>(Load(T::kKind, path)); }
-    template <class T>
-    std::vector<std::shared_ptr<T>> LoadAll(std::string_view path) {
+    template <class T> std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(Load(T::kKind, path));
+    }
+    template <class T> std::vector<std::shared_ptr<T>> LoadAll(std::string_view path) {
         std::vector<std::shared_ptr<T>> out;
         for (auto& r : LoadAll(T::kKind, path)) out.push_back(std::static_pointer_cast<T>(r));
         return out;

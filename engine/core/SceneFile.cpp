@@ -23,7 +23,8 @@ public:
             if (text[i] == '\n') m_starts.push_back(i + 1);
     }
     int LineOf(ptrdiff_t offset) const {
-        auto after = std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)));
+        auto after =
+            std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)));
         return 1 + static_cast<int>(after - m_starts.begin());
     }
 
@@ -143,7 +144,8 @@ private:
             if (c.kind->isTransform) {
                 comp = &o.GetTransform();
             } else {
-                if (!c.kind->create) FailAt(d.file, c.line, "component " + c.kind->name + " cannot be created from a file");
+                if (!c.kind->create)
+                    FailAt(d.file, c.line, "component " + c.kind->name + " cannot be created from a file");
                 comp = &o.AttachComponent(c.kind->create(), false);
                 m_awake.push_back(comp->SelfRef());
             }
@@ -184,9 +186,7 @@ public:
                 // A setter's own error becomes the file's error, naming the file and line.
                 try {
                     f.desc->kind->FindField(name)->apply(*f.component, value, *this);
-                } catch (const FileFormatError&) {
-                    throw;
-                } catch (const std::exception& e) {
+                } catch (const FileFormatError&) { throw; } catch (const std::exception& e) {
                     Fail(e.what());
                 }
             }
@@ -228,9 +228,7 @@ public:
         std::shared_ptr<Resource> r;
         try {
             r = m_engine.GetResources().Load(kind, path);
-        } catch (const std::exception& e) {
-            Fail("resource '" + std::string(path) + "' is broken: " + e.what());
-        }
+        } catch (const std::exception& e) { Fail("resource '" + std::string(path) + "' is broken: " + e.what()); }
         if (!r) Fail("missing resource '" + std::string(path) + "'");
         return r;
     }
@@ -238,7 +236,7 @@ public:
     [[noreturn]] void Fail(const std::string& message) override {
         if (m_current)
             FailAt(m_current->object->file, m_current->desc->line,
-                   m_current->desc->kind->name + "." + *m_field + ": " + message);
+                m_current->desc->kind->name + "." + *m_field + ": " + message);
         throw FileFormatError(message);
     }
 
@@ -286,7 +284,8 @@ ObjectDesc SceneFile::ReadTemplate(std::string_view text, const std::string& fil
     int count = 0;
     for (auto n : root.children()) {
         if (n.type() != pugi::node_element) continue;
-        if (std::strcmp(n.name(), "object") != 0) FailAt(fileName, r.Line(n), std::string("unexpected <") + n.name() + "> in a template");
+        if (std::strcmp(n.name(), "object") != 0)
+            FailAt(fileName, r.Line(n), std::string("unexpected <") + n.name() + "> in a template");
         obj = n;
         ++count;
     }
@@ -318,7 +317,8 @@ SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, Scen
     }
 }
 
-SceneObject& SceneFile::Instantiate(Engine& engine, const ObjectDesc& root, SceneObject* parent, Vec3 worldPos, Quat worldRot) {
+SceneObject& SceneFile::Instantiate(
+    Engine& engine, const ObjectDesc& root, SceneObject* parent, Vec3 worldPos, Quat worldRot) {
     Builder b(engine);
     try {
         SceneObject& o = b.BuildTemplate(root, parent);

@@ -76,7 +76,8 @@ public:
     // template's local placement, then runs Awake in tree order.
     static SceneObject& Instantiate(Engine& engine, const ObjectDesc& root, SceneObject* parent);
     // The same at a world position and rotation.
-    static SceneObject& Instantiate(Engine& engine, const ObjectDesc& root, SceneObject* parent, Vec3 worldPos, Quat worldRot);
+    static SceneObject& Instantiate(
+        Engine& engine, const ObjectDesc& root, SceneObject* parent, Vec3 worldPos, Quat worldRot);
 };
 
 }  // namespace eng

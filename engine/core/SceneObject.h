@@ -48,16 +48,11 @@ public:
     std::string Path() const;
     size_t SiblingIndex() const;
 
-    template <class T, class... A>
-    T& AddComponent(A&&... args);
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    Ref<T> GetComponentRef() const;
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive) const {
+    template <class T, class... A> T& AddComponent(A&&... args);
+    template <class T> T* GetComponent() const;
+    template <class T> Ref<T> GetComponentRef() const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive) const {
         std::vector<T*> out;
         GetComponentsInChildren(out, includeInactive);
         return out;
@@ -108,8 +103,7 @@ private:
     unsigned m_spriteChanges = 0;
 };
 
-template <class T, class... A>
-T& SceneObject::AddComponent(A&&... args) {
+template <class T, class... A> T& SceneObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     if constexpr (std::is_base_of_v<RectTransform, T>) {
         if (auto* r = dynamic_cast<T*>(m_transform)) return *r;
@@ -125,21 +119,18 @@ T& SceneObject::AddComponent(A&&... args) {
     }
 }
 
-template <class T>
-T* SceneObject::GetComponent() const {
+template <class T> T* SceneObject::GetComponent() const {
     for (auto& c : m_components)
         if (auto* p = dynamic_cast<T*>(c.get()); p && !c->IsDestroyed()) return p;
     return nullptr;
 }
 
-template <class T>
-Ref<T> SceneObject::GetComponentRef() const {
+template <class T> Ref<T> SceneObject::GetComponentRef() const {
     T* p = GetComponent<T>();
     return p ? Ref<T>(p, static_cast<Component*>(p)->Life()) : Ref<T>();
 }
 
-template <class T>
-void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T> void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !m_active) return;
     for (auto& c : m_components)
         if (auto* p = dynamic_cast<T*>(c.get()); p && !c->IsDestroyed()) out.push_back(p);

@@ -18,8 +18,8 @@ namespace eng {
 
 struct TaskWait {
     enum class Kind { None, NextFrame, GameSeconds, RealSeconds, Operation } kind = Kind::None;
-    double until = 0;        // game or real time at which the wait is over
-    long long frame = 0;     // frame counter when a next-frame wait began
+    double until = 0;     // game or real time at which the wait is over
+    long long frame = 0;  // frame counter when a next-frame wait began
     AsyncOperationPtr operation;
 };
 
@@ -40,7 +40,10 @@ public:
     explicit Task(Handle h) : m_h(h) {}
     Task(Task&& o) noexcept : m_h(std::exchange(o.m_h, {})) {}
     Task& operator=(Task&& o) noexcept {
-        if (this != &o) { Reset(); m_h = std::exchange(o.m_h, {}); }
+        if (this != &o) {
+            Reset();
+            m_h = std::exchange(o.m_h, {});
+        }
         return *this;
     }
     ~Task() { Reset(); }
@@ -48,7 +51,10 @@ public:
     Handle Release() { return std::exchange(m_h, {}); }
 
 private:
-    void Reset() { if (m_h) m_h.destroy(); m_h = {}; }
+    void Reset() {
+        if (m_h) m_h.destroy();
+        m_h = {};
+    }
     Handle m_h;
 };
 

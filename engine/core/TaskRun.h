@@ -12,7 +12,7 @@ class SceneObject;
 
 struct TaskRun {
     Task::Handle handle;
-    std::shared_ptr<LifeToken> ownerLife;      // the component's
+    std::shared_ptr<LifeToken> ownerLife;  // the component's
     std::shared_ptr<LifeToken> ownerObjectLife;
     SceneObject* ownerObject = nullptr;  // valid while ownerObjectLife is alive
     ~TaskRun() {

@@ -11,8 +11,8 @@ namespace eng {
 // follows it; layout, hit tests, positions and the trace keep to the placement, so that
 // what moves never changes what a tap hits.
 struct MotionPose {
-    Vec3 offset{};       // in the parent's units (reference pixels in the UI)
-    float angle = 0;     // degrees, counter-clockwise
+    Vec3 offset{};    // in the parent's units (reference pixels in the UI)
+    float angle = 0;  // degrees, counter-clockwise
     Vec2 scale{1, 1};
     bool AtRest() const { return offset == Vec3{} && angle == 0 && scale == Vec2{1, 1}; }
 };

@@ -61,7 +61,8 @@ std::string FilePathOf(std::string_view url) {
         rest.remove_prefix(2);
         const auto slash = rest.find('/');
         const std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && host != "localhost") throw std::runtime_error("unsupported file URL host: " + std::string(host));
+        if (!host.empty() && host != "localhost")
+            throw std::runtime_error("unsupported file URL host: " + std::string(host));
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
     }
     return PercentDecode(rest);

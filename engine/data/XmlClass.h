@@ -48,12 +48,11 @@
 
 namespace eng {
 
-template<class T> class XmlClass;
+template <class T> class XmlClass;
 
 // The names of an enumeration's members, as written in the text. The names are viewed,
 // not copied: give string literals.
-template<class E>
-class XmlEnumNames {
+template <class E> class XmlEnumNames {
     static_assert(std::is_enum_v<E>);
 
 public:
@@ -66,7 +65,10 @@ public:
     }
     bool ValueOf(std::string_view name, E& value) const {
         for (const auto& [v, n] : m_names)
-            if (n == name) { value = v; return true; }
+            if (n == name) {
+                value = v;
+                return true;
+            }
         return false;
     }
 
@@ -75,55 +77,54 @@ private:
 };
 
 // A data class: default-constructible with a static property table.
-template<class T>
+template <class T>
 concept XmlData = std::is_default_constructible_v<T> && requires {
     { T::XmlTable() } -> std::same_as<const XmlClass<T>&>;
 };
 
 namespace xml_detail {
 
-template<class V>
+template <class V>
 concept Scalar = std::is_same_v<V, std::string> || std::is_same_v<V, bool> || std::is_same_v<V, std::int32_t> ||
-                 std::is_same_v<V, std::int64_t> || std::is_same_v<V, float> || std::is_same_v<V, double>;
+    std::is_same_v<V, std::int64_t> || std::is_same_v<V, float> || std::is_same_v<V, double>;
 
-template<class V> struct IsVector : std::false_type {};
-template<class V> struct IsVector<std::vector<V>> : std::true_type {};
+template <class V> struct IsVector : std::false_type {};
+template <class V> struct IsVector<std::vector<V>> : std::true_type {};
 
-template<class> inline constexpr bool kUnsupported = false;
+template <class> inline constexpr bool kUnsupported = false;
 
 // Reaches the value of a member, plain or std::optional.
-template<class M> struct Slot {
+template <class M> struct Slot {
     using Value = M;
     static const M* Get(const M& m) { return &m; }
     static M& Set(M& m) { return m; }
 };
-template<class V> struct Slot<std::optional<V>> {
+template <class V> struct Slot<std::optional<V>> {
     using Value = V;
     static const V* Get(const std::optional<V>& m) { return m ? &*m : nullptr; }
     static V& Set(std::optional<V>& m) { return m.emplace(); }
 };
 
 // Turns one value to text and back.
-template<class V> struct Codec {
+template <class V> struct Codec {
     std::function<std::string(const V&)> format;
     std::function<bool(std::string_view, V&)> parse;
 };
 
-template<class V> Codec<V> ScalarCodec() {
+template <class V> Codec<V> ScalarCodec() {
     return {[](const V& v) { return XmlFormat(v); }, [](std::string_view s, V& v) { return XmlParse(s, v); }};
 }
 
-template<class E> Codec<E> EnumCodec(const std::string& property, const XmlEnumNames<E>& names) {
+template <class E> Codec<E> EnumCodec(const std::string& property, const XmlEnumNames<E>& names) {
     return {[property, names](const E& v) {
                 if (const auto* name = names.NameOf(v)) return std::string(*name);
                 throw std::invalid_argument("XML write: property " + property + " holds the value " +
-                                            std::to_string(static_cast<long long>(v)) +
-                                            ", which has no name in its enumeration");
+                    std::to_string(static_cast<long long>(v)) + ", which has no name in its enumeration");
             },
-            [names](std::string_view s, E& v) { return names.ValueOf(s, v); }};
+        [names](std::string_view s, E& v) { return names.ValueOf(s, v); }};
 }
 
-template<class S> const char* ItemName() {
+template <class S> const char* ItemName() {
     if constexpr (std::is_same_v<S, std::string>) return "string";
     else if constexpr (std::is_same_v<S, bool>) return "boolean";
     else if constexpr (std::is_same_v<S, std::int32_t>) return "int";
@@ -142,16 +143,14 @@ void SetElementText(pugi::xml_node element, const std::string& text);
 
 }  // namespace xml_detail
 
-template<class T>
-class XmlClass {
+template <class T> class XmlClass {
 public:
     explicit XmlClass(std::string className) : m_name(std::move(className)) {}
 
     // The class name: the root element's name, and the name of array items of this class.
     const std::string& Name() const { return m_name; }
 
-    template<class M>
-    XmlClass& Element(std::string name, M T::*member) {
+    template <class M> XmlClass& Element(std::string name, M T::*member) {
         using V = typename xml_detail::Slot<M>::Value;
         if constexpr (xml_detail::Scalar<V>) {
             AddText(std::move(name), member, xml_detail::ScalarCodec<V>(), false);
@@ -168,24 +167,21 @@ public:
         return *this;
     }
 
-    template<class M, class E>
-    XmlClass& Element(std::string name, M T::*member, const XmlEnumNames<E>& names) {
+    template <class M, class E> XmlClass& Element(std::string name, M T::*member, const XmlEnumNames<E>& names) {
         static_assert(std::is_same_v<typename xml_detail::Slot<M>::Value, E>, "the name table is for another enum");
         auto codec = xml_detail::EnumCodec(name, names);
         AddText(std::move(name), member, std::move(codec), false);
         return *this;
     }
 
-    template<class M>
-    XmlClass& Attribute(std::string name, M T::*member) {
+    template <class M> XmlClass& Attribute(std::string name, M T::*member) {
         using V = typename xml_detail::Slot<M>::Value;
         static_assert(xml_detail::Scalar<V>, "attributes hold strings, booleans, numbers and enums");
         AddText(std::move(name), member, xml_detail::ScalarCodec<V>(), true);
         return *this;
     }
 
-    template<class M, class E>
-    XmlClass& Attribute(std::string name, M T::*member, const XmlEnumNames<E>& names) {
+    template <class M, class E> XmlClass& Attribute(std::string name, M T::*member, const XmlEnumNames<E>& names) {
         static_assert(std::is_same_v<typename xml_detail::Slot<M>::Value, E>, "the name table is for another enum");
         auto codec = xml_detail::EnumCodec(name, names);
         AddText(std::move(name), member, std::move(codec), true);
@@ -212,24 +208,23 @@ private:
         std::function<bool(T&, pugi::xml_node)> read;
     };
 
-    template<class M, class V>
+    template <class M, class V>
     void AddText(std::string name, M T::*member, xml_detail::Codec<V> codec, bool attribute) {
         using S = xml_detail::Slot<M>;
         if (attribute) {
-            m_properties.push_back({
-                [=](const T& o, pugi::xml_node e) {
-                    if (const V* v = S::Get(o.*member)) e.append_attribute(name.c_str()).set_value(codec.format(*v).c_str());
-                },
+            m_properties.push_back({[=](const T& o, pugi::xml_node e) {
+                                        if (const V* v = S::Get(o.*member))
+                                            e.append_attribute(name.c_str()).set_value(codec.format(*v).c_str());
+                                    },
                 [=](T& o, pugi::xml_node e) {
                     const pugi::xml_attribute a = e.attribute(name.c_str());
                     return !a || codec.parse(a.value(), S::Set(o.*member));
                 }});
         } else {
-            m_properties.push_back({
-                [=](const T& o, pugi::xml_node e) {
-                    if (const V* v = S::Get(o.*member))
-                        xml_detail::SetElementText(e.append_child(name.c_str()), codec.format(*v));
-                },
+            m_properties.push_back({[=](const T& o, pugi::xml_node e) {
+                                        if (const V* v = S::Get(o.*member))
+                                            xml_detail::SetElementText(e.append_child(name.c_str()), codec.format(*v));
+                                    },
                 [=](T& o, pugi::xml_node e) {
                     const pugi::xml_node child = xml_detail::FindChild(e, name);
                     return !child || codec.parse(xml_detail::ElementText(child), S::Set(o.*member));
@@ -237,33 +232,31 @@ private:
         }
     }
 
-    template<class M>
-    void AddNested(std::string name, M T::*member) {
+    template <class M> void AddNested(std::string name, M T::*member) {
         using S = xml_detail::Slot<M>;
         using U = typename S::Value;
-        m_properties.push_back({
-            [=](const T& o, pugi::xml_node e) {
-                if (const U* v = S::Get(o.*member)) U::XmlTable().WriteMembers(*v, e.append_child(name.c_str()));
-            },
+        m_properties.push_back({[=](const T& o, pugi::xml_node e) {
+                                    if (const U* v = S::Get(o.*member))
+                                        U::XmlTable().WriteMembers(*v, e.append_child(name.c_str()));
+                                },
             [=](T& o, pugi::xml_node e) {
                 const pugi::xml_node child = xml_detail::FindChild(e, name);
                 return !child || U::XmlTable().ReadMembers(S::Set(o.*member), child);
             }});
     }
 
-    template<class M>
-    void AddClassArray(std::string name, M T::*member) {
+    template <class M> void AddClassArray(std::string name, M T::*member) {
         using S = xml_detail::Slot<M>;
         using Items = typename S::Value;
         using U = typename Items::value_type;
-        m_properties.push_back({
-            [=](const T& o, pugi::xml_node e) {
-                const Items* items = S::Get(o.*member);
-                if (!items) return;
-                pugi::xml_node wrapper = e.append_child(name.c_str());
-                const XmlClass<U>& table = U::XmlTable();
-                for (const U& item : *items) table.WriteMembers(item, wrapper.append_child(table.Name().c_str()));
-            },
+        m_properties.push_back({[=](const T& o, pugi::xml_node e) {
+                                    const Items* items = S::Get(o.*member);
+                                    if (!items) return;
+                                    pugi::xml_node wrapper = e.append_child(name.c_str());
+                                    const XmlClass<U>& table = U::XmlTable();
+                                    for (const U& item : *items)
+                                        table.WriteMembers(item, wrapper.append_child(table.Name().c_str()));
+                                },
             [=](T& o, pugi::xml_node e) {
                 const pugi::xml_node wrapper = xml_detail::FindChild(e, name);
                 if (!wrapper) return true;
@@ -278,19 +271,18 @@ private:
             }});
     }
 
-    template<class M>
-    void AddScalarArray(std::string name, M T::*member) {
+    template <class M> void AddScalarArray(std::string name, M T::*member) {
         using S = xml_detail::Slot<M>;
         using Items = typename S::Value;
         using Item = typename Items::value_type;
-        m_properties.push_back({
-            [=](const T& o, pugi::xml_node e) {
-                const Items* items = S::Get(o.*member);
-                if (!items) return;
-                pugi::xml_node wrapper = e.append_child(name.c_str());
-                for (const Item& item : *items)
-                    xml_detail::SetElementText(wrapper.append_child(xml_detail::ItemName<Item>()), XmlFormat(item));
-            },
+        m_properties.push_back({[=](const T& o, pugi::xml_node e) {
+                                    const Items* items = S::Get(o.*member);
+                                    if (!items) return;
+                                    pugi::xml_node wrapper = e.append_child(name.c_str());
+                                    for (const Item& item : *items)
+                                        xml_detail::SetElementText(
+                                            wrapper.append_child(xml_detail::ItemName<Item>()), XmlFormat(item));
+                                },
             [=](T& o, pugi::xml_node e) {
                 const pugi::xml_node wrapper = xml_detail::FindChild(e, name);
                 if (!wrapper) return true;

@@ -17,16 +17,30 @@ bool ReferencesAreWellFormed(std::string_view text) {
     };
     for (std::size_t i = 0; i < text.size();) {
         const std::string_view rest = text.substr(i);
-        if (rest.starts_with("<!--")) { skipPast(i, "-->"); continue; }
-        if (rest.starts_with("<![CDATA[")) { skipPast(i, "]]>"); continue; }
-        if (rest.starts_with("<?")) { skipPast(i, "?>"); continue; }
-        if (text[i] != '&') { ++i; continue; }
+        if (rest.starts_with("<!--")) {
+            skipPast(i, "-->");
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            skipPast(i, "]]>");
+            continue;
+        }
+        if (rest.starts_with("<?")) {
+            skipPast(i, "?>");
+            continue;
+        }
+        if (text[i] != '&') {
+            ++i;
+            continue;
+        }
         const auto semicolon = rest.find(';');
         if (semicolon == std::string_view::npos) return false;
         const std::string_view name = rest.substr(1, semicolon - 1);
         bool ok = name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
-        if (!ok && name.starts_with("#x")) ok = name.size() > 2 && name.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos;
-        else if (!ok && name.starts_with('#')) ok = name.size() > 1 && name.find_first_not_of("0123456789", 1) == std::string_view::npos;
+        if (!ok && name.starts_with("#x"))
+            ok = name.size() > 2 && name.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos;
+        else if (!ok && name.starts_with('#'))
+            ok = name.size() > 1 && name.find_first_not_of("0123456789", 1) == std::string_view::npos;
         if (!ok) return false;
         i += semicolon + 1;
     }
@@ -49,8 +63,8 @@ pugi::xml_node XmlSerializer::ParseRoot(pugi::xml_document& doc, std::string_vie
     // The encoding is fixed to UTF-8 so that the declaration's encoding is not consulted.
     // Fragment mode keeps top-level text, so that it can be refused below. Whitespace-only
     // text is kept too: a string of spaces is written as such and must read back.
-    const pugi::xml_parse_result parsed = doc.load_buffer(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_fragment | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(),
+        pugi::parse_default | pugi::parse_fragment | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!parsed || !ReferencesAreWellFormed(text)) return {};
 
     // The parser tolerates several top-level elements and top-level text; a well-formed
@@ -58,16 +72,15 @@ pugi::xml_node XmlSerializer::ParseRoot(pugi::xml_document& doc, std::string_vie
     pugi::xml_node root;
     for (pugi::xml_node n : doc.children()) {
         switch (n.type()) {
-        case pugi::node_element:
-            if (root) return {};
-            root = n;
-            break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            if (std::string_view(n.value()).find_first_not_of(" \t\r\n") != std::string_view::npos) return {};
-            break;
-        default:
-            break;
+            case pugi::node_element:
+                if (root) return {};
+                root = n;
+                break;
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                if (std::string_view(n.value()).find_first_not_of(" \t\r\n") != std::string_view::npos) return {};
+                break;
+            default: break;
         }
     }
     if (!root || !xml_detail::IsNamed(root, rootName) || HasRepeatedAttribute(root)) return {};

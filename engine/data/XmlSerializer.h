@@ -22,8 +22,7 @@ namespace eng {
 
 class XmlSerializer {
 public:
-    template<XmlData T>
-    static std::optional<T> Read(std::string_view text) {
+    template <XmlData T> static std::optional<T> Read(std::string_view text) {
         pugi::xml_document doc;
         const pugi::xml_node root = ParseRoot(doc, text, T::XmlTable().Name());
         if (!root) return std::nullopt;
@@ -33,8 +32,7 @@ public:
     }
 
     // Throws std::invalid_argument when an enum member holds a value without a name.
-    template<XmlData T>
-    static std::string Write(const T& object) {
+    template <XmlData T> static std::string Write(const T& object) {
         pugi::xml_document doc;
         const pugi::xml_node root = BeginDocument(doc, T::XmlTable().Name());
         T::XmlTable().WriteMembers(object, root);

@@ -25,8 +25,7 @@ bool StripPlus(std::string_view& s) {
     return !s.empty();
 }
 
-template<class Int>
-bool ParseInteger(std::string_view text, Int& value) {
+template <class Int> bool ParseInteger(std::string_view text, Int& value) {
     std::string_view s = TrimXmlSpace(text);
     if (!StripPlus(s)) return false;
     Int parsed{};
@@ -40,8 +39,7 @@ bool ParseInteger(std::string_view text, Int& value) {
 // positional notation unless the decimal exponent is below -5 or beyond both the digit
 // count and the type's customary precision (15 for double, 7 for float); the scientific
 // form is "d.dddE+XX" with a signed exponent of at least two digits.
-template<class Real>
-std::string FormatReal(Real value, int precision) {
+template <class Real> std::string FormatReal(Real value, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
@@ -80,12 +78,20 @@ std::string FormatReal(Real value, int precision) {
     return out;
 }
 
-template<class Real>
-bool ParseReal(std::string_view text, Real& value) {
+template <class Real> bool ParseReal(std::string_view text, Real& value) {
     std::string_view s = TrimXmlSpace(text);
-    if (s == "INF" || s == "+INF") { value = std::numeric_limits<Real>::infinity(); return true; }
-    if (s == "-INF") { value = -std::numeric_limits<Real>::infinity(); return true; }
-    if (s == "NaN") { value = std::numeric_limits<Real>::quiet_NaN(); return true; }
+    if (s == "INF" || s == "+INF") {
+        value = std::numeric_limits<Real>::infinity();
+        return true;
+    }
+    if (s == "-INF") {
+        value = -std::numeric_limits<Real>::infinity();
+        return true;
+    }
+    if (s == "NaN") {
+        value = std::numeric_limits<Real>::quiet_NaN();
+        return true;
+    }
     if (!StripPlus(s)) return false;
     // Only the plain decimal forms: no "inf", "nan" or hexadecimal spellings.
     if (s.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
@@ -112,8 +118,14 @@ bool XmlParse(std::string_view text, std::string& value) {
 
 bool XmlParse(std::string_view text, bool& value) {
     const std::string_view s = TrimXmlSpace(text);
-    if (s == "true" || s == "1") { value = true; return true; }
-    if (s == "false" || s == "0") { value = false; return true; }
+    if (s == "true" || s == "1") {
+        value = true;
+        return true;
+    }
+    if (s == "false" || s == "0") {
+        value = false;
+        return true;
+    }
     return false;
 }
 

@@ -44,17 +44,18 @@ void RegisterGraphicsComponents() {
         .Field("orthographic", &Camera::orthographic)
         .Field("depth", &Camera::depth)
         .Enum("clearFlags", &Camera::clearFlags,
-              {{"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor},
-               {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing}})
+            {{"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor},
+                {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing}})
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Custom<std::vector<std::string>>("cullingMask", [](Camera& c, std::vector<std::string> names) {
-            c.cullingMask = 0;
-            for (auto& n : names) {
-                if (n == "Everything") c.cullingMask = ~0u;
-                else if (int l = Layers::NameToLayer(n); l >= 0) c.cullingMask |= 1u << l;
-                else throw std::runtime_error("unknown layer '" + n + "'");
-            }
-        })
+        .Custom<std::vector<std::string>>("cullingMask",
+            [](Camera& c, std::vector<std::string> names) {
+                c.cullingMask = 0;
+                for (auto& n : names) {
+                    if (n == "Everything") c.cullingMask = ~0u;
+                    else if (int l = Layers::NameToLayer(n); l >= 0) c.cullingMask |= 1u << l;
+                    else throw std::runtime_error("unknown layer '" + n + "'");
+                }
+            })
         .Custom<bool>("enabled", [](Camera& c, bool on) { c.SetEnabled(on); });
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::SetSprite)

@@ -137,8 +137,10 @@ void BuildDrawList(Engine& engine, std::vector<DrawItem>& out, DrawMotion motion
             out.push_back(clear);
         }
         for (auto& s : order.sprites)
-            if (camera.cullingMask & (1u << (s.renderer->Owner().Layer() & 31))) out.push_back(SpriteItem(camera, *s.renderer, motion));
-        for (; canvas != order.canvases.end() && canvas->pass == pass; ++canvas) AddCanvas(*canvas->canvas, out, motion);
+            if (camera.cullingMask & (1u << (s.renderer->Owner().Layer() & 31)))
+                out.push_back(SpriteItem(camera, *s.renderer, motion));
+        for (; canvas != order.canvases.end() && canvas->pass == pass; ++canvas)
+            AddCanvas(*canvas->canvas, out, motion);
     }
     // Canvases over every camera.
     for (; canvas != order.canvases.end(); ++canvas) AddCanvas(*canvas->canvas, out, motion);

@@ -12,20 +12,30 @@ namespace eng {
 class Engine;
 class SceneObject;
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct DrawItem {
     enum class Kind { Clear, Sprite, Text } kind = Kind::Sprite;
-    Rect screen;              // pixels, origin at the top left of the screen
+    Rect screen;  // pixels, origin at the top left of the screen
     // The size its picture or text is made at: its rectangle's before motion moved it.
     // Painting scales the picture to `screen`, so a moving item is not made again each frame.
     // Zero: the size of `screen`.
     Vec2 pictureSize;
-    float rotation = 0;       // degrees, counter-clockwise, about the rectangle's centre
-    Color color;              // tint, alpha already combined with canvas groups
+    float rotation = 0;              // degrees, counter-clockwise, about the rectangle's centre
+    Color color;                     // tint, alpha already combined with canvas groups
     const Sprite* sprite = nullptr;  // nullptr: a flat rectangle in `color`
     const std::string* text = nullptr;
-    float fontSize = 0;       // pixels
+    float fontSize = 0;  // pixels
     TextAlign align = TextAlign::MiddleCenter;
     const SceneObject* object = nullptr;  // the object drawn (for hit tests and screenshots)
 };

@@ -55,7 +55,7 @@ void DrawPose::ApplyTo(DrawItem& item) const {
 }
 
 DrawPose UIPoseBelow(const DrawPose& above, const Rect& screen, Vec2 pivot, const MotionPose& motion, float unit,
-                     float press, Color tint) {
+    float press, Color tint) {
     if (motion.AtRest() && press == 1.0f && tint == Color::White()) return above;
     // The pivot's place on the screen: y grows downwards there, upwards in the pivot.
     Vec2 at{screen.x + screen.width * pivot.x, screen.y + screen.height * (1.0f - pivot.y)};

@@ -30,6 +30,6 @@ struct DrawPose {
 // The pose of the UI rectangle `screen` (pixels) with pivot `pivot` under `above`, moved by
 // `motion` (its offset in reference units, `unit` pixels each) and pressed in by `press`.
 DrawPose UIPoseBelow(const DrawPose& above, const Rect& screen, Vec2 pivot, const MotionPose& motion, float unit,
-                     float press, Color tint);
+    float press, Color tint);
 
 }  // namespace eng

@@ -121,11 +121,9 @@ void Motion::Write(const MotionPose& pose) {
 void RegisterMotionComponents() {
     ComponentRegistry::Register<Motion>("Motion")
         .Enum("playOn", &Motion::playOn,
-              {{"Shown", MotionTrigger::Shown},
-               {"SpriteChanged", MotionTrigger::SpriteChanged},
-               {"ChildSpriteChanged", MotionTrigger::ChildSpriteChanged},
-               {"SourceHidden", MotionTrigger::SourceHidden},
-               {"Manual", MotionTrigger::Manual}})
+            {{"Shown", MotionTrigger::Shown}, {"SpriteChanged", MotionTrigger::SpriteChanged},
+                {"ChildSpriteChanged", MotionTrigger::ChildSpriteChanged},
+                {"SourceHidden", MotionTrigger::SourceHidden}, {"Manual", MotionTrigger::Manual}})
         .Field("source", &Motion::source)
         .Field("whileTimeStopped", &Motion::whileTimeStopped)
         .Field("duration", &Motion::duration)
@@ -135,7 +133,8 @@ void RegisterMotionComponents() {
         .Field("unscaledTime", &Motion::unscaledTime)
         .Field("holdFrom", &Motion::holdFrom)
         .Enum("ease", &Motion::ease,
-              {{"Linear", Ease::Linear}, {"In", Ease::In}, {"Out", Ease::Out}, {"InOut", Ease::InOut}, {"OutBack", Ease::OutBack}})
+            {{"Linear", Ease::Linear}, {"In", Ease::In}, {"Out", Ease::Out}, {"InOut", Ease::InOut},
+                {"OutBack", Ease::OutBack}})
         .Field("scaleFrom", &Motion::scaleFrom)
         .Field("scaleTo", &Motion::scaleTo)
         .Field("moveFrom", &Motion::moveFrom)

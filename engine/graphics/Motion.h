@@ -34,15 +34,15 @@ public:
     MotionTrigger playOn = MotionTrigger::Shown;
     Ref<SceneObject> source;  // absent: its own object
     bool whileTimeStopped = false;
-    float duration = 0.25f;   // seconds; with yoyo, there and back
-    float delay = 0;          // seconds after the trigger before it moves
+    float duration = 0.25f;  // seconds; with yoyo, there and back
+    float delay = 0;         // seconds after the trigger before it moves
     bool loop = false;
     bool yoyo = false;
     bool unscaledTime = false;
     bool holdFrom = false;
     Ease ease = Ease::InOut;
     Vec2 scaleFrom{1, 1}, scaleTo{1, 1};
-    Vec2 moveFrom{}, moveTo{};   // offset, in the parent's units
+    Vec2 moveFrom{}, moveTo{};       // offset, in the parent's units
     float turnFrom = 0, turnTo = 0;  // degrees, counter-clockwise
 
     void Play();

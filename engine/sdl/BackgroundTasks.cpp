@@ -49,8 +49,7 @@ void BackgroundTasks::Run(bool first) {
         std::thread other;
         try {
             other = std::thread([this] { Run(false); });
-        } catch (const std::system_error&) {
-        }
+        } catch (const std::system_error&) {}
         lock.lock();
         if (!other.joinable()) break;  // the threads up take every task
         m_others.push_back(std::move(other));

@@ -44,8 +44,9 @@ std::unique_ptr<BandedPicture> BandedPicture::Of(std::string source, int width, 
     // fresh memory's first touch is shared out too.
     const size_t pitch = size_t(made.width) * 4;
     void* pixels = SDL_malloc(pitch * size_t(made.height));
-    p->m_picture = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, made.width, made.height, 32, int(pitch), SDL_PIXELFORMAT_RGBA32)
-                          : nullptr;
+    p->m_picture = pixels
+        ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, made.width, made.height, 32, int(pitch), SDL_PIXELFORMAT_RGBA32)
+        : nullptr;
     if (!p->m_picture) {
         SDL_free(pixels);
         return nullptr;
@@ -56,8 +57,8 @@ std::unique_ptr<BandedPicture> BandedPicture::Of(std::string source, int width, 
     return p;
 }
 
-std::unique_ptr<BandedPicture> BandedPicture::Plan(const std::string& file, int width, int height, const PictureCut& cut,
-                                                   const PictureCache& cache) {
+std::unique_ptr<BandedPicture> BandedPicture::Plan(
+    const std::string& file, int width, int height, const PictureCut& cut, const PictureCache& cache) {
     if (BandsOf(width, height).first < 2 && cut.Within(width, height).Whole()) return nullptr;
     size_t size = 0;
     void* data = SDL_LoadFile(file.c_str(), &size);
@@ -90,7 +91,9 @@ BandedPicture::~BandedPicture() {
 }
 
 void BandedPicture::SetTarget(SDL_Surface* target) {
-    if (target && (target->w != m_picture->w || target->h != m_picture->h || target->format->format != m_picture->format->format)) {
+    if (target &&
+        (target->w != m_picture->w || target->h != m_picture->h ||
+            target->format->format != m_picture->format->format)) {
         SDL_FreeSurface(target);
         target = nullptr;
     }
@@ -109,7 +112,8 @@ bool BandedPicture::Draw(int band) {
     SDL_Surface* into = Picture();
     auto [row, rows] = Rows(band);
     // Cleared first: the reader's band may be narrower or shorter than the rows it fills.
-    std::memset(static_cast<Uint8*>(into->pixels) + size_t(row) * size_t(into->pitch), 0, size_t(rows) * size_t(into->pitch));
+    std::memset(
+        static_cast<Uint8*>(into->pixels) + size_t(row) * size_t(into->pitch), 0, size_t(rows) * size_t(into->pitch));
     // What shows of the band, copied into its own rows, which no other thread writes: the
     // band's pixels right of the cut, and above or below it, are drawn only so that those
     // that show are exactly the whole picture's.

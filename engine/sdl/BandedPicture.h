@@ -43,8 +43,8 @@ public:
     static std::unique_ptr<BandedPicture> Of(std::string source, int width, int height, const PictureCut& cut);
     // The same of `file`, or nullptr also when drawing it apart is not worth it: one band
     // and no cut, or the picture kept in `cache` already, so that reading it back is quicker.
-    static std::unique_ptr<BandedPicture> Plan(const std::string& file, int width, int height, const PictureCut& cut,
-                                               const PictureCache& cache);
+    static std::unique_ptr<BandedPicture> Plan(
+        const std::string& file, int width, int height, const PictureCut& cut, const PictureCache& cache);
     ~BandedPicture();
     BandedPicture(const BandedPicture&) = delete;
     BandedPicture& operator=(const BandedPicture&) = delete;

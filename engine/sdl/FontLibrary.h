@@ -9,9 +9,8 @@
 #include "engine/sdl/LateLibrary.h"
 
 // The SDL_ttf functions the backend calls.
-#define PASTELLE_FONT_FUNCTIONS(X)                                                                         \
-    X(TTF_, Init) X(TTF_, OpenFont) X(TTF_, CloseFont) X(TTF_, SetFontWrappedAlign) \
-    X(TTF_, RenderUTF8_Blended_Wrapped)
+#define PASTELLE_FONT_FUNCTIONS(X)                                                                                     \
+    X(TTF_, Init) X(TTF_, OpenFont) X(TTF_, CloseFont) X(TTF_, SetFontWrappedAlign) X(TTF_, RenderUTF8_Blended_Wrapped)
 
 namespace eng::sdl {
 

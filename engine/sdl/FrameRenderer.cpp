@@ -28,22 +28,31 @@ void Tint(SDL_Texture* t, Color c) {
 // Where along the free space an alignment puts a text: 0 start, 0.5 middle, 1 end.
 float HorizontalShare(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0.0f;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return 1.0f;
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft: return 0.0f;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: return 1.0f;
         default: return 0.5f;
     }
 }
 float VerticalShare(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0.0f;
-        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return 1.0f;
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight: return 0.0f;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight: return 1.0f;
         default: return 0.5f;
     }
 }
 }  // namespace
 
 FrameRenderer::FrameRenderer(Window& window, std::string fontFile, std::string pictureCacheFolder)
-    : m_window(window), m_sprites(window.Renderer(), m_helpers, PictureCache(std::move(pictureCacheFolder))), m_texts(window.Renderer(), std::move(fontFile)) {}
+    : m_window(window), m_sprites(window.Renderer(), m_helpers, PictureCache(std::move(pictureCacheFolder))),
+      m_texts(window.Renderer(), std::move(fontFile)) {}
 
 FrameRenderer::~FrameRenderer() {
     if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
@@ -87,7 +96,7 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
     Paint(m_last);
     Show();
     m_times = {std::chrono::nanoseconds(prepared - start).count(),
-               std::chrono::nanoseconds(std::chrono::steady_clock::now() - prepared).count()};
+        std::chrono::nanoseconds(std::chrono::steady_clock::now() - prepared).count()};
     m_painted = true;
     m_sprites.EndFrame();
     m_texts.EndFrame();
@@ -99,7 +108,7 @@ void FrameRenderer::Prepare(const Frame& frame) {
     for (const Item& item : frame.items)
         if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
             m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
-                                      static_cast<int>(std::lround(item.pictureSize.x)), item.align});
+                static_cast<int>(std::lround(item.pictureSize.x)), item.align});
     bool newTexts = m_texts.AnyNew(m_textRequests);
     std::latch textsSet(newTexts ? 1 : 0);
     AwaitOnExit awaitTexts(textsSet);
@@ -131,7 +140,8 @@ bool FrameRenderer::PicturesToMake(const Frame& frame) {
         const Item& item = frame.items[k];
         if (item.kind == DrawItem::Kind::Text) continue;
         const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
-        const bool picture = item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
+        const bool picture =
+            item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
         if (item.kind == DrawItem::Kind::Sprite && !Drawn(item)) {
             // A picture that motion has shrunk to nothing is made all the same, so that it
             // shows without a wait when it grows.
@@ -150,8 +160,8 @@ bool FrameRenderer::PicturesToMake(const Frame& frame) {
             continue;
         }
         std::optional<SpriteTexture> made = !item.hasSprite ? SpriteOf(item, frame)
-                                            : picture          ? m_sprites.Made(item.file, width, height, CutOf(item, frame))
-                                                               : SpriteTexture{};
+            : picture ? m_sprites.Made(item.file, width, height, CutOf(item, frame))
+                      : SpriteTexture{};
         if (picture) m_requests.push_back({&item.file, width, height, CutOf(item, frame)});
         if (!made) {
             if (MayCover(item)) m_maybeCovers.push_back(area);
@@ -166,7 +176,8 @@ bool FrameRenderer::MayCover(const Item& item) {
     return item.kind == DrawItem::Kind::Sprite && Drawn(item) && item.rotation == 0 && Channel(item.color.a) == 255;
 }
 
-bool FrameRenderer::Covers(const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture) {
+bool FrameRenderer::Covers(
+    const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture) {
     if (item.kind == DrawItem::Kind::Clear) return area.Contains(whole);
     return MayCover(item) && picture.opaque;
 }
@@ -175,7 +186,8 @@ SDL_Texture* FrameRenderer::FrameTexture(const Frame& frame) {
     if (m_window.Fit().Identity()) return nullptr;
     if (m_frameTexture && m_textureWidth == frame.width && m_textureHeight == frame.height) return m_frameTexture;
     if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
-    m_frameTexture = SDL_CreateTexture(m_window.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
+    m_frameTexture = SDL_CreateTexture(
+        m_window.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
     m_textureWidth = frame.width;
     m_textureHeight = frame.height;
     if (m_frameTexture) SDL_SetTextureBlendMode(m_frameTexture, SDL_BLENDMODE_NONE);
@@ -248,7 +260,8 @@ FrameRenderer::PixelArea FrameRenderer::Bounds(const Item& item) {
     double hw = (std::abs(s.width * std::cos(a)) + std::abs(s.height * std::sin(a))) / 2;
     double hh = (std::abs(s.width * std::sin(a)) + std::abs(s.height * std::cos(a))) / 2;
     Vec2 c = s.Center();
-    return {int(std::floor(c.x - hw)) - 1, int(std::floor(c.y - hh)) - 1, int(std::ceil(c.x + hw)) + 1, int(std::ceil(c.y + hh)) + 1};
+    return {int(std::floor(c.x - hw)) - 1, int(std::floor(c.y - hh)) - 1, int(std::ceil(c.x + hw)) + 1,
+        int(std::ceil(c.y + hh)) + 1};
 }
 
 bool FrameRenderer::FindHidden(const Frame& frame) {
@@ -275,12 +288,14 @@ bool FrameRenderer::FindHidden(const Frame& frame) {
     return covered;
 }
 
-bool FrameRenderer::Drawn(const Item& item) { return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0; }
+bool FrameRenderer::Drawn(const Item& item) {
+    return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0;
+}
 
 SpriteTexture FrameRenderer::SpriteOf(const Item& item, const Frame& frame) {
     if (!item.hasSprite) return {m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
-    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)), static_cast<int>(std::lround(item.pictureSize.y)),
-                         CutOf(item, frame));
+    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)),
+        static_cast<int>(std::lround(item.pictureSize.y)), CutOf(item, frame));
 }
 
 PictureCut FrameRenderer::CutOf(const Item& item, const Frame& frame) {
@@ -306,20 +321,21 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
     if (item.rotation == 0) {
         // On whole pixels, so that a texture of the drawn size is copied without scaling;
         // an opaque one without blending, which gives the same pixels far cheaper.
-        SDL_SetTextureBlendMode(t, picture.opaque && Channel(item.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(
+            t, picture.opaque && Channel(item.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         int x = int(std::lround(item.screen.x)), y = int(std::lround(item.screen.y));
         double sx = std::lround(item.screen.width) / double(picture.pictureWidth);
         double sy = std::lround(item.screen.height) / double(picture.pictureHeight);
         int left = x + int(std::lround(picture.left * sx)), top = y + int(std::lround(picture.top * sy));
         SDL_Rect dst{left, top, x + int(std::lround((picture.left + picture.width) * sx)) - left,
-                     y + int(std::lround((picture.top + picture.height) * sy)) - top};
+            y + int(std::lround((picture.top + picture.height) * sy)) - top};
         SDL_RenderCopy(m_window.Renderer(), t, nullptr, &dst);
         return;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     double sx = item.screen.width / picture.pictureWidth, sy = item.screen.height / picture.pictureHeight;
-    SDL_FRect dst{item.screen.x + float(picture.left * sx), item.screen.y + float(picture.top * sy), float(picture.width * sx),
-                  float(picture.height * sy)};
+    SDL_FRect dst{item.screen.x + float(picture.left * sx), item.screen.y + float(picture.top * sy),
+        float(picture.width * sx), float(picture.height * sy)};
     // The engine turns counter-clockwise, SDL clockwise, both about the item's centre.
     Vec2 c = item.screen.Center();
     SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
@@ -329,7 +345,7 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
 void FrameRenderer::PaintText(const Item& item) {
     if (item.color.a <= 0 || item.file.empty()) return;
     TextTexture t = m_texts.Get(item.file, static_cast<int>(std::lround(item.fontSize)),
-                                static_cast<int>(std::lround(item.pictureSize.x)), item.align);
+        static_cast<int>(std::lround(item.pictureSize.x)), item.align);
     if (!t.texture) return;
     Tint(t.texture, item.color);
     // Set at the size of its rectangle at rest; motion scales it with the rectangle.
@@ -337,7 +353,7 @@ void FrameRenderer::PaintText(const Item& item) {
     float sy = item.pictureSize.y > 0 ? item.screen.height / item.pictureSize.y : 1.0f;
     float w = float(t.width) * sx, h = float(t.height) * sy;
     SDL_FRect dst{item.screen.x + (item.screen.width - w) * HorizontalShare(item.align),
-                  item.screen.y + (item.screen.height - h) * VerticalShare(item.align), w, h};
+        item.screen.y + (item.screen.height - h) * VerticalShare(item.align), w, h};
     // Turned about the centre of its rectangle, like the sprite next to it.
     Vec2 c = item.screen.Center();
     SDL_FPoint centre{c.x - dst.x, c.y - dst.y};

@@ -27,7 +27,8 @@ class FrameRenderer {
 public:
     // The window must outlive the renderer. Rasterized pictures are kept in
     // `pictureCacheFolder` across runs (empty: not kept).
-    explicit FrameRenderer(Window& window, std::string fontFile = kDefaultFontFile, std::string pictureCacheFolder = {});
+    explicit FrameRenderer(
+        Window& window, std::string fontFile = kDefaultFontFile, std::string pictureCacheFolder = {});
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -107,7 +108,9 @@ private:
     std::vector<SpriteTexture> m_pictures;  // of the sprites shown, by item
     struct PixelArea {
         int left, top, right, bottom;
-        bool Contains(const PixelArea& o) const { return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom; }
+        bool Contains(const PixelArea& o) const {
+            return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom;
+        }
     };
     static PixelArea Bounds(const Item& item);
     // Whether an item hides what lies wholly inside `area`, its bounds, when its picture

@@ -14,10 +14,10 @@ bool ImageLibrary::Start(std::string& whyNot) {
     const SDL_version* v = Linked_Version();
     if (v->major != SDL_IMAGE_MAJOR_VERSION || v->minor != SDL_IMAGE_MINOR_VERSION || v->patch != SDL_IMAGE_PATCHLEVEL)
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "%s is SDL_image %d.%d.%d, built with %d.%d.%d: rebuild, or pictures kept on disk may be drawn "
-                    "slightly otherwise",
-                    kFile, v->major, v->minor, v->patch, SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION,
-                    SDL_IMAGE_PATCHLEVEL);
+            "%s is SDL_image %d.%d.%d, built with %d.%d.%d: rebuild, or pictures kept on disk may be drawn "
+            "slightly otherwise",
+            kFile, v->major, v->minor, v->patch, SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION,
+            SDL_IMAGE_PATCHLEVEL);
     return true;
 }
 

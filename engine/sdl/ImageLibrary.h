@@ -10,7 +10,7 @@
 #include "engine/sdl/LateLibrary.h"
 
 // The SDL_image functions the backend calls.
-#define PASTELLE_IMAGE_FUNCTIONS(X) \
+#define PASTELLE_IMAGE_FUNCTIONS(X)                                                                                    \
     X(IMG_, Init) X(IMG_, Linked_Version) X(IMG_, Load) X(IMG_, LoadSizedSVG_RW) X(IMG_, SavePNG)
 
 namespace eng::sdl {

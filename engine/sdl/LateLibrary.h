@@ -33,8 +33,7 @@ public:
     // Opens the library and then runs `found()`, which finds its functions with Find, on
     // the first call from any thread; later calls wait for that one to end. The reason
     // the library cannot be used, empty if it can.
-    template <typename Found>
-    const std::string& Open(Found found) {
+    template <typename Found> const std::string& Open(Found found) {
         std::call_once(m_once, [&] {
             if (OpenFile() && !found() && m_whyNot.empty()) m_whyNot = std::string(m_file) + " could not be started";
             m_ended.store(true, std::memory_order_release);
@@ -45,8 +44,7 @@ public:
     bool Ended() const { return m_ended.load(std::memory_order_acquire); }
 
     // The function `name`, false (the reason kept) if the library has none.
-    template <typename F>
-    bool Find(const char* name, F& into) {
+    template <typename F> bool Find(const char* name, F& into) {
         into = reinterpret_cast<F>(Symbol(name));
         return into != nullptr;
     }
@@ -69,8 +67,7 @@ private:
 };
 
 // The one set of a library's functions, opened on first use.
-template <typename Library>
-struct LateLoaded {
+template <typename Library> struct LateLoaded {
     static LateLoaded& Instance() {
         static LateLoaded loaded;
         return loaded;
@@ -82,8 +79,7 @@ struct LateLoaded {
 // The functions of `Library`, opening it if no one has yet (or waiting while another
 // thread does); nullptr when it or one of its functions is missing or it could not be
 // started, with the reason in `whyNot`. Safe from any thread.
-template <typename Library>
-const Library* LateLoad(std::string& whyNot) {
+template <typename Library> const Library* LateLoad(std::string& whyNot) {
     LateLoaded<Library>& l = LateLoaded<Library>::Instance();
     const std::string& why = l.library.Open([&] {
         if (!l.functions.Find(l.library)) return false;
@@ -102,14 +98,10 @@ const Library* LateLoad(std::string& whyNot) {
 }
 
 // Whether opening `Library` has ended, either way; never waits.
-template <typename Library>
-bool LateLoadEnded() {
-    return LateLoaded<Library>::Instance().library.Ended();
-}
+template <typename Library> bool LateLoadEnded() { return LateLoaded<Library>::Instance().library.Ended(); }
 
 // As LateLoad, but when the library cannot be used, says so (LateLibrary::SayWhyNot).
-template <typename Library>
-const Library* LateLoadOrSay(const char* without) {
+template <typename Library> const Library* LateLoadOrSay(const char* without) {
     std::string whyNot;
     if (const Library* l = LateLoad<Library>(whyNot)) return l;
     LateLoaded<Library>::Instance().library.SayWhyNot(without);

@@ -9,11 +9,12 @@
 #include "engine/sdl/LateLibrary.h"
 
 // The SDL_mixer functions the backend calls.
-#define PASTELLE_MIXER_FUNCTIONS(X)                                                                                   \
-    X(Mix_, Init) X(Mix_, Quit) X(Mix_, OpenAudio) X(Mix_, CloseAudio) X(Mix_, AllocateChannels) X(Mix_, LoadWAV)     \
-    X(Mix_, FreeChunk) X(Mix_, PlayChannel) X(Mix_, HaltChannel) X(Mix_, Pause) X(Mix_, Resume) X(Mix_, Volume)       \
-    X(Mix_, Playing) X(Mix_, LoadMUS) X(Mix_, FreeMusic) X(Mix_, PlayMusic) X(Mix_, HaltMusic) X(Mix_, PauseMusic)    \
-    X(Mix_, ResumeMusic) X(Mix_, VolumeMusic) X(Mix_, PlayingMusic) X(Mix_, Paused) X(Mix_, PausedMusic)
+#define PASTELLE_MIXER_FUNCTIONS(X)                                                                                    \
+    X(Mix_, Init)                                                                                                      \
+    X(Mix_, Quit) X(Mix_, OpenAudio) X(Mix_, CloseAudio) X(Mix_, AllocateChannels) X(Mix_, LoadWAV) X(Mix_, FreeChunk) \
+        X(Mix_, PlayChannel) X(Mix_, HaltChannel) X(Mix_, Pause) X(Mix_, Resume) X(Mix_, Volume) X(Mix_, Playing)      \
+            X(Mix_, LoadMUS) X(Mix_, FreeMusic) X(Mix_, PlayMusic) X(Mix_, HaltMusic) X(Mix_, PauseMusic)              \
+                X(Mix_, ResumeMusic) X(Mix_, VolumeMusic) X(Mix_, PlayingMusic) X(Mix_, Paused) X(Mix_, PausedMusic)
 
 namespace eng::sdl {
 

@@ -53,16 +53,17 @@ std::optional<KeptPicture> OpenEntry(const std::string& file, int width, int hei
     if (fd < 0) return std::nullopt;
     Header h{};
     struct stat st {};
-    const bool whole = ::read(fd, &h, sizeof h) == ssize_t(sizeof h) && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 &&
-                       h.width == std::uint32_t(width) && h.height == std::uint32_t(height) &&
-                       Inside(h.left, h.partWidth, h.width) && Inside(h.top, h.partHeight, h.height) && ::fstat(fd, &st) == 0 &&
-                       std::uint64_t(st.st_size) == sizeof h + std::uint64_t(h.partWidth) * h.partHeight * 4;  // not cut short
+    const bool whole = ::read(fd, &h, sizeof h) == ssize_t(sizeof h) &&
+        std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.width == std::uint32_t(width) &&
+        h.height == std::uint32_t(height) && Inside(h.left, h.partWidth, h.width) &&
+        Inside(h.top, h.partHeight, h.height) && ::fstat(fd, &st) == 0 &&
+        std::uint64_t(st.st_size) == sizeof h + std::uint64_t(h.partWidth) * h.partHeight * 4;  // not cut short
     if (!whole) {
         ::close(fd);
         return std::nullopt;
     }
     return KeptPicture(fd, long(sizeof h), width, height,
-                       VisibleArea{int(h.left), int(h.top), int(h.partWidth), int(h.partHeight), h.opaque != 0});
+        VisibleArea{int(h.left), int(h.top), int(h.partWidth), int(h.partHeight), h.opaque != 0});
 }
 
 }  // namespace
@@ -72,8 +73,8 @@ std::string PictureCache::EntryName(std::string_view source, int width, int heig
     if (!cut.Whole()) std::snprintf(part, sizeof part, "-cut%d,%d,%dx%d", cut.left, cut.top, cut.width, cut.height);
     char name[144];
     std::snprintf(name, sizeof name, "%016llx-%zu-%dx%d%s-img%d.%d.%d-r%d.rgba",
-                  static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, part, SDL_IMAGE_MAJOR_VERSION,
-                  SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL, kRasterRevision);
+        static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, part, SDL_IMAGE_MAJOR_VERSION,
+        SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL, kRasterRevision);
     return name;
 }
 
@@ -92,12 +93,12 @@ void PictureCache::Keep(const std::string& entry, const SDL_Surface* picture, co
         part.left >= picture->w || part.top >= picture->h)
         return;
     Keep(entry, picture->w, picture->h, part,
-         static_cast<const char*>(picture->pixels) + size_t(part.top) * size_t(picture->pitch) + size_t(part.left) * 4,
-         picture->pitch);
+        static_cast<const char*>(picture->pixels) + size_t(part.top) * size_t(picture->pitch) + size_t(part.left) * 4,
+        picture->pitch);
 }
 
-void PictureCache::Keep(const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels,
-                        int pitch) const {
+void PictureCache::Keep(
+    const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels, int pitch) const {
     if (m_folder.empty() || !pixels || width <= 0 || height <= 0 || part.left < 0 || part.top < 0 ||
         !Inside(std::uint32_t(part.left), std::uint32_t(part.width), std::uint32_t(width)) ||
         !Inside(std::uint32_t(part.top), std::uint32_t(part.height), std::uint32_t(height)) || pitch < part.width * 4)
@@ -108,8 +109,8 @@ void PictureCache::Keep(const std::string& entry, int width, int height, const V
     // entry. Its name is unique among this process's threads and other processes writing
     // the same entry.
     std::string file = (fs::path(m_folder) / entry).string();
-    std::string unfinished = file + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + "." +
-                             std::to_string(SDL_GetPerformanceCounter()) + ".part";
+    std::string unfinished = file + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) +
+        "." + std::to_string(SDL_GetPerformanceCounter()) + ".part";
     bool written = false;
     if (File f{std::fopen(unfinished.c_str(), "wb")}) {
         Header h{};

@@ -39,7 +39,8 @@ public:
     // Keeps `part` (the part its texture holds) of a width × height picture as `entry`:
     // its pixels in RGBA32 from `pixels` on, rows `pitch` bytes apart. A part not inside
     // the picture is not kept.
-    void Keep(const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels, int pitch) const;
+    void Keep(
+        const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels, int pitch) const;
     // The same of `part` of `picture`; a surface not in RGBA32 is not kept.
     void Keep(const std::string& entry, const SDL_Surface* picture, const VisibleArea& part) const;
 

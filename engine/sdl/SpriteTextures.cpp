@@ -70,13 +70,14 @@ SpriteTexture SpriteTextures::Get(const std::string& file, int width, int height
     PictureCut made = key.cut;
     std::optional<KeptPicture> kept;
     SDL_Surface* surface = Rasterize(file, key.width, key.height, made, entry, &kept);
-    SpriteTexture picture = kept      ? ReadKept(key, *kept, surface, entry, made)
-                            : surface ? MakeTexture(surface, FindVisibleArea(surface))
-                                      : SpriteTexture{};
+    SpriteTexture picture = kept ? ReadKept(key, *kept, surface, entry, made)
+        : surface                ? MakeTexture(surface, FindVisibleArea(surface))
+                                 : SpriteTexture{};
     return Keep(std::move(key), surface, picture, std::move(entry), made);
 }
 
-std::optional<SpriteTexture> SpriteTextures::Made(const std::string& file, int width, int height, const PictureCut& cut) const {
+std::optional<SpriteTexture> SpriteTextures::Made(
+    const std::string& file, int width, int height, const PictureCut& cut) const {
     if (auto it = m_textures.find(ViewOf(file, width, height, cut)); it != m_textures.end()) return it->second.picture;
     if (m_broken.contains(file)) return SpriteTexture{};
     return std::nullopt;
@@ -98,8 +99,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // and makes room for them within the budget: a scene's first frame would otherwise
     // hold the last scene's textures beside its own.
     size_t coming = 0;
-    for (const Key& k : missing)
-        coming += PixelsMade(k) * 4;
+    for (const Key& k : missing) coming += PixelsMade(k) * 4;
     if (m_bytes + coming > kBudgetBytes) EvictOverBudget(m_frame, kBudgetBytes - std::min(coming, kBudgetBytes));
     // Large pictures not kept on disk yet are drawn in bands, so that no one picture is
     // the whole wait. The largest items go first, the longest to draw, so that none is
@@ -114,8 +114,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     for (size_t i = 0; i < missing.size(); ++i) {
         const Key& k = missing[i];
         const size_t pixels = PixelsMade(k);
-        if (IsSvg(k.file))
-            banded[i] = BandedPicture::Plan(k.file, k.width, k.height, k.cut, m_cache);
+        if (IsSvg(k.file)) banded[i] = BandedPicture::Plan(k.file, k.width, k.height, k.cut, m_cache);
         if (!banded[i]) items.push_back({i, -1, pixels});
         for (int b = 0; banded[i] && b < banded[i]->Bands(); ++b) items.push_back({i, b, size_t(banded[i]->Pixels(b))});
     }
@@ -130,7 +129,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
     std::vector<std::string> entries(missing.size());  // where to keep those rasterized now
     std::vector<VisibleArea> areas(missing.size());
-    std::vector<PictureCut> cuts(missing.size());  // what was made of each
+    std::vector<PictureCut> cuts(missing.size());                  // what was made of each
     std::vector<std::optional<KeptPicture>> kept(missing.size());  // found in the cache
     std::vector<Drawn> drawn;
     std::vector<int> told(missing.size(), 0);  // items of each picture told to this thread
@@ -145,7 +144,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
             // the textures.
             if (band < 0) {
                 cuts[i] = missing[i].cut;
-                surfaces[i] = Rasterize(missing[i].file, missing[i].width, missing[i].height, cuts[i], entries[i], &kept[i]);
+                surfaces[i] =
+                    Rasterize(missing[i].file, missing[i].width, missing[i].height, cuts[i], entries[i], &kept[i]);
                 if (surfaces[i]) areas[i] = FindVisibleArea(surfaces[i]);
             } else {
                 banded[i]->Draw(band);
@@ -211,7 +211,7 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
 }
 
 SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int height, PictureCut& cut,
-                                       std::string& entry, std::optional<KeptPicture>* kept) const {
+    std::string& entry, std::optional<KeptPicture>* kept) const {
     if (width <= 0) {
         const ImageLibrary* img = ImageLibrary::Get();
         return img ? img->Load(file.c_str()) : nullptr;
@@ -236,7 +236,8 @@ SDL_Surface* SpriteTextures::Rasterize(const std::string& file, int width, int h
         surface = banded ? banded->DrawAll() : nullptr;
     } else {
         std::string filled = whole ? whole->Band(0, height) : std::string();
-        SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size())) : SDL_RWFromConstMem(source.data(), int(source.size()));
+        SDL_RWops* rw = whole ? SDL_RWFromConstMem(filled.data(), int(filled.size()))
+                              : SDL_RWFromConstMem(source.data(), int(source.size()));
         if (!rw) return nullptr;
         const ImageLibrary* img = ImageLibrary::Get();
         surface = ExactSize(img ? img->LoadSizedSVG_RW(rw, width, height) : nullptr, width, height);
@@ -250,9 +251,10 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     if (area.width == 0) area = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
     SpriteTexture picture{nullptr, area.opaque, surface->w, surface->h, area.left, area.top, area.width, area.height};
     // Straight from the surface's rows: no copy of the part is made first.
-    picture.texture = SDL_CreateTexture(m_renderer, surface->format->format, Access(m_renderer), area.width, area.height);
+    picture.texture =
+        SDL_CreateTexture(m_renderer, surface->format->format, Access(m_renderer), area.width, area.height);
     const Uint8* first = static_cast<const Uint8*>(surface->pixels) + size_t(area.top) * size_t(surface->pitch) +
-                         size_t(area.left) * surface->format->BytesPerPixel;
+        size_t(area.left) * surface->format->BytesPerPixel;
     if (picture.texture && SDL_UpdateTexture(picture.texture, nullptr, first, surface->pitch) != 0) {
         SDL_DestroyTexture(picture.texture);
         picture.texture = nullptr;
@@ -260,8 +262,8 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, VisibleArea area
     return picture;
 }
 
-SpriteTexture SpriteTextures::ReadKept(const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry,
-                                       PictureCut& made) const {
+SpriteTexture SpriteTextures::ReadKept(
+    const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry, PictureCut& made) const {
     if (SpriteTexture picture = TextureOfKept(kept)) return picture;
     made = key.cut;
     surface = Rasterize(key.file, key.width, key.height, made, entry, nullptr);
@@ -270,10 +272,12 @@ SpriteTexture SpriteTextures::ReadKept(const Key& key, const KeptPicture& kept, 
 
 SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
     const VisibleArea& part = kept.Part();
-    SpriteTexture picture{nullptr, part.opaque, kept.Width(), kept.Height(), part.left, part.top, part.width, part.height};
+    SpriteTexture picture{
+        nullptr, part.opaque, kept.Width(), kept.Height(), part.left, part.top, part.width, part.height};
     bool read = false;
     if (Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING) {
-        picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, part.width, part.height);
+        picture.texture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, part.width, part.height);
         void* pixels = nullptr;
         int pitch = 0;
         if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
@@ -284,8 +288,10 @@ SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
         // A streaming texture would keep a copy of its pixels in main memory for good.
         const int pitch = part.width * 4;
         std::vector<Uint8> pixels(size_t(pitch) * size_t(part.height));
-        picture.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.width, part.height);
-        read = picture.texture && kept.Read(pixels.data(), pitch) && SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), pitch) == 0;
+        picture.texture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, part.width, part.height);
+        read = picture.texture && kept.Read(pixels.data(), pitch) &&
+            SDL_UpdateTexture(picture.texture, nullptr, pixels.data(), pitch) == 0;
     }
     if (!read && picture.texture) {
         SDL_DestroyTexture(picture.texture);
@@ -294,7 +300,8 @@ SpriteTexture SpriteTextures::TextureOfKept(const KeptPicture& kept) const {
     return picture;
 }
 
-SpriteTexture SpriteTextures::Keep(Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made) {
+SpriteTexture SpriteTextures::Keep(
+    Key key, SDL_Surface* surface, SpriteTexture picture, std::string entry, const PictureCut& made) {
     if (surface && picture && !entry.empty()) KeepOnDisk(surface, picture, std::move(entry));
     else SDL_FreeSurface(surface);
     if (!picture) {
@@ -321,8 +328,9 @@ void SpriteTextures::KeepOnDisk(SDL_Surface* surface, const SpriteTexture& pictu
     Uint32 format = 0;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_RGBA32 &&
-        Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+    if (SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_RGBA32 && Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
         // The texture holds the part in main memory, as the picture does: the picture goes
         // now rather than beside its texture until written. The texture stays until then.
         SDL_UnlockTexture(picture.texture);

@@ -41,7 +41,7 @@ namespace eng::sdl {
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
-    int pictureWidth = 0, pictureHeight = 0;  // the whole picture, in pixels
+    int pictureWidth = 0, pictureHeight = 0;       // the whole picture, in pixels
     int left = 0, top = 0, width = 0, height = 0;  // the part the texture holds
     explicit operator bool() const { return texture != nullptr; }
 };
@@ -116,11 +116,10 @@ private:
         static KeyView View(const Key& k) { return {k.file, k.width, k.height, k.cut}; }
         static KeyView View(const KeyView& k) { return k; }
         // Spelled out: the web's C++ library has no <=> for strings.
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
             KeyView x = View(a), y = View(b);
             return std::tuple_cat(std::tie(x.file, x.width, x.height), x.cut.Tie()) <
-                   std::tuple_cat(std::tie(y.file, y.width, y.height), y.cut.Tie());
+                std::tuple_cat(std::tie(y.file, y.width, y.height), y.cut.Tie());
         }
     };
     struct Entry {
@@ -142,7 +141,7 @@ private:
     // now that the cache should keep gets its `entry` there. Of a cut, what is made: `cut`
     // stays, or becomes whole where the picture cannot be cut.
     SDL_Surface* Rasterize(const std::string& file, int width, int height, PictureCut& cut, std::string& entry,
-                           std::optional<KeptPicture>* kept) const;
+        std::optional<KeptPicture>* kept) const;
     // Keeps `picture`, the texture made of a rasterized surface of the part `made`, or
     // marks the file broken when there is none; the surface is freed here, or once kept
     // in the cache as `entry`.
@@ -152,8 +151,8 @@ private:
     // The texture of a kept picture, read from its file straight into the texture's pixels.
     // Should the file not read after all, the picture of `key` is rasterized again here:
     // `surface`, `entry` and `made` are then as Rasterize gives them.
-    SpriteTexture ReadKept(const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry,
-                           PictureCut& made) const;
+    SpriteTexture ReadKept(
+        const Key& key, const KeptPicture& kept, SDL_Surface*& surface, std::string& entry, PictureCut& made) const;
     // The texture of `kept`, or none when it cannot be made or the file does not read.
     SpriteTexture TextureOfKept(const KeptPicture& kept) const;
     // Writes the part of `surface` that `picture` holds to the cache as `entry`, behind
@@ -169,7 +168,7 @@ private:
     std::mutex m_writingMutex;
     std::condition_variable m_written;
     std::set<SDL_Texture*> m_writing;  // textures whose pixels a write reads
-    BackgroundTasks m_writes;  // into m_cache, of m_writing: after them, so gone (and done) first
+    BackgroundTasks m_writes;          // into m_cache, of m_writing: after them, so gone (and done) first
     std::map<Key, Entry, KeyOrder> m_textures;
     std::set<std::string> m_broken;
     SDL_Texture* m_white = nullptr;

@@ -14,9 +14,9 @@ bool CopyRows(const SDL_Surface* from, SDL_Surface* to, int top, int rows, int f
     int count = std::min({rows, from->h - fromTop, to->h - top});
     for (int y = 0; y < count; ++y)
         std::memcpy(static_cast<char*>(to->pixels) + size_t(top + y) * size_t(to->pitch),
-                    static_cast<const char*>(from->pixels) + size_t(fromTop + y) * size_t(from->pitch) +
-                        size_t(fromLeft) * size_t(bytesPerPixel),
-                    rowBytes);
+            static_cast<const char*>(from->pixels) + size_t(fromTop + y) * size_t(from->pitch) +
+                size_t(fromLeft) * size_t(bytesPerPixel),
+            rowBytes);
     return true;
 }
 

@@ -72,13 +72,16 @@ std::optional<float> ReadAsTheReaderDoes(const std::string& text) {
     float direct = 0;
     double twice = 0;
     if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-    if (eng::FromChars(first, last, direct).ptr != last || eng::FromChars(first, last, twice).ptr != last) return std::nullopt;
+    if (eng::FromChars(first, last, direct).ptr != last || eng::FromChars(first, last, twice).ptr != last)
+        return std::nullopt;
     const size_t dot = text.find('.');
     long long whole = 0, fraction = 0;
-    const std::string wholeDigits = text.substr(0, dot), fractionDigits = dot == std::string::npos ? "" : text.substr(dot + 1);
+    const std::string wholeDigits = text.substr(0, dot),
+                      fractionDigits = dot == std::string::npos ? "" : text.substr(dot + 1);
     if (wholeDigits.size() > 15 || fractionDigits.size() > 17) return std::nullopt;
     if (!wholeDigits.empty()) eng::FromChars(wholeDigits.data(), wholeDigits.data() + wholeDigits.size(), whole);
-    if (!fractionDigits.empty()) eng::FromChars(fractionDigits.data(), fractionDigits.data() + fractionDigits.size(), fraction);
+    if (!fractionDigits.empty())
+        eng::FromChars(fractionDigits.data(), fractionDigits.data() + fractionDigits.size(), fraction);
     const double summed = double(whole) + double(fraction) / std::pow(10.0, double(fractionDigits.size()));
     if (float(twice) != direct || float(summed) != direct) return std::nullopt;
     return direct;
@@ -176,7 +179,8 @@ bool SvgBands::Croppable(std::string_view source) {
         size_t open = source.rfind('<', at);
         if (open == std::string_view::npos || source.find('>', open) < at) return false;
         std::string_view tag = source.substr(open + 1, at - open - 1);
-        if (!tag.starts_with("linearGradient") && !tag.starts_with("radialGradient") && !tag.starts_with("stop")) return false;
+        if (!tag.starts_with("linearGradient") && !tag.starts_with("radialGradient") && !tag.starts_with("stop"))
+            return false;
     }
     return true;
 }
@@ -189,7 +193,8 @@ int SvgBands::CropRows(int rows, int drawn) const {
     if (!m_croppable || drawn >= rows) return rows;
     // The band's own scale is the one to keep: its rows over the viewBox height written
     // for them, as the reader reads that.
-    auto units = ReadAsTheReaderDoes(Format(rows == m_pixelHeight ? m_viewHeight : rows * m_viewHeight / m_pixelHeight));
+    auto units =
+        ReadAsTheReaderDoes(Format(rows == m_pixelHeight ? m_viewHeight : rows * m_viewHeight / m_pixelHeight));
     if (!units) return rows;
     const float scale = float(rows) / *units;
     // Heights on whole units of the viewBox, whose number is read exactly, may give it.
@@ -213,9 +218,10 @@ std::string SvgBands::Part(int top, int columns, int rows) const {
         {m_width.begin, m_width.end, std::to_string(columns)},
         {m_height.begin, m_height.end, std::to_string(rows)},
         {m_viewBox.begin, m_viewBox.end,
-         Format(m_viewX + 0.0) + " " + Format(m_viewY + row(top)) + " " + Format(column(columns)) + " " +
-             Format(row(rows))},
-        m_align.Found() ? Edit{m_align.begin, m_align.end, "none"} : Edit{m_afterName, m_afterName, R"( preserveAspectRatio="none")"},
+            Format(m_viewX + 0.0) + " " + Format(m_viewY + row(top)) + " " + Format(column(columns)) + " " +
+                Format(row(rows))},
+        m_align.Found() ? Edit{m_align.begin, m_align.end, "none"}
+                        : Edit{m_afterName, m_afterName, R"( preserveAspectRatio="none")"},
     };
     std::sort(edits.begin(), edits.end(), [](const Edit& x, const Edit& y) { return x.begin < y.begin; });
     std::string out;

@@ -11,14 +11,19 @@ namespace eng::sdl {
 namespace {
 int WrappedAlign(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: return TTF_WRAPPED_ALIGN_RIGHT;
         default: return TTF_WRAPPED_ALIGN_CENTER;
     }
 }
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer, std::string fontFile) : m_renderer(renderer), m_fontFile(std::move(fontFile)) {}
+TextTextures::TextTextures(SDL_Renderer* renderer, std::string fontFile)
+    : m_renderer(renderer), m_fontFile(std::move(fontFile)) {}
 
 TextTextures::~TextTextures() {
     for (auto& [key, entry] : m_textures) SDL_DestroyTexture(entry.texture.texture);
@@ -57,12 +62,14 @@ SDL_Surface* TextTextures::Set(const Key& key) {
     if (!font) return nullptr;
     const FontLibrary* ttf = FontLibrary::Get();  // opened: the font is
     ttf->SetFontWrappedAlign(font, key.align);
-    return ttf->RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrap));
+    return ttf->RenderUTF8_Blended_Wrapped(
+        font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrap));
 }
 
 bool TextTextures::AnyNew(const std::vector<Request>& requests) {
     for (const Request& r : requests)
-        if (KeyOf(*r.text, r.pixelSize, r.wrapWidth, r.align, m_key) && !m_textures.contains(m_key) && !m_set.contains(m_key))
+        if (KeyOf(*r.text, r.pixelSize, r.wrapWidth, r.align, m_key) && !m_textures.contains(m_key) &&
+            !m_set.contains(m_key))
             return true;
     return false;
 }
@@ -70,7 +77,8 @@ bool TextTextures::AnyNew(const std::vector<Request>& requests) {
 void TextTextures::Render(const std::vector<Request>& requests) {
     Key key;
     for (const Request& r : requests) {
-        if (!KeyOf(*r.text, r.pixelSize, r.wrapWidth, r.align, key) || m_textures.contains(key) || m_set.contains(key)) continue;
+        if (!KeyOf(*r.text, r.pixelSize, r.wrapWidth, r.align, key) || m_textures.contains(key) || m_set.contains(key))
+            continue;
         if (SDL_Surface* surface = Set(key)) m_set.emplace(key, surface);
     }
 }

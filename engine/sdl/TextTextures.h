@@ -76,7 +76,7 @@ private:
     std::map<int, TTF_Font*> m_fonts;
     std::map<Key, Entry> m_textures;
     std::map<Key, SDL_Surface*> m_set;  // set by Render, not yet made textures
-    Key m_key;  // Get's lookups reuse its buffer, so a steady frame allocates nothing
+    Key m_key;                          // Get's lookups reuse its buffer, so a steady frame allocates nothing
     bool m_fontBroken = false, m_fontReported = false;
     std::string m_fontError;
     long long m_frame = 0;

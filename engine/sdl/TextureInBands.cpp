@@ -64,7 +64,8 @@ SpriteTexture TextureInBands::Take(const SDL_Surface* picture, const VisibleArea
         }
         return {};
     }
-    return SpriteTexture{std::exchange(m_texture, nullptr), area.opaque, picture->w, picture->h, 0, 0, picture->w, picture->h};
+    return SpriteTexture{
+        std::exchange(m_texture, nullptr), area.opaque, picture->w, picture->h, 0, 0, picture->w, picture->h};
 }
 
 }  // namespace eng::sdl

@@ -37,7 +37,7 @@ private:
     SDL_Renderer* m_renderer;
     SDL_Texture* m_texture = nullptr;
     bool m_drawnInto = false;  // the bands are drawn into m_texture
-    bool m_decided = false;  // whether to make one is decided on the first band told
+    bool m_decided = false;    // whether to make one is decided on the first band told
 };
 
 }  // namespace eng::sdl

@@ -21,7 +21,8 @@ VisibleArea FindVisibleArea(const SDL_Surface* picture, int firstRow, int rows) 
     int left = picture->w, right = -1, top = end, bottom = -1;
     bool opaque = true;
     for (int y = firstRow; y < end; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + size_t(y) * size_t(picture->pitch));
+        const Uint32* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(picture->pixels) + size_t(y) * size_t(picture->pitch));
         int first = 0;
         while (first < picture->w && (row[first] & amask) == 0) ++first;
         if (first == picture->w) {

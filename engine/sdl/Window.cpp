@@ -20,7 +20,9 @@ constexpr bool kOnADesktop = true;
 
 Window::Window(const std::string& title, int width, int height, bool headless)
     : m_width(width), m_height(height), m_desktop(kOnADesktop && !headless) {
-    Uint32 flags = m_desktop ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE : headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    Uint32 flags = m_desktop ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE
+        : headless           ? SDL_WINDOW_HIDDEN
+                             : SDL_WINDOW_SHOWN;
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_window) ThrowSdlError("the window could not be made");
     if (!headless) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -116,11 +118,13 @@ PixelRect Window::ClientSize() const {
     return r;
 }
 
-void Window::Turn(const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height) {
+void Window::Turn(
+    const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height) {
     // At the scale the frame is shown, about the window's centre.
     double scale = double(WindowFit(fromWidth, fromHeight, client.width, client.height).Frame().width) / fromWidth;
     int decorationsWide = outer.width - client.width, decorationsHigh = outer.height - client.height;
-    MoveTo(PlaceWindow(outer, int(width * scale + 0.5) + decorationsWide, int(height * scale + 0.5) + decorationsHigh, Usable()));
+    MoveTo(PlaceWindow(
+        outer, int(width * scale + 0.5) + decorationsWide, int(height * scale + 0.5) + decorationsHigh, Usable()));
 }
 
 void Window::FollowSize(int width, int height) {

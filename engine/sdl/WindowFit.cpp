@@ -20,11 +20,12 @@ bool WindowFit::Identity() const {
 
 Vec2 WindowFit::ToFrame(Vec2 p) const {
     return {float((p.x - m_frame.x) * double(m_frameWidth) / m_frame.width),
-            float((p.y - m_frame.y) * double(m_frameHeight) / m_frame.height)};
+        float((p.y - m_frame.y) * double(m_frameHeight) / m_frame.height)};
 }
 
 PixelRect PlaceWindow(const PixelRect& old, int width, int height, const PixelRect& usable) {
-    double shrink = std::min({1.0, double(usable.width) / std::max(width, 1), double(usable.height) / std::max(height, 1)});
+    double shrink =
+        std::min({1.0, double(usable.width) / std::max(width, 1), double(usable.height) / std::max(height, 1)});
     PixelRect r;
     r.width = std::clamp(int(std::lround(width * shrink)), 1, std::max(1, usable.width));
     r.height = std::clamp(int(std::lround(height * shrink)), 1, std::max(1, usable.height));

@@ -29,8 +29,7 @@ public:
     // Routes the button's clicks to owner->*handler with the button's object name. The
     // owner, held by shared pointers, is kept alive until the handler returns: a click may
     // drop its last owner (a button that clears the framework whose UI holds the panel).
-    template <class T, class Handler>
-    void AddNameRoute(const Ref<Button>& button, T* owner, Handler handler) {
+    template <class T, class Handler> void AddNameRoute(const Ref<Button>& button, T* owner, Handler handler) {
         Add(button, Callback<>([button, owner, handler] {
             if (!button) return;
             auto keepAlive = owner->weak_from_this().lock();

@@ -32,8 +32,7 @@ float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
 namespace {
 // The first component of `object` in a role, as GetComponent finds the first of a kind,
 // without a cast of each component: the drawing walks ask every frame.
-template <class T>
-T* FirstInRole(const SceneObject& object, ComponentRole role) {
+template <class T> T* FirstInRole(const SceneObject& object, ComponentRole role) {
     for (auto& c : object.Components())
         if (c->HasRole(role) && !c->IsDestroyed()) return static_cast<T*>(c.get());
     return nullptr;

@@ -18,8 +18,8 @@ namespace eng {
 
 // The draw pose of a UI object given the pose above it: its transform's motion, and the
 // press feedback when it is a button or toggle.
-DrawPose UIPoseOf(const SceneObject& object, const DrawPose& above, const Rect& screen, const GroupState& state,
-                  float scale);
+DrawPose UIPoseOf(
+    const SceneObject& object, const DrawPose& above, const Rect& screen, const GroupState& state, float scale);
 
 namespace detail {
 struct NoPose {};
@@ -33,12 +33,12 @@ struct WalkSettings {
 
 template <bool Posed, class Carry, class Visit>
 void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried,
-                const WalkSettings& walk, Visit& visit);
+    const WalkSettings& walk, Visit& visit);
 
 // Visits `object` (its rectangle `rect` in reference units), then walks its children.
 template <bool Posed, class Carry, class Visit>
 void VisitThenChildren(const SceneObject& object, const Rect& rect, const GroupState& state, const Carry& carried,
-                       const WalkSettings& walk, Visit& visit) {
+    const WalkSettings& walk, Visit& visit) {
     if (walk.leaveOutHidden && state.alpha <= 0) return;
     Rect screen = ReferenceToScreen(rect, walk.scale, walk.screenHeight);
     if constexpr (Posed) {
@@ -53,34 +53,31 @@ void VisitThenChildren(const SceneObject& object, const Rect& rect, const GroupS
 
 template <bool Posed, class Carry, class Visit>
 void WalkUITree(const SceneObject& object, const Rect& parentRect, GroupState above, const Carry& carried,
-                const WalkSettings& walk, Visit& visit) {
+    const WalkSettings& walk, Visit& visit) {
     if (!object.ActiveSelf() || !object.IsAlive()) return;
     GroupState state = ApplyGroups(object, above);
     if (walk.leaveOutHidden && state.alpha <= 0) return;
     VisitThenChildren<Posed>(object, UIRectIn(object, parentRect), state, carried, walk, visit);
 }
 
-template <bool Posed, class Visit>
-void WalkRootCanvas(const Canvas& canvas, Visit& visit) {
+template <bool Posed, class Visit> void WalkRootCanvas(const Canvas& canvas, Visit& visit) {
     const SceneObject& root = canvas.Owner();
     GroupState above = root.Parent() ? CombinedGroupState(*root.Parent()) : GroupState{};
     using Carry = std::conditional_t<Posed, DrawPose, NoPose>;
-    WalkSettings walk{canvas.ScaleFactor(), root.GetEngine().GetScreen().Height(),
-                      Posed && !CanvasGroup::AnyIgnoresParentGroups()};
+    WalkSettings walk{
+        canvas.ScaleFactor(), root.GetEngine().GetScreen().Height(), Posed && !CanvasGroup::AnyIgnoresParentGroups()};
     VisitThenChildren<Posed>(root, canvas.CanvasRect(walk.scale), ApplyGroups(root, above), Carry{}, walk, visit);
 }
 }  // namespace detail
 
 // visit(const SceneObject&, const Rect& screenPixels, const GroupState&). The canvas
 // object itself is visited first. Expects a root canvas on an active object.
-template <class Visit>
-void WalkCanvas(const Canvas& canvas, Visit&& visit) {
+template <class Visit> void WalkCanvas(const Canvas& canvas, Visit&& visit) {
     detail::WalkRootCanvas<false>(canvas, visit);
 }
 
 // As WalkCanvas, with a fourth argument: the object's draw pose (const DrawPose&).
-template <class Visit>
-void WalkCanvasPosed(const Canvas& canvas, Visit&& visit) {
+template <class Visit> void WalkCanvasPosed(const Canvas& canvas, Visit&& visit) {
     detail::WalkRootCanvas<true>(canvas, visit);
 }
 

@@ -67,7 +67,8 @@ void DrawOrder::Collect(Engine& engine, bool withSprites) {
         return a.treeIndex < b.treeIndex;
     });
     std::sort(sprites.begin(), sprites.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.treeIndex < b.treeIndex;
     });
     for (auto& e : canvases) {

@@ -37,8 +37,8 @@ struct DrawOrder {
     };
 
     std::vector<CameraEntry> cameras;
-    std::vector<SpriteEntry> sprites;  // every drawable sprite renderer; each camera filters by its mask
-    std::vector<CanvasEntry> canvases; // root canvases only: a nested canvas draws inside its root
+    std::vector<SpriteEntry> sprites;   // every drawable sprite renderer; each camera filters by its mask
+    std::vector<CanvasEntry> canvases;  // root canvases only: a nested canvas draws inside its root
 
     void Collect(Engine& engine, bool withSprites);
 

@@ -18,8 +18,8 @@ void Selectable::SetPressed(bool pressed) {
 
 SelectableLook Selectable::Look(bool groupsInteractable) const {
     const Engine& engine = Owner().GetEngine();
-    return transition.LookFor(interactable && groupsInteractable, m_pressed, engine.RealTime() - m_releasedAt,
-                              !engine.ReducedMotion());
+    return transition.LookFor(
+        interactable && groupsInteractable, m_pressed, engine.RealTime() - m_releasedAt, !engine.ReducedMotion());
 }
 
 void Button::Click() { onClick.Invoke(); }

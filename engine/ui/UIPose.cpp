@@ -4,8 +4,8 @@
 
 namespace eng {
 
-DrawPose UIPoseOf(const SceneObject& object, const DrawPose& above, const Rect& screen, const GroupState& state,
-                  float scale) {
+DrawPose UIPoseOf(
+    const SceneObject& object, const DrawPose& above, const Rect& screen, const GroupState& state, float scale) {
     SelectableLook look;
     for (auto& c : object.Components()) {
         if (!c->HasRole(ComponentRole::Selectable) || !c->Enabled() || c->IsDestroyed()) continue;

@@ -11,12 +11,13 @@ namespace eng {
 namespace {
 
 // The pressed and unavailable look, tunable per template.
-template <class T>
-void TransitionFields(KindBuilder<T>& kind) {
-    kind.template Custom<std::string>("transition", [](T& s, std::string v) {
-            if (v != "ColorTint" && v != "None") throw std::invalid_argument("transition is ColorTint or None, not '" + v + "'");
-            s.transition.enabled = v == "ColorTint";
-        })
+template <class T> void TransitionFields(KindBuilder<T>& kind) {
+    kind.template Custom<std::string>("transition",
+            [](T& s, std::string v) {
+                if (v != "ColorTint" && v != "None")
+                    throw std::invalid_argument("transition is ColorTint or None, not '" + v + "'");
+                s.transition.enabled = v == "ColorTint";
+            })
         .template Custom<Color>("normalColor", [](T& s, Color c) { s.transition.normalColor = c; })
         .template Custom<Color>("pressedColor", [](T& s, Color c) { s.transition.pressedColor = c; })
         .template Custom<Color>("disabledColor", [](T& s, Color c) { s.transition.disabledColor = c; })
@@ -29,19 +30,18 @@ void TransitionFields(KindBuilder<T>& kind) {
 void RegisterUIComponents() {
     ComponentRegistry::Register<Canvas>("Canvas")
         .Enum("renderMode", &Canvas::renderMode,
-              {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},
-               {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera}})
+            {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},
+                {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera}})
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("worldCamera", &Canvas::worldCamera);
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler")
         .Enum("uiScaleMode", &CanvasScaler::uiScaleMode,
-              {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
-               {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}})
+            {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+                {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}})
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Enum("screenMatchMode", &CanvasScaler::screenMatchMode,
-              {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-               {"Expand", ScreenMatchMode::Expand},
-               {"Shrink", ScreenMatchMode::Shrink}})
+            {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight}, {"Expand", ScreenMatchMode::Expand},
+                {"Shrink", ScreenMatchMode::Shrink}})
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
         .Field("scaleFactor", &CanvasScaler::scaleFactor);
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
@@ -64,15 +64,11 @@ void RegisterUIComponents() {
         .Field("color", &Text::color)
         .Field("raycastTarget", &Text::raycastTarget)
         .Enum("alignment", &Text::alignment,
-              {{"UpperLeft", TextAlign::UpperLeft},
-               {"UpperCenter", TextAlign::UpperCenter},
-               {"UpperRight", TextAlign::UpperRight},
-               {"MiddleLeft", TextAlign::MiddleLeft},
-               {"MiddleCenter", TextAlign::MiddleCenter},
-               {"MiddleRight", TextAlign::MiddleRight},
-               {"LowerLeft", TextAlign::LowerLeft},
-               {"LowerCenter", TextAlign::LowerCenter},
-               {"LowerRight", TextAlign::LowerRight}});
+            {{"UpperLeft", TextAlign::UpperLeft}, {"UpperCenter", TextAlign::UpperCenter},
+                {"UpperRight", TextAlign::UpperRight}, {"MiddleLeft", TextAlign::MiddleLeft},
+                {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
+                {"LowerLeft", TextAlign::LowerLeft}, {"LowerCenter", TextAlign::LowerCenter},
+                {"LowerRight", TextAlign::LowerRight}});
     TransitionFields(ComponentRegistry::Register<Button>("Button").Field("interactable", &Button::interactable));
     TransitionFields(ComponentRegistry::Register<Toggle>("Toggle")
                          .Field("isOn", &Toggle::SetIsOnWithoutNotify)
@@ -80,11 +76,9 @@ void RegisterUIComponents() {
                          .Field("graphic", &Toggle::graphic));
     ComponentRegistry::Register<AspectRatioFitter>("AspectRatioFitter")
         .Enum("aspectMode", &AspectRatioFitter::aspectMode,
-              {{"None", AspectMode::None},
-               {"WidthControlsHeight", AspectMode::WidthControlsHeight},
-               {"HeightControlsWidth", AspectMode::HeightControlsWidth},
-               {"FitInParent", AspectMode::FitInParent},
-               {"EnvelopeParent", AspectMode::EnvelopeParent}})
+            {{"None", AspectMode::None}, {"WidthControlsHeight", AspectMode::WidthControlsHeight},
+                {"HeightControlsWidth", AspectMode::HeightControlsWidth}, {"FitInParent", AspectMode::FitInParent},
+                {"EnvelopeParent", AspectMode::EnvelopeParent}})
         .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
     ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<EventSystem>("EventSystem");

@@ -7,16 +7,17 @@
 #include "AdScene.h"
 #include "engine/core/Platform.h"
 
-using Vantrel::Ads::AdEmpty;
 using eng::ScreenOrientation;
+using Vantrel::Ads::AdEmpty;
 
 class AdEmptyLife : public AdScene {
 protected:
-    AdEmptyLife() : AdScene([] {
-        auto c = RealAssets();
-        c.assetsDir = PASTELLE_TEST_FIXTURES "/ads";
-        return c;
-    }()) {}
+    AdEmptyLife()
+        : AdScene([] {
+              auto c = RealAssets();
+              c.assetsDir = PASTELLE_TEST_FIXTURES "/ads";
+              return c;
+          }()) {}
 };
 
 TEST_F(AdEmptyLife, TheFirstCopySurvivesSceneLoadsAndLaterCopiesRemoveThemselves) {
@@ -80,10 +81,10 @@ std::vector<AdRequest> AdRequests() {
         {"Btn_EnableShowBanner", &AdEmpty::Btn_EnableShowBanner, {"EnableShowBanner"}, {"EnableShowBanner", {}}},
         {"Btn_CloseNativeAd", &AdEmpty::Btn_CloseNativeAd, {"CloseNativeAd"}, {"DestroyNativeAd", {}}},
         {"SignoutOnlyAccount", &AdEmpty::SignoutOnlyAccount, {}, {"SignOutOnlyAccount", {}}},
-        {"ChangedBannerOrientationToPortrait", &AdEmpty::ChangedBannerOrientationToPortrait, {"ChangedBannerOrientation"},
-         {"ChangedBannerOrientationToPortrait", {}}},
-        {"ChangedBannerOrientationToLandscape", &AdEmpty::ChangedBannerOrientationToLandscape, {"ChangedBannerOrientation"},
-         {"ChangedBannerOrientationToLandscape", {}}},
+        {"ChangedBannerOrientationToPortrait", &AdEmpty::ChangedBannerOrientationToPortrait,
+            {"ChangedBannerOrientation"}, {"ChangedBannerOrientationToPortrait", {}}},
+        {"ChangedBannerOrientationToLandscape", &AdEmpty::ChangedBannerOrientationToLandscape,
+            {"ChangedBannerOrientation"}, {"ChangedBannerOrientationToLandscape", {}}},
     };
 }
 
@@ -116,14 +117,14 @@ struct Rotation {
     bool portrait, portraitUpsideDown, landscapeLeft, landscapeRight;
     friend bool operator==(const Rotation&, const Rotation&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Rotation& r) {
-        return os << eng::ToString(r.orientation) << " rotate to " << r.portrait << r.portraitUpsideDown << r.landscapeLeft
-                  << r.landscapeRight;
+        return os << eng::ToString(r.orientation) << " rotate to " << r.portrait << r.portraitUpsideDown
+                  << r.landscapeLeft << r.landscapeRight;
     }
 };
 
 Rotation RotationOf(const eng::ScreenState& s) {
-    return {s.Orientation(), s.AutorotateToPortrait(), s.AutorotateToPortraitUpsideDown(), s.AutorotateToLandscapeLeft(),
-            s.AutorotateToLandscapeRight()};
+    return {s.Orientation(), s.AutorotateToPortrait(), s.AutorotateToPortraitUpsideDown(),
+        s.AutorotateToLandscapeLeft(), s.AutorotateToLandscapeRight()};
 }
 
 void SetRotation(eng::ScreenState& s, const Rotation& r) {

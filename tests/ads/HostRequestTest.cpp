@@ -22,10 +22,13 @@ std::vector<Request> AllRequests() {
     return {
         {"ADShowKaiPing", AdvertisingSystem::ADShowKaiPing, {"ADShowKaiPing"}, {"ADShowKaiPing", {}}},
         {"ADShowBanner", AdvertisingSystem::ADShowBanner, {"ADShowBanner"}, {"ADShowBanner", {}}},
-        {"ADShowReward", [] { AdvertisingSystem::ADShowReward("Reward"); }, {"ADShowReward:Reward"}, {"ADShowReward", {"Reward"}}},
+        {"ADShowReward", [] { AdvertisingSystem::ADShowReward("Reward"); }, {"ADShowReward:Reward"},
+            {"ADShowReward", {"Reward"}}},
         {"ADShowNative", AdvertisingSystem::ADShowNative, {"ADShowNative"}, {"ADShowNative", {}}},
-        {"ADShowNative_IntervalTime", AdvertisingSystem::ADShowNative_IntervalTime, {"ADShowNative_IntervalTime"}, {"ADShowNative_IntervalTime", {}}},
-        {"ADShowNative_IntervalNumber", AdvertisingSystem::ADShowNative_IntervalNumber, {"ADShowNative_IntervalNumber"}, {"ADShowNative_IntervalNumber", {}}},
+        {"ADShowNative_IntervalTime", AdvertisingSystem::ADShowNative_IntervalTime, {"ADShowNative_IntervalTime"},
+            {"ADShowNative_IntervalTime", {}}},
+        {"ADShowNative_IntervalNumber", AdvertisingSystem::ADShowNative_IntervalNumber, {"ADShowNative_IntervalNumber"},
+            {"ADShowNative_IntervalNumber", {}}},
         {"ADShowChaPing", AdvertisingSystem::ADShowChaPing, {"ADShowChaPing"}, {"ADShowChaPing", {}}},
         {"ADShowQuit", AdvertisingSystem::ADShowQuit, {}, {"ADShowQuit", {}}},
         {"ADShowMoreExciting", AdvertisingSystem::ADShowMoreExciting, {"ADShowMoreExciting"}, {"MoreExciting", {}}},
@@ -71,9 +74,7 @@ TEST_F(HostRequests, WithoutAHostOrWithAFailingOneOnlyTheLogLineRemains) {
             eng::LogCapture log;
             EXPECT_NO_THROW(r.call());
             EXPECT_EQ(log.Texts(), r.logLines);
-            if (host) {
-                EXPECT_EQ(host->calls.size(), 1u);
-            }
+            if (host) { EXPECT_EQ(host->calls.size(), 1u); }
         }
     }
 }

@@ -6,8 +6,8 @@
 #include "engine/core/Platform.h"
 #include "engine/ui/Selectables.h"
 
-using Vantrel::Ads::AdEmpty;
 using eng::RuntimePlatform;
+using Vantrel::Ads::AdEmpty;
 
 namespace {
 
@@ -19,9 +19,9 @@ struct StartCase {
     bool realAds;
     RuntimePlatform platform;
     const char* question;
-    bool asksPlayer;       // the dialog shows
-    int grantedAtOnce;     // the success action's runs right after the request
-    bool requestsAtOnce;   // the host is asked for the advertisement right away
+    bool asksPlayer;      // the dialog shows
+    int grantedAtOnce;    // the success action's runs right after the request
+    bool requestsAtOnce;  // the host is asked for the advertisement right away
 };
 
 class RequestStart : public AdScene, public ::testing::WithParamInterface<StartCase> {};
@@ -60,15 +60,14 @@ TEST_P(RequestStart, DialogGrantAndHostRequestFollowTheFlagAndThePlatform) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RequestStart,
+INSTANTIATE_TEST_SUITE_P(Cases, RequestStart,
     ::testing::Values(StartCase{"FlagOffOnAndroid", false, RuntimePlatform::Android, kQuestion, false, 1, false},
-                      StartCase{"FlagOffOnLinux", false, RuntimePlatform::LinuxPlayer, kQuestion, false, 1, false},
-                      StartCase{"FlagOffInTheWindowsEditor", false, RuntimePlatform::WindowsEditor, kQuestion, true, 0, false},
-                      StartCase{"FlagOnOnAndroid", true, RuntimePlatform::Android, kQuestion, true, 0, false},
-                      StartCase{"FlagOnInTheWindowsEditor", true, RuntimePlatform::WindowsEditor, kQuestion, true, 0, false},
-                      StartCase{"FlagOnWithoutQuestion", true, RuntimePlatform::Android, "", false, 0, true},
-                      StartCase{"FlagOffWithoutQuestionInTheEditor", false, RuntimePlatform::WindowsEditor, "", false, 1, false}),
+        StartCase{"FlagOffOnLinux", false, RuntimePlatform::LinuxPlayer, kQuestion, false, 1, false},
+        StartCase{"FlagOffInTheWindowsEditor", false, RuntimePlatform::WindowsEditor, kQuestion, true, 0, false},
+        StartCase{"FlagOnOnAndroid", true, RuntimePlatform::Android, kQuestion, true, 0, false},
+        StartCase{"FlagOnInTheWindowsEditor", true, RuntimePlatform::WindowsEditor, kQuestion, true, 0, false},
+        StartCase{"FlagOnWithoutQuestion", true, RuntimePlatform::Android, "", false, 0, true},
+        StartCase{"FlagOffWithoutQuestionInTheEditor", false, RuntimePlatform::WindowsEditor, "", false, 1, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 namespace {
@@ -106,17 +105,14 @@ TEST_P(HostAnswer, RunsTheMatchingActionAndRestartsTime) {
     EXPECT_TRUE(engine.EscapedErrors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HostAnswer,
+INSTANTIATE_TEST_SUITE_P(Cases, HostAnswer,
     ::testing::Values(AnswerCase{"Reward", {"Reward"}, 1, 0},
-                      AnswerCase{"SecondRewardGrantsNothing", {"Reward", "Reward"}, 1, 0},
-                      AnswerCase{"Fail", {"fail"}, 0, 1},
-                      AnswerCase{"FailInsideAText", {"load_fail_3"}, 0, 1},
-                      AnswerCase{"BothRewardAndFailIsAFailure", {"Reward_fail"}, 0, 1},
-                      AnswerCase{"AnyOtherText", {"Cancelled"}, 0, 0},
-                      AnswerCase{"RewardInOtherLetters", {"reward"}, 0, 0},
-                      AnswerCase{"FailureActionStaysSet", {"fail", "fail"}, 0, 2},
-                      AnswerCase{"SuccessStaysPendingAfterAFailure", {"fail", "Reward"}, 1, 1}),
+        AnswerCase{"SecondRewardGrantsNothing", {"Reward", "Reward"}, 1, 0}, AnswerCase{"Fail", {"fail"}, 0, 1},
+        AnswerCase{"FailInsideAText", {"load_fail_3"}, 0, 1},
+        AnswerCase{"BothRewardAndFailIsAFailure", {"Reward_fail"}, 0, 1},
+        AnswerCase{"AnyOtherText", {"Cancelled"}, 0, 0}, AnswerCase{"RewardInOtherLetters", {"reward"}, 0, 0},
+        AnswerCase{"FailureActionStaysSet", {"fail", "fail"}, 0, 2},
+        AnswerCase{"SuccessStaysPendingAfterAFailure", {"fail", "Reward"}, 1, 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class RewardFlow : public AdScene {
@@ -162,9 +158,7 @@ TEST_F(RewardFlow, TheDialogCoversTheScreenAboveTheGameOnPortraitAndLandscape) {
             eng::Rect r = eng::ScreenRectOf(*Dialog()->FindChild(part));
             EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.XMax(), r.YMax()}));
             // Big enough for small fingers at any orientation.
-            if (std::string_view(part).starts_with("Button")) {
-                EXPECT_GE(std::min(r.width, r.height), 160.0f);
-            }
+            if (std::string_view(part).starts_with("Button")) { EXPECT_GE(std::min(r.width, r.height), 160.0f); }
         }
         // A tap beside the box is swallowed by the dimmed backdrop, not passed to the game.
         EXPECT_EQ(eng::RaycastUI(engine, {5, 5}).object, Dialog());
@@ -219,10 +213,10 @@ TEST_F(RewardFlow, ASuccessActionThatThrowsStillRestartsTimeAndNeverRunsTwice) {
     PlaceAdEmpty();
     int runs = 0;
     Ad().ShowRewardPanel("", AdEmpty::Action([&] {
-                             ++runs;
-                             throw std::runtime_error("unlock failed");
-                         }),
-                         AdEmpty::Action());
+        ++runs;
+        throw std::runtime_error("unlock failed");
+    }),
+        AdEmpty::Action());
     EXPECT_EQ(engine.TimeScale(), 0.0f);
     Answer("Reward");
     EXPECT_EQ(runs, 1);
@@ -237,8 +231,8 @@ TEST_F(RewardFlow, ARequestMadeInsideASuccessActionKeepsItsOwnSuccess) {
     AdEmpty::ShowRealAd = true;
     PlaceAdEmpty();
     Counter second;
-    Ad().ShowRewardPanel("", AdEmpty::Action([&] { Ad().ShowRewardPanel("", second.Action(), AdEmpty::Action()); }),
-                         AdEmpty::Action());
+    Ad().ShowRewardPanel(
+        "", AdEmpty::Action([&] { Ad().ShowRewardPanel("", second.Action(), AdEmpty::Action()); }), AdEmpty::Action());
     Answer("Reward");  // grants the first, which asks for a second advertisement
     EXPECT_EQ(host->calls, (std::vector<HostCall>{kRewardRequest, kRewardRequest}));
     Answer("Reward");

@@ -36,7 +36,8 @@ TEST(SceneInstance, CopiesTheTemplateAtRootsAndInsideObjectsAndTemplates) {
     // Each copy's canvas draws with its own camera, not with the scene root of that name.
     EXPECT_EQ(DepthOfCanvasCamera(*top), 3);
     EXPECT_EQ(DepthOfCanvasCamera(*nested), 3);
-    EXPECT_NE(top->GetComponent<eng::Canvas>()->worldCamera.TryGet(), nested->GetComponent<eng::Canvas>()->worldCamera.TryGet());
+    EXPECT_NE(top->GetComponent<eng::Canvas>()->worldCamera.TryGet(),
+        nested->GetComponent<eng::Canvas>()->worldCamera.TryGet());
 }
 
 TEST(SceneInstance, AMissingTemplateNamesTheFileAndLeavesNothingBuilt) {
@@ -60,7 +61,8 @@ TEST(SceneInstance, ATemplateThatIncludesItselfIsRefused) {
         eng::SceneFile::Instantiate(engine, *loop->root, nullptr);
         FAIL() << "instantiated an endless template";
     } catch (const eng::FileFormatError& e) {
-        EXPECT_NE(std::string(e.what()).find("template 'Templates/Loop' includes itself"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("template 'Templates/Loop' includes itself"), std::string::npos)
+            << e.what();
     }
     EXPECT_TRUE(engine.Roots().empty());
 }
@@ -73,15 +75,14 @@ TEST(SceneInstance, MisformedInstanceElementsAreRefusedWhenRead) {
     const Case cases[] = {
         {"<scene><instance/></scene>", "S.scene:1: instance without a template"},
         {"<scene><instance template=\"T\" name=\"X\"/></scene>", "S.scene:1: unknown instance attribute 'name'"},
-        {"<scene><instance template=\"T\"><object name=\"A\"/></instance></scene>", "S.scene:1: an instance cannot hold elements"},
+        {"<scene><instance template=\"T\"><object name=\"A\"/></instance></scene>",
+            "S.scene:1: an instance cannot hold elements"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
             eng::SceneFile::ReadScene(c.text, "S.scene");
             FAIL() << "accepted";
-        } catch (const eng::FileFormatError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        } catch (const eng::FileFormatError& e) { EXPECT_STREQ(e.what(), c.message); }
     }
 }

@@ -36,8 +36,8 @@ const std::string kArt = std::string(PASTELLE_ASSETS_DIR) + "/Resources/";
 Surface Whole(const std::string& file, int width, int height) {
     size_t size = 0;
     std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
-    auto filled = data ? SvgBands::Of(std::string_view(static_cast<const char*>(data.get()), size), width, height)
-                       : std::nullopt;
+    auto filled =
+        data ? SvgBands::Of(std::string_view(static_cast<const char*>(data.get()), size), width, height) : std::nullopt;
     if (!filled) return Surface(nullptr, &SDL_FreeSurface);
     std::string source = filled->Band(0, height);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
@@ -143,12 +143,12 @@ TEST_F(BandedPictureTest, ACutIsThePictureDrawnWholeToTheLastBit) {
         long long drawn;  // pixels rasterized for the cut
     } cases[] = {
         {"the menu's backdrop at 1080 x 2400: past all four sides", "Pastelle/Sprite/Background/Menu.svg", 1920, 2560,
-         {420, 80, 1080, 2400}, 1500LL * 2480},
+            {420, 80, 1080, 2400}, 1500LL * 2480},
         {"the same at 540 x 960", "Pastelle/Sprite/Background/Menu.svg", 960, 1280, {210, 160, 540, 960}, 750LL * 960},
         {"the egg game's backdrop: past the top and the bottom", "ORI-Tovarin/Sprite/Background/Background-0.svg", 2400,
-         1350, {0, 135, 2400, 1080}, 2400LL * (7 * 169 + 35)},
-        {"edges on no whole unit, the bands above and below left out",
-         "ORI-Tovarin/Sprite/Background/Background-0.svg", 1000, 600, {101, 203, 333, 201}, 450LL * (3 * 75 + 30)},
+            1350, {0, 135, 2400, 1080}, 2400LL * (7 * 169 + 35)},
+        {"edges on no whole unit, the bands above and below left out", "ORI-Tovarin/Sprite/Background/Background-0.svg",
+            1000, 600, {101, 203, 333, 201}, 450LL * (3 * 75 + 30)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,7 +196,8 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Surface target(SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+        Surface target(
+            SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
         ASSERT_TRUE(renderer);
         Surface whole = Whole(file, c.width, c.height);
@@ -216,10 +217,12 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         size_t size = 0;
         std::unique_ptr<void, decltype(&SDL_free)> source(SDL_LoadFile(file.c_str(), &size), &SDL_free);
         std::string_view bytes(static_cast<const char*>(source.get()), size);
-        std::optional<KeptPicture> kept = cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height);
+        std::optional<KeptPicture> kept =
+            cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height);
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->Part(), c.shows);
-        Surface read(SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        Surface read(
+            SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
         ASSERT_TRUE(kept->Read(read->pixels, read->pitch));
         EXPECT_LE(LargestDifference(read.get(), whole.get()), 1);
         SDL_DestroyRenderer(renderer);
@@ -233,7 +236,8 @@ TEST_F(BandedPictureTest, APictureHasTheSamePixelsHoweverManyThreadsMakeIt) {
     const int width = 720, height = 960;
     for (PictureCut cut : {PictureCut{}, PictureCut{90, 0, 540, 960}}) {
         SCOPED_TRACE(cut.Whole() ? "whole" : "cut");
-        Surface target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+        Surface target(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
         ASSERT_TRUE(renderer);
         std::vector<Surface> shown;

@@ -61,8 +61,7 @@ TEST_F(FrameRendererTest, ClearsTintsAndBlends) {
     clear.screen = {0, 0, 200, 100};
     clear.color = Color::FromHex(0x000000);
     std::vector<DrawItem> items{clear, Flat({0, 0, 100, 100}, Color::FromHex(0xFFFFFF)),
-                                Flat({0, 0, 50, 50}, Color::FromHex(0xFF0000, 0.5f)),
-                                Flat({150, 0, 50, 100}, Color::FromHex(0x00FF00, 0.0f))};
+        Flat({0, 0, 50, 50}, Color::FromHex(0xFF0000, 0.5f)), Flat({150, 0, 50, 100}, Color::FromHex(0x00FF00, 0.0f))};
     ASSERT_TRUE(renderer.Present(items));
     Picture p = Shot();
     EXPECT_TRUE(Near(p.At(75, 75), Hex(0xFFFFFF)));
@@ -78,7 +77,7 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
     DrawItem turned = PictureItem("Board/Mint", {0, 50, 80, 40});  // its corners leave red open
     turned.rotation = 30;
     std::vector<DrawItem> covers{
-        PictureItem("Board/Mint", {0, 0, 50, 25}),                                  // opaque
+        PictureItem("Board/Mint", {0, 0, 50, 25}),                                   // opaque
         PictureItem("Board/Mint", {50, 0, 50, 25}, Color::FromHex(0xFFFFFF, 0.5f)),  // see-through
         PictureItem("Board/Ring", {100, 0, 100, 100}),                               // a hole in the middle
         turned,
@@ -121,9 +120,7 @@ TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
         {
             FrameRenderer cached(window, kDefaultFontFile, folder.string());
             DrawItem cover = PictureItem("Board/Mint", {0, 0, 200, 100}, Color::FromHex(0xFFFFFF, c.coverAlpha));
-            if (c.coverMadeBefore) {
-                ASSERT_TRUE(cached.Present({cover}));
-            }
+            if (c.coverMadeBefore) { ASSERT_TRUE(cached.Present({cover})); }
             ASSERT_TRUE(cached.Present({PictureItem("Board/Ring", {20, 10, 160, 80}), cover}));
         }  // its pictures are written once it is gone
         EXPECT_TRUE(made("Board/Mint", 200, 100)) << c.what;
@@ -151,7 +148,8 @@ TEST_F(FrameRendererTest, APictureLargerThanTheScreenIsMadeOnlyForWhatShows) {
     }  // its pictures are written once it is gone
     EXPECT_TRUE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140, {50, 20, 200, 100})))
         << "the screen's part is kept, not the picture";
-    EXPECT_FALSE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140))) << "the whole is never made";
+    EXPECT_FALSE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140)))
+        << "the whole is never made";
     std::filesystem::remove_all(folder);
 
     Window large{"whole", 300, 140, true};
@@ -223,7 +221,8 @@ TEST_F(FrameRendererTest, AFrameLikeTheLastIsNotPaintedAgain) {
 // the frame is scaled to fit, centred, on the letterbox; screenshots keep the frame's own
 // size and pixels.
 TEST_F(FrameRendererTest, AWindowOfAnotherSizeShowsTheFrameFittedOnALetterbox) {
-    std::vector<DrawItem> items{Flat({0, 0, 100, 100}, Color::FromHex(0xFF8FAB)), Flat({100, 0, 100, 100}, Color::FromHex(0x9BE3B5))};
+    std::vector<DrawItem> items{
+        Flat({0, 0, 100, 100}, Color::FromHex(0xFF8FAB)), Flat({100, 0, 100, 100}, Color::FromHex(0x9BE3B5))};
     ASSERT_TRUE(renderer.Present(items));
     SDL_SetWindowSize(window.Handle(), 400, 300);  // the frame shows 400 x 200, 50 px from the top
     SDL_PumpEvents();
@@ -234,7 +233,8 @@ TEST_F(FrameRendererTest, AWindowOfAnotherSizeShowsTheFrameFittedOnALetterbox) {
     ASSERT_EQ(w, 400);
     ASSERT_EQ(h, 300);
     std::vector<uint8_t> rgba(size_t(w) * h * 4);
-    ASSERT_EQ(SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4), 0)
+        << SDL_GetError();
     auto at = [&](int x, int y) {
         const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
         return pastelle::test::Rgb{p[0], p[1], p[2]};

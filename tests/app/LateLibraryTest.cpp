@@ -45,9 +45,11 @@ class SdlLogCapture {
 public:
     SdlLogCapture() {
         SDL_LogGetOutputFunction(&m_was, &m_wasData);
-        SDL_LogSetOutputFunction([](void* lines, int, SDL_LogPriority, const char* line) {
-            static_cast<std::vector<std::string>*>(lines)->push_back(line);
-        }, &m_lines);
+        SDL_LogSetOutputFunction(
+            [](void* lines, int, SDL_LogPriority, const char* line) {
+                static_cast<std::vector<std::string>*>(lines)->push_back(line);
+            },
+            &m_lines);
     }
     ~SdlLogCapture() { SDL_LogSetOutputFunction(m_was, m_wasData); }
     const std::vector<std::string>& Lines() const { return m_lines; }

@@ -19,7 +19,8 @@ Picture::Picture(const std::filesystem::path& file) {
     m_height = rgba->h;
     m_rgba.resize(size_t(m_width) * size_t(m_height) * 4);
     for (int y = 0; y < m_height; ++y)
-        std::memcpy(&m_rgba[size_t(y) * size_t(m_width) * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(m_width) * 4);
+        std::memcpy(&m_rgba[size_t(y) * size_t(m_width) * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+            size_t(m_width) * 4);
     SDL_FreeSurface(rgba);
 }
 

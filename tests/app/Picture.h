@@ -22,7 +22,8 @@ public:
     // Empty (0 × 0) when the file cannot be read as an image.
     explicit Picture(const std::filesystem::path& file);
     // Pixels already in memory, RGBA rows from the top.
-    Picture(int width, int height, std::vector<uint8_t> rgba) : m_width(width), m_height(height), m_rgba(std::move(rgba)) {}
+    Picture(int width, int height, std::vector<uint8_t> rgba)
+        : m_width(width), m_height(height), m_rgba(std::move(rgba)) {}
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     Rgb At(int x, int y) const;

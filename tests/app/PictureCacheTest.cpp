@@ -43,8 +43,9 @@ std::string Entry(const std::string& svg, int w = 200, int h = 120) { return Pic
 // The part a kept picture holds, read into a surface of its own, with rows wider than
 // the file's when `padding`.
 Surface Read(const KeptPicture& kept, int padding = 0) {
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, kept.Part().width + padding, kept.Part().height, 32, SDL_PIXELFORMAT_RGBA32),
-              &SDL_FreeSurface);
+    Surface s(
+        SDL_CreateRGBSurfaceWithFormat(0, kept.Part().width + padding, kept.Part().height, 32, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     if (!kept.Read(s->pixels, s->pitch)) return Surface(nullptr, &SDL_FreeSurface);
     return s;
 }
@@ -54,7 +55,7 @@ bool SamePixels(const SDL_Surface* picture, const VisibleArea& part, const SDL_S
     if (!read || read->format->format != picture->format->format) return false;
     for (int y = 0; y < part.height; ++y)
         if (std::memcmp(static_cast<const char*>(picture->pixels) + (part.top + y) * picture->pitch + part.left * 4,
-                        static_cast<const char*>(read->pixels) + y * read->pitch, size_t(part.width) * 4) != 0)
+                static_cast<const char*>(read->pixels) + y * read->pitch, size_t(part.width) * 4) != 0)
             return false;
     return true;
 }
@@ -109,7 +110,8 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
 
 TEST_F(PictureCacheTest, APartNotInsideThePictureIsNotKept) {
     Surface picture = Flat(20, 10, 1, 2, 3);
-    for (const VisibleArea& part : {VisibleArea{15, 0, 6, 10, true}, VisibleArea{0, -1, 20, 10, true}, VisibleArea{0, 0, 0, 0, false}}) {
+    for (const VisibleArea& part :
+        {VisibleArea{15, 0, 6, 10, true}, VisibleArea{0, -1, 20, 10, true}, VisibleArea{0, 0, 0, 0, false}}) {
         cache.Keep(Entry(kSvg, 20, 10), picture.get(), part);
         EXPECT_FALSE(fs::exists(folder / Entry(kSvg, 20, 10)));
     }

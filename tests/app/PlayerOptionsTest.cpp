@@ -21,9 +21,9 @@ TEST(PlayerOptions, DefaultsFollowTheWindowOrHeadless) {
 
 TEST(PlayerOptions, ReadsEveryOption) {
     PlayerOptions o = ParseOptions({"--headless", "--script", "a b.script", "--trace", "-", "--log", "--assets", "/x",
-                                    "--data-dir", "/d", "--size", "960x540", "--scene", "ORI-Tovarin/01-Load",
-                                    "--shot-dir", "out/tour", "--cache-dir", "/c", "--no-motion"},
-                                   "/default");
+                                       "--data-dir", "/d", "--size", "960x540", "--scene", "ORI-Tovarin/01-Load",
+                                       "--shot-dir", "out/tour", "--cache-dir", "/c", "--no-motion"},
+        "/default");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a b.script");
     EXPECT_EQ(o.trace, "-");
@@ -39,8 +39,13 @@ TEST(PlayerOptions, ReadsEveryOption) {
 
 TEST(PlayerOptions, RejectsWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fullscreen"}, {"--script"}, {"--trace", ""}, {"--host", "java-ish"}, {"--size", "big"},
-        {"--size", "0x0"}, {"headless"},
+        {"--fullscreen"},
+        {"--script"},
+        {"--trace", ""},
+        {"--host", "java-ish"},
+        {"--size", "big"},
+        {"--size", "0x0"},
+        {"headless"},
     };
     for (auto& args : bad) EXPECT_THROW(ParseOptions(args, ""), UsageError) << args[0];
 }

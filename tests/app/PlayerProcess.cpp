@@ -38,15 +38,17 @@ std::vector<nlohmann::json> PlayerRun::Events(const std::string& ev) const {
 namespace {
 // Runs the player headless on `assets` with `script`, its trace and shots in a fresh folder.
 PlayerRun Run(const std::string& assets, const std::vector<std::string>& sceneArgs, const std::string& script,
-              const std::vector<std::string>& extraArgs) {
+    const std::vector<std::string>& extraArgs) {
     PlayerRun run;
     run.folder = TestCaseFolder("app");
-    fs::path scriptFile = run.folder / "test.script", traceFile = run.folder / "trace.jsonl", errFile = run.folder / "stderr.txt";
+    fs::path scriptFile = run.folder / "test.script", traceFile = run.folder / "trace.jsonl",
+             errFile = run.folder / "stderr.txt";
     std::ofstream(scriptFile) << script;
 
     std::vector<std::string> args{PASTELLE_PLAYER, "--headless", "--assets", assets};
     args.insert(args.end(), sceneArgs.begin(), sceneArgs.end());
-    args.insert(args.end(), {"--script", scriptFile.string(), "--trace", traceFile.string(), "--shot-dir", run.folder.string()});
+    args.insert(args.end(),
+        {"--script", scriptFile.string(), "--trace", traceFile.string(), "--shot-dir", run.folder.string()});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -108,11 +108,11 @@ TEST_F(BoardRun, DumpListsTheVisibleButtonsAndTogglesThenWhatElseIsDrawn) {
         EXPECT_EQ(ui[i]["obj"], expected[i].obj);
         EXPECT_EQ(ui[i]["kind"], expected[i].kind);
         ASSERT_EQ(ui[i]["rect"].size(), 4u);
-        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(ui[i]["rect"][k].get<double>(), expected[i].rect[k]) << expected[i].obj;
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(ui[i]["rect"][k].get<double>(), expected[i].rect[k]) << expected[i].obj;
         if (ui[i]["kind"] == "button" || ui[i]["kind"] == "toggle")
             EXPECT_EQ(ui[i]["interactable"].get<bool>(), expected[i].interactable);
-        else
-            EXPECT_FALSE(ui[i].contains("interactable"));
+        else EXPECT_FALSE(ui[i].contains("interactable"));
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(BoardRun, TextsAreEscapedInTheTrace) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]["text"].get<std::string>(), "你好 \"friend\"\na\\b");
     auto raw = std::find_if(Run().traceLines.begin(), Run().traceLines.end(),
-                            [](const std::string& l) { return l.find("\"ev\":\"text\"") != std::string::npos; });
+        [](const std::string& l) { return l.find("\"ev\":\"text\"") != std::string::npos; });
     ASSERT_NE(raw, Run().traceLines.end());
     EXPECT_NE(raw->find(R"(你好 \"friend\"\na\\b)"), std::string::npos) << *raw;
 }
@@ -181,7 +181,8 @@ TEST(PlayerScript, StopsAtWhatItCannotDo) {
 }
 
 TEST(PlayerScript, TapByPathEndAndSizeChange) {
-    PlayerRun run = RunPlayer("Board", "tap Canvas/Toggle_Open\nsize 960x540\nshot wide.png\nsize 300x400\nshot small.png\n");
+    PlayerRun run =
+        RunPlayer("Board", "tap Canvas/Toggle_Open\nsize 960x540\nshot wide.png\nsize 300x400\nshot small.png\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     ASSERT_EQ(run.Events("toggle").size(), 1u);
     Picture wide(run.folder / "wide.png"), small(run.folder / "small.png");
@@ -235,10 +236,10 @@ frames 2
     for (auto& e : run.Events("host")) asked.push_back(e["method"].get<std::string>());
     EXPECT_EQ(scenes, (std::vector<std::string>{"Game-Tovarin", "Game-Pastelle", "Game-Tovarin"}));
     const std::vector<std::string> expected{
-        "ADShowNative",                                                      // the end panel opens
-        "ADShowNative",                                                      // back to the start panel
-        "ChangedBannerOrientationToPortrait", "ADShowNative",                // to the hub
-        "ADShowNative", "ChangedBannerOrientationToLandscape",               // into the egg game again
+        "ADShowNative",                                         // the end panel opens
+        "ADShowNative",                                         // back to the start panel
+        "ChangedBannerOrientationToPortrait", "ADShowNative",   // to the hub
+        "ADShowNative", "ChangedBannerOrientationToLandscape",  // into the egg game again
     };
     EXPECT_EQ(asked, expected);
     std::filesystem::remove_all(run.folder);
@@ -248,14 +249,17 @@ frames 2
 // the game under one stops the run, naming what covers it.
 TEST(PlayerScript, TheSimulatedHostsViewsAreTappedByName) {
     const std::vector<std::string> game{"--assets", PASTELLE_ASSETS_DIR, "--host", "sim"};
-    PlayerRun covered = RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\nshot page.png\ntap Button_Pastelle\n", game);
+    PlayerRun covered =
+        RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\nshot page.png\ntap Button_Pastelle\n", game);
     EXPECT_EQ(covered.exitStatus, 1);
-    EXPECT_NE(covered.errors.find("test.script:4: tap: 'Button_Pastelle' is covered by Host/Page"), std::string::npos) << covered.errors;
+    EXPECT_NE(covered.errors.find("test.script:4: tap: 'Button_Pastelle' is covered by Host/Page"), std::string::npos)
+        << covered.errors;
     Picture page(covered.folder / "page.png");
     EXPECT_TRUE(Near(page.At(270, 900), Hex(0xFFF6E5))) << "the privacy page covers the screen";
     std::filesystem::remove_all(covered.folder);
 
-    PlayerRun closed = RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\ndump\ntap Host/Close\ntap Button_Pastelle\nframes 2\n", game);
+    PlayerRun closed = RunPlayer(
+        "Game-Pastelle", "frames 2\ntap Button_Privacy\ndump\ntap Host/Close\ntap Button_Pastelle\nframes 2\n", game);
     ASSERT_EQ(closed.exitStatus, 0) << closed.errors;
     auto ui = closed.Events("ui");
     ASSERT_FALSE(ui.empty());
@@ -266,7 +270,8 @@ TEST(PlayerScript, TheSimulatedHostsViewsAreTappedByName) {
     EXPECT_EQ(taps[1]["hit"], "Host/Close");
     EXPECT_EQ(taps[2]["hit"], "UIRoot/BOTTOM/Panel_Start/Button_Pastelle") << "the game has its taps again";
     bool sticker = false;
-    for (auto& g : closed.Events("group")) sticker = sticker || (g["obj"] == "UIRoot/BOTTOM/Panel_Background" && g["alpha"] == 1);
+    for (auto& g : closed.Events("group"))
+        sticker = sticker || (g["obj"] == "UIRoot/BOTTOM/Panel_Background" && g["alpha"] == 1);
     EXPECT_TRUE(sticker);
     std::filesystem::remove_all(closed.folder);
 }

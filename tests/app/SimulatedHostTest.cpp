@@ -32,7 +32,11 @@ protected:
         return std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
     }
     eng::Vec2 Close() const { return CloseButtonRect(540, 960).Center(); }
-    eng::Engine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app", .dataDir = "", .fixedDelta = 1.0 / 60.0, .screenWidth = 540, .screenHeight = 960}};
+    eng::Engine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app",
+        .dataDir = "",
+        .fixedDelta = 1.0 / 60.0,
+        .screenWidth = 540,
+        .screenHeight = 960}};
     std::shared_ptr<SimulatedHost> host;
     std::vector<eng::DrawItem> items;
     std::vector<std::string> lines;
@@ -56,7 +60,8 @@ TEST_F(SimulatedHostTest, ANativeAdIsABannerForAFewSecondsUntilClosedOrAskedForA
     EXPECT_TRUE(host->BannerShown()) << "the next request shows a fresh banner";
     eng::Host::Call("DestroyNativeAd");
     EXPECT_FALSE(host->BannerShown());
-    for (const char* method : {"ADShowBanner", "MoreExciting", "ADShowMobileType", "SignOutOnlyAccount"}) eng::Host::Call(method);
+    for (const char* method : {"ADShowBanner", "MoreExciting", "ADShowMobileType", "SignOutOnlyAccount"})
+        eng::Host::Call(method);
     engine.Step();
     EXPECT_FALSE(host->BannerShown());
     EXPECT_FALSE(host->ShownPage());

@@ -45,8 +45,8 @@ struct Made {
 bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
     if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
     for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch,
-                        size_t(a->w) * 4) != 0)
+        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                static_cast<const char*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
             return false;
     return true;
 }
@@ -134,7 +134,8 @@ TEST_F(SpriteTexturesTest, AKeptPictureIsReadFromItsFile) {
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                const bool inside = x >= part.left && x < part.left + part.width && y >= part.top && y < part.top + part.height;
+                const bool inside =
+                    x >= part.left && x < part.left + part.width && y >= part.top && y < part.top + part.height;
                 const Uint32 p = static_cast<const Uint32*>(made.shown->pixels)[y * made.shown->pitch / 4 + x];
                 wrong += p != (inside ? flatPixel : 0u);
             }
@@ -153,7 +154,8 @@ TEST_F(SpriteTexturesTest, ADamagedKeptPictureIsRasterizedAgainAndKeptAnew) {
         void (*damage)(const fs::path&, std::uintmax_t);
     } cases[] = {
         {"cut short", [](const fs::path& f, std::uintmax_t n) { fs::resize_file(f, n - 7); }},
-        {"not a picture", [](const fs::path& f, std::uintmax_t) { std::ofstream(f, std::ios::binary) << "not a picture"; }},
+        {"not a picture",
+            [](const fs::path& f, std::uintmax_t) { std::ofstream(f, std::ios::binary) << "not a picture"; }},
     };
     for (const Case& c : cases)
         for (bool prepared : {true, false}) {

@@ -23,27 +23,28 @@ struct Cut {
 TEST(SvgBands, RewritesTheRootTagToShowTheBandsRowsStretchedToTheDrawnSize) {
     const Cut cuts[] = {
         {"a full-screen picture at half size",
-         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)", 540, 960,
-         240, 240,
-         R"(<svg preserveAspectRatio="none" xmlns="http://www.w3.org/2000/svg" width="540" height="240" viewBox="0 480 1080 480">)"},
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)", 540, 960,
+            240, 240,
+            R"(<svg preserveAspectRatio="none" xmlns="http://www.w3.org/2000/svg" width="540" height="240" viewBox="0 480 1080 480">)"},
         {"a viewBox of other units and offset", R"(<svg width="200" height="100" viewBox="10 20 400 200">)", 100, 50,
-         10, 20, R"(<svg preserveAspectRatio="none" width="100" height="20" viewBox="10 60 400 80">)"},
+            10, 20, R"(<svg preserveAspectRatio="none" width="100" height="20" viewBox="10 60 400 80">)"},
         {"a prolog, px, single quotes, commas, the viewBox first",
-         "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
-         R"(<svg viewBox='0,0,300,150' width="300px"
+            "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
+            R"(<svg viewBox='0,0,300,150' width="300px"
               height='150px'>)",
-         600, 300, 100, 50,
-         "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
-         R"(<svg preserveAspectRatio="none" viewBox='0 50 300 25' width="600"
+            600, 300, 100, 50,
+            "<?xml version=\"1.0\"?>\n<!-- not the <svg x=\"1\"> root -->\n<!DOCTYPE svg>\n"
+            R"(<svg preserveAspectRatio="none" viewBox='0 50 300 25' width="600"
               height='50'>)"},
         {"drawn into a box of other proportions: stretched to fill it",
-         R"(<svg width="200" height="100" viewBox="0 0 200 100">)", 100, 100, 0, 50,
-         R"(<svg preserveAspectRatio="none" width="100" height="50" viewBox="0 0 200 50">)"},
+            R"(<svg width="200" height="100" viewBox="0 0 200 100">)", 100, 100, 0, 50,
+            R"(<svg preserveAspectRatio="none" width="100" height="50" viewBox="0 0 200 50">)"},
         {"the default alignment said aloud",
-         R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio=" xMidYMid meet">)", 100, 100, 50,
-         50, R"(<svg width="100" height="50" viewBox="0 50 100 50" preserveAspectRatio="none">)"},
-        {"stretched already, whole", R"(<svg width="200" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)",
-         50, 100, 0, 100, R"(<svg width="50" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)"},
+            R"(<svg width="100" height="100" viewBox="0 0 100 100" preserveAspectRatio=" xMidYMid meet">)", 100, 100,
+            50, 50, R"(<svg width="100" height="50" viewBox="0 50 100 50" preserveAspectRatio="none">)"},
+        {"stretched already, whole",
+            R"(<svg width="200" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)", 50, 100, 0, 100,
+            R"(<svg width="50" height="100" viewBox="0 0 100 100" preserveAspectRatio="none">)"},
     };
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.what);
@@ -67,7 +68,7 @@ TEST(SvgBands, CutsABandShortOnlyWhereTheReadersScaleStaysTheSame) {
     EXPECT_EQ(menu->CropColumns(1799), 1800);
     EXPECT_EQ(menu->CropRows(300, 100), 105) << "a band of 300 rows is 320 units";
     EXPECT_EQ(menu->Part(600, 1455, 105),
-              R"(<svg preserveAspectRatio="none" width="1455" height="105" viewBox="0 640 1552 112">)" + kBody)
+        R"(<svg preserveAspectRatio="none" width="1455" height="105" viewBox="0 640 1552 112">)" + kBody)
         << "the band from row 600, its origin kept";
 
     auto odd = SvgBands::Of(source, 1800, 2401);
@@ -76,7 +77,8 @@ TEST(SvgBands, CutsABandShortOnlyWhereTheReadersScaleStaysTheSame) {
     const std::string wide = R"(<svg width="1920" height="1080" viewBox="0 0 1920 1080">)" + kBody;
     auto egg = SvgBands::Of(wide, 2400, 1350);  // 5 pixels are 4 units
     ASSERT_TRUE(egg);
-    EXPECT_EQ(egg->CropRows(167, 32), 35) << "the last band, 133.6 units, scales by 1.25 exactly as 35 rows of 28 units";
+    EXPECT_EQ(egg->CropRows(167, 32), 35)
+        << "the last band, 133.6 units, scales by 1.25 exactly as 35 rows of 28 units";
     const std::string half = R"(<svg width="100.5" height="100" viewBox="0 0 100.5 100">)" + kBody;
     auto units = SvgBands::Of(half, 201, 200);
     ASSERT_TRUE(units);

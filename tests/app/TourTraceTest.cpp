@@ -41,7 +41,9 @@ TEST(TourTrace, MotionChangesNothingButTimes) {
     ASSERT_EQ(moving.exitStatus, 0) << moving.errors;
     ASSERT_EQ(still.exitStatus, 0) << still.errors;
     std::vector<std::string> a = Untimed(moving), b = Untimed(still);
-    ASSERT_GT(std::count_if(a.begin(), a.end(), [](const std::string& l) { return l.find("\"ev\":\"ui\"") != std::string::npos; }), 100);
+    ASSERT_GT(std::count_if(a.begin(), a.end(),
+                  [](const std::string& l) { return l.find("\"ev\":\"ui\"") != std::string::npos; }),
+        100);
     ASSERT_EQ(a.size(), b.size());
     for (size_t k = 0; k < a.size(); ++k) ASSERT_EQ(a[k], b[k]) << "line " << k + 1;
     std::filesystem::remove_all(moving.folder);

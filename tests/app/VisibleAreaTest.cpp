@@ -56,7 +56,8 @@ TEST(VisibleArea, OfRowsAndJoined) {
     EXPECT_EQ(FindVisibleArea(picture.get(), 0, 2), (VisibleArea{1, 0, 1, 1, false}));
     EXPECT_EQ(FindVisibleArea(picture.get(), 1, 2), (VisibleArea{})) << "nothing shows in rows 1 and 2";
     EXPECT_EQ(FindVisibleArea(picture.get(), 2, 9), (VisibleArea{4, 3, 1, 1, false})) << "cut to the picture";
-    EXPECT_EQ(Joined(FindVisibleArea(picture.get(), 0, 2), FindVisibleArea(picture.get(), 2, 2)), FindVisibleArea(picture.get()));
+    EXPECT_EQ(Joined(FindVisibleArea(picture.get(), 0, 2), FindVisibleArea(picture.get(), 2, 2)),
+        FindVisibleArea(picture.get()));
 
     Surface opaque = Picture(SDL_PIXELFORMAT_RGBA32, {}, 255);
     VisibleArea top = FindVisibleArea(opaque.get(), 0, 1), rest = FindVisibleArea(opaque.get(), 1, 3);

@@ -52,7 +52,8 @@ TEST(PlaceWindow, TurnsAboutTheCentreAndStaysInsideTheUsableArea) {
     };
     for (auto& c : cases) EXPECT_EQ(PlaceWindow(c.old, c.width, c.height, usable), c.placed) << c.what;
     PixelRect second{1280, 0, 1920, 1080};  // a second display to the right
-    EXPECT_EQ(PlaceWindow({1300, 500, 540, 960}, 540, 960, second), (PixelRect{1300, 120, 540, 960})) << "on its own display";
+    EXPECT_EQ(PlaceWindow({1300, 500, 540, 960}, 540, 960, second), (PixelRect{1300, 120, 540, 960}))
+        << "on its own display";
 }
 
 }  // namespace

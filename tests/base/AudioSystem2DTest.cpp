@@ -27,7 +27,9 @@ protected:
     }
     void TearDown() override { eng::AudioMixer::Install(nullptr); }
 
-    size_t Sources() { return base::GameManager::Instance().Owner().GetComponentsInChildren<eng::AudioSource>(true).size(); }
+    size_t Sources() {
+        return base::GameManager::Instance().Owner().GetComponentsInChildren<eng::AudioSource>(true).size();
+    }
 
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
     BaseWorld world;

@@ -36,10 +36,10 @@ TEST_P(CameraFit, KeepsTheDesignWidthVisibleOnNarrowerScreens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFit,
-                         ::testing::Values(FitCase{1080, 1920, true, 5.0f},   // the design ratio
-                                           FitCase{1080, 2400, true, 6.25f},  // narrower: 5 * 0.5625 / 0.45
-                                           FitCase{1536, 2048, true, 5.0f},   // wider
-                                           FitCase{1080, 2400, false, 5.0f}, FitCase{1536, 2048, false, 5.0f}));
+    ::testing::Values(FitCase{1080, 1920, true, 5.0f},  // the design ratio
+        FitCase{1080, 2400, true, 6.25f},               // narrower: 5 * 0.5625 / 0.45
+        FitCase{1536, 2048, true, 5.0f},                // wider
+        FitCase{1080, 2400, false, 5.0f}, FitCase{1536, 2048, false, 5.0f}));
 
 TEST(CameraAdaptiveTest, TheSceneFileSetsItsFieldsByName) {
     BaseWorld world(1080, 2400);

@@ -27,17 +27,16 @@ std::vector<std::string>& Events() {
 
 std::string ServiceStates() {
     auto flag = [](bool on) { return on ? "1" : "0"; };
-    std::string s = std::string("ui=") + flag(base::UISystem::IsStarted()) + " time=" + flag(base::TimeSystem::IsStarted()) +
-                    " prefab=" + flag(base::PrefabSystem::IsStarted()) + " message=" +
-                    flag(base::MessageSystem::IsStarted()) + " audio=" + flag(base::AudioSystem2D::IsStarted());
+    std::string s = std::string("ui=") + flag(base::UISystem::IsStarted()) +
+        " time=" + flag(base::TimeSystem::IsStarted()) + " prefab=" + flag(base::PrefabSystem::IsStarted()) +
+        " message=" + flag(base::MessageSystem::IsStarted()) + " audio=" + flag(base::AudioSystem2D::IsStarted());
     if (auto* gm = GameManager::TryInstance()) s += std::string(" paused=") + flag(gm->IsPaused());
     return s;
 }
 
 // A panel that notes which services run while the UI system sets it up and clears it.
 class ServiceProbePanel : public ProbePanel {
-    template <class>
-    friend struct eng::Activator;
+    template <class> friend struct eng::Activator;
 
 protected:
     using ProbePanel::ProbePanel;
@@ -112,12 +111,13 @@ TEST_F(GameManagerTest, StartsTheServicesInOrderThenRunsTheFirstActionThenOnInit
     EXPECT_TRUE(Events().empty()) << "nothing starts before the first frame";
 
     engine.Step();
-    EXPECT_EQ(Events(), (std::vector<std::string>{
-                            "panel.InitData ui=0 time=0 prefab=0 message=0 audio=0 paused=1",
-                            "onFirst ui=1 time=1 prefab=1 message=1 audio=1 paused=0",
-                            "early.InitData",
-                            "onInit",
-                        }));
+    EXPECT_EQ(Events(),
+        (std::vector<std::string>{
+            "panel.InitData ui=0 time=0 prefab=0 message=0 audio=0 paused=1",
+            "onFirst ui=1 time=1 prefab=1 message=1 audio=1 paused=0",
+            "early.InitData",
+            "onInit",
+        }));
     EXPECT_EQ(gm.onFirst.Count(), 1u) << "the first action stays set";
 
     // A manager made after the start-up never gets InitData, but is stepped from the next frame.
@@ -139,11 +139,12 @@ TEST_F(GameManagerTest, ClearTearsDownInOrderThenRaisesOnClearAndDropsEverything
     int updates = manager.updates;
 
     gm.Clear();
-    EXPECT_EQ(Events(), (std::vector<std::string>{
-                            "panel.ClearData ui=1 time=1 prefab=1 message=1 audio=1 paused=0",
-                            "manager.ClearData ui=0 time=0 prefab=0 message=0 audio=0 paused=1",
-                            "onClear ui=0 time=0 prefab=0 message=0 audio=0 paused=1",
-                        }));
+    EXPECT_EQ(Events(),
+        (std::vector<std::string>{
+            "panel.ClearData ui=1 time=1 prefab=1 message=1 audio=1 paused=0",
+            "manager.ClearData ui=0 time=0 prefab=0 message=0 audio=0 paused=1",
+            "onClear ui=0 time=0 prefab=0 message=0 audio=0 paused=1",
+        }));
     EXPECT_TRUE(gm.IsPaused());
     EXPECT_TRUE(gm.onFirst.Empty() && gm.onInit.Empty() && gm.onUpdate.Empty() && gm.onClear.Empty());
     EXPECT_FALSE(gm.Managers());
@@ -164,7 +165,8 @@ TEST_F(GameManagerTest, WhilePausedNoTimerAdvancesAndNoManagerIsStepped) {
     CountingManager manager("manager");
     engine.Step();
     int fired = 0;
-    base::TimeSystem::AddTimeCallback(0.05f, [&] { ++fired; }, true, true);
+    base::TimeSystem::AddTimeCallback(
+        0.05f, [&] { ++fired; }, true, true);
     int updates = manager.updates;
 
     gm.PauseGame(true);
@@ -200,7 +202,8 @@ TEST_F(GameManagerTest, ManagersRegisterOnceAndAreFoundAndRemovedByIdentity) {
     engine.Step();
     Events().clear();
     gm.RemoveManager(&special);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"special.ClearData ui=1 time=1 prefab=1 message=1 audio=1 paused=0"}));
+    EXPECT_EQ(
+        Events(), (std::vector<std::string>{"special.ClearData ui=1 time=1 prefab=1 message=1 audio=1 paused=0"}));
     EXPECT_EQ(*gm.Managers(), (std::vector<base::ManagerBase*>{&plain, &other}));
     EXPECT_EQ(ErrorOf([&] { gm.RemoveManager(&special); }), "RemoveManager() is error!");
     EXPECT_EQ(ErrorOf([&] { gm.GetManagerBase<SpecialManager>(); }), "GetManagerBase() is error!");

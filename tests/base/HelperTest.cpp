@@ -31,7 +31,8 @@ TEST_F(HelperTest, FindChildFollowsASlashPathOrGivesNone) {
     EXPECT_EQ(Helper::FindChild(root(), "Button_Record/Window"), &window.GetTransform());
     EXPECT_EQ(Helper::FindChild(root(), "Button_Record/Nothing"), nullptr);
     EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild(root(), ""); }), "FindChild() error! path=");
-    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild(nullptr, "Button_Record"); }), "FindChild() error! path=Button_Record");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild(nullptr, "Button_Record"); }),
+        "FindChild() error! path=Button_Record");
 }
 
 TEST_F(HelperTest, FindChildOfAKindRequiresTheComponent) {
@@ -41,10 +42,12 @@ TEST_F(HelperTest, FindChildOfAKindRequiresTheComponent) {
     EXPECT_TRUE(Helper::FindChild<eng::Button>(root(), "Button_Hidden")) << "inactive objects count";
 
     EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Text>(root(), "Button_Setting"); }),
-              "FindChild() error! path=Button_Setting");
-    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(root(), "Nothing"); }), "FindChild() error! path=Nothing");
+        "FindChild() error! path=Button_Setting");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(root(), "Nothing"); }),
+        "FindChild() error! path=Nothing");
     EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(root(), ""); }), "FindChild() error!");
-    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(nullptr, "Button_Setting"); }), "FindChild() error!");
+    EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChild<eng::Image>(nullptr, "Button_Setting"); }),
+        "FindChild() error!");
 }
 
 TEST_F(HelperTest, FindChildsCollectsTheSubtreeInOrderAndFiltersByName) {
@@ -54,8 +57,8 @@ TEST_F(HelperTest, FindChildsCollectsTheSubtreeInOrderAndFiltersByName) {
         return out;
     };
     EXPECT_EQ(names(Helper::FindChilds<eng::Button>(root(), "")),
-              (std::vector<std::string>{"Panel_Start", "Button_Setting", "Button_Background", "Button_Record",
-                                        "Button_Hidden"}));
+        (std::vector<std::string>{
+            "Panel_Start", "Button_Setting", "Button_Background", "Button_Record", "Button_Hidden"}));
     EXPECT_EQ(names(Helper::FindChilds<eng::Button>(root(), "_Re")), (std::vector<std::string>{"Button_Record"}));
     EXPECT_TRUE(Helper::FindChilds<eng::Button>(root(), "button").empty()) << "case-sensitive";
     EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChilds<eng::Button>(nullptr, ""); }), "FindChilds() error!");

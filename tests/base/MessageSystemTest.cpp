@@ -30,8 +30,10 @@ TEST_F(MessageSystemTest, CallsReachOnlyListenersOfTheExactTypeNewestFirst) {
     MessageSystem::Add("m", MsgAc0([&] { heard.push_back("b"); }));
     MessageSystem::Add("m", MsgAc1<int>([&](int v) { heard.push_back("int " + std::to_string(v)); }));
     MessageSystem::Add("m", MsgAc1<long>([&](long v) { heard.push_back("long " + std::to_string(v)); }));
-    MessageSystem::Add("m", MsgAc2<int, std::string>([&](int v, std::string s) { heard.push_back(s + std::to_string(v)); }));
-    MessageSystem::Add("m", MsgAc3<int, int, int>([&](int a, int b, int c) { heard.push_back(std::to_string(a + b + c)); }));
+    MessageSystem::Add(
+        "m", MsgAc2<int, std::string>([&](int v, std::string s) { heard.push_back(s + std::to_string(v)); }));
+    MessageSystem::Add(
+        "m", MsgAc3<int, int, int>([&](int a, int b, int c) { heard.push_back(std::to_string(a + b + c)); }));
     MessageSystem::Add("other", MsgAc0([&] { heard.push_back("other"); }));
 
     struct Case {

@@ -24,12 +24,26 @@ std::vector<std::string> CallsOf(const std::string& prefix) {
 ProbePanel::ProbePanel(std::string path, base::UIPaneLLayerType type, eng::Ref<eng::RectTransform> rect)
     : UIPanel(std::move(path), type, std::move(rect)) {}
 
-void ProbePanel::Record(const std::string& call) { PanelCalls().push_back(base::SimpleNameOf(typeid(*this)) + "." + call); }
+void ProbePanel::Record(const std::string& call) {
+    PanelCalls().push_back(base::SimpleNameOf(typeid(*this)) + "." + call);
+}
 
-void ProbePanel::Show() { UIPanel::Show(); Record("Show"); }
-void ProbePanel::Hide() { UIPanel::Hide(); Record("Hide"); }
-void ProbePanel::Pause() { UIPanel::Pause(); Record("Pause"); }
-void ProbePanel::Resume() { UIPanel::Resume(); Record("Resume"); }
+void ProbePanel::Show() {
+    UIPanel::Show();
+    Record("Show");
+}
+void ProbePanel::Hide() {
+    UIPanel::Hide();
+    Record("Hide");
+}
+void ProbePanel::Pause() {
+    UIPanel::Pause();
+    Record("Pause");
+}
+void ProbePanel::Resume() {
+    UIPanel::Resume();
+    Record("Resume");
+}
 void ProbePanel::InitData() { Record("InitData"); }
 void ProbePanel::ClearData() { Record("ClearData"); }
 void ProbePanel::AddCallbackToBtn(std::string btnName) {
@@ -57,9 +71,9 @@ void FailingInitPanel::InitData() { throw std::runtime_error("the panel's widget
 
 std::vector<eng::TypeInfo> WorkingPanelRows() {
     return {PanelRow<BackgroundProbePanel>("BackgroundProbePanel", Layer::BOTTOM, kBackground),
-            PanelRow<SettingProbePanel>("SettingProbePanel", Layer::MID, kSetting),
-            PanelRow<StartProbePanel>("StartProbePanel", Layer::BOTTOM, kStart),
-            PanelRow<TopProbePanel>("TopProbePanel", Layer::TOP, kTop)};
+        PanelRow<SettingProbePanel>("SettingProbePanel", Layer::MID, kSetting),
+        PanelRow<StartProbePanel>("StartProbePanel", Layer::BOTTOM, kStart),
+        PanelRow<TopProbePanel>("TopProbePanel", Layer::TOP, kTop)};
 }
 
 void RegisterModule(std::vector<eng::TypeInfo> rows) {

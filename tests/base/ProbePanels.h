@@ -12,7 +12,6 @@
 
 namespace base_tests {
 
-
 std::vector<std::string>& PanelCalls();
 // The recorded calls that start with `prefix`.
 std::vector<std::string> CallsOf(const std::string& prefix);
@@ -34,15 +33,14 @@ protected:
     virtual void OnButton(const std::string& btnName) {}
 };
 
-#define BASE_TEST_PANEL(Name, Body)                                                                \
-    class Name : public ProbePanel {                                                               \
-        template <class>                                                                           \
-        friend struct eng::Activator;                                                              \
-                                                                                                   \
-    protected:                                                                                     \
-        Name(std::string path, base::UIPaneLLayerType type, eng::Ref<eng::RectTransform> rect)     \
-            : ProbePanel(std::move(path), type, std::move(rect)) {}                                \
-        Body                                                                                       \
+#define BASE_TEST_PANEL(Name, Body)                                                                                    \
+    class Name : public ProbePanel {                                                                                   \
+        template <class> friend struct eng::Activator;                                                                 \
+                                                                                                                       \
+    protected:                                                                                                         \
+        Name(std::string path, base::UIPaneLLayerType type, eng::Ref<eng::RectTransform> rect)                         \
+            : ProbePanel(std::move(path), type, std::move(rect)) {}                                                    \
+        Body                                                                                                           \
     };
 
 // "Pastelle/UI/Panel_Start", BOTTOM: opens the settings or the background page.
@@ -73,8 +71,7 @@ public:
 
 // Table rows.
 using Layer = base::UIPaneLLayerType;
-template <class T>
-eng::TypeInfo PanelRow(const std::string& simpleName, Layer layer, const std::string& path) {
+template <class T> eng::TypeInfo PanelRow(const std::string& simpleName, Layer layer, const std::string& path) {
     return eng::ClassEntry<T>("Vantrel.Base_Pastelle.Tests." + simpleName, simpleName)
         .template Derives<ProbePanel, base::UIPanel, eng::ReflectedObject>()
         .Bind(base::BindUIPanelAttribute(layer, path))

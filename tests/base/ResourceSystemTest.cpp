@@ -29,7 +29,8 @@ TEST(ResourceSystemTest, LoadsAtOnceAndTurnsFailuresIntoTwoErrorLines) {
 
     EXPECT_EQ(ResourceSystem::LoadAsset<eng::ObjectTemplate>(kBroken), nullptr);
     ASSERT_EQ(world.log.Lines().size(), 2u);
-    EXPECT_EQ(world.log.Lines()[0], (eng::LogLine{eng::LogLevel::Error, "LoadAsset() is error! assetPath = " + kBroken}));
+    EXPECT_EQ(
+        world.log.Lines()[0], (eng::LogLine{eng::LogLevel::Error, "LoadAsset() is error! assetPath = " + kBroken}));
     EXPECT_EQ(world.log.Lines()[1].level, eng::LogLevel::Error);
     EXPECT_NE(world.log.Lines()[1].text.find("Panel_Broken"), std::string::npos);
 }
@@ -163,8 +164,8 @@ TEST(PrefabSystemTest, InstantiatesUnderAParentAtAWorldPlacement) {
     BaseWorld world;
     auto& parent = world.engine.CreateObject("Holder");
     parent.GetTransform().localPosition = {10, 0, 0};
-    eng::SceneObject* made =
-        PrefabSystem::Instantiate("Pastelle/UI/Panel_Start", &parent.GetTransform(), {1, 2, 0}, eng::Quat::Identity(), false);
+    eng::SceneObject* made = PrefabSystem::Instantiate(
+        "Pastelle/UI/Panel_Start", &parent.GetTransform(), {1, 2, 0}, eng::Quat::Identity(), false);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->Name(), "Panel_Start");
     EXPECT_EQ(made->Parent(), &parent);

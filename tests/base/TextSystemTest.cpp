@@ -57,9 +57,7 @@ TEST_F(TextSystemTest, TheFirstCallMakesTheLoaderAndLaterCallsKeepIt) {
     base::TextLoader* made = TextSystem::CurrentLoader();
     ASSERT_TRUE(made);
     EXPECT_TRUE(dynamic_cast<base::XMLLoader*>(made));
-    if (before) {
-        EXPECT_EQ(before, made);
-    }
+    if (before) { EXPECT_EQ(before, made); }
     TextSystem::ReadFromPersistentPath<Sample>("");
     EXPECT_EQ(TextSystem::CurrentLoader(), made);
 }
@@ -109,7 +107,8 @@ TEST_F(TextSystemTest, AMissingPersistentFileIsReportedWithItsFullPath) {
 }
 
 TEST_F(TextSystemTest, PathsLeadingOutOfTheDataFolderAreRefused) {
-    const std::string outside = (fs::path(eng::Application::PersistentDataPath()).parent_path() / "escaped.xml").string();
+    const std::string outside =
+        (fs::path(eng::Application::PersistentDataPath()).parent_path() / "escaped.xml").string();
     fs::remove(outside);
     EXPECT_FALSE(TextSystem::WriteToPersistentPath("../escaped.xml", Named("x")));
     EXPECT_FALSE(TextSystem::WriteToPersistentPath(outside, Named("x")));
@@ -118,10 +117,10 @@ TEST_F(TextSystemTest, PathsLeadingOutOfTheDataFolderAreRefused) {
     EXPECT_EQ(TextSystem::ReadFromPersistentPath<Sample>("../escaped.xml"), std::nullopt);
     EXPECT_EQ(TextSystem::ReadFromPersistentPath<Sample>(outside), std::nullopt);
     fs::remove(outside);
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{"WriteToPersistentPath is error! path=../escaped.xml",
-                                                    "WriteToPersistentPath is error! path=" + outside,
-                                                    "ReadFromPersistentPath is error! path=../escaped.xml",
-                                                    "ReadFromPersistentPath is error! path=" + outside}));
+    EXPECT_EQ(Warnings(),
+        (std::vector<std::string>{"WriteToPersistentPath is error! path=../escaped.xml",
+            "WriteToPersistentPath is error! path=" + outside, "ReadFromPersistentPath is error! path=../escaped.xml",
+            "ReadFromPersistentPath is error! path=" + outside}));
     // A sub-folder name that merely starts with dots stays inside.
     fs::create_directories(DataFile("..saves"));
     EXPECT_TRUE(TextSystem::WriteToPersistentPath("..saves/card.xml", Named("kept")));
@@ -130,7 +129,8 @@ TEST_F(TextSystemTest, PathsLeadingOutOfTheDataFolderAreRefused) {
 
 TEST_F(TextSystemTest, ReadsThePackagedFilesFolderInTheBackground) {
     std::vector<std::optional<Sample>> got;
-    TextSystem::ReadFromSteamingAssetsPathAsync<Sample>("Data/Sample.xml", [&](std::optional<Sample> s) { got.push_back(s); });
+    TextSystem::ReadFromSteamingAssetsPathAsync<Sample>(
+        "Data/Sample.xml", [&](std::optional<Sample> s) { got.push_back(s); });
     EXPECT_TRUE(got.empty()) << "the file arrives on a later frame";
     world.engine.StepFrames(3);
     ASSERT_EQ(got.size(), 1u);
@@ -149,9 +149,10 @@ TEST_F(TextSystemTest, TheBackgroundReadReportsAnEmptyOrMissingPathAndNeverCalls
         TextSystem::ReadFromSteamingAssetsPathAsync<Sample>(path, [&](std::optional<Sample>) { ++calls; });
     world.engine.StepFrames(3);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{"ReadFromSteamingAssetsPath() is error! path=",
-                                                    "ReadFromSteamingAssetsPath() is error! path=Data/Missing.xml",
-                                                    "ReadFromSteamingAssetsPath() is error! path=../Resources/Tests/Data.xml"}));
+    EXPECT_EQ(Warnings(),
+        (std::vector<std::string>{"ReadFromSteamingAssetsPath() is error! path=",
+            "ReadFromSteamingAssetsPath() is error! path=Data/Missing.xml",
+            "ReadFromSteamingAssetsPath() is error! path=../Resources/Tests/Data.xml"}));
 }
 
 TEST_F(TextSystemTest, TheCopyTaskCopiesAPackagedFileIntoTheDataFolder) {

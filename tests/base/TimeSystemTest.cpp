@@ -46,8 +46,10 @@ TEST_F(TimeSystemTest, RejectsDelaysThatAreNotPositiveAndMissingCallbacks) {
 }
 
 TEST_F(TimeSystemTest, IdsAreFreshVersion4Uuids) {
-    auto a = TimeSystem::AddTimeCallback(1, [] {}, false, true);
-    auto b = TimeSystem::AddTimeCallback(1, [] {}, false, true);
+    auto a = TimeSystem::AddTimeCallback(
+        1, [] {}, false, true);
+    auto b = TimeSystem::AddTimeCallback(
+        1, [] {}, false, true);
     ASSERT_TRUE(a && b);
     std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     EXPECT_TRUE(std::regex_match(*a, uuid)) << *a;
@@ -61,7 +63,13 @@ TEST(TimeSystemOnce, AOnceTimerRunsInTheFrameItsGameTimeRunsOut) {
     world.engine.Step();
     int calls = 0;
     long long firedAt = 0;
-    TimeSystem::AddTimeCallback(1.5f, [&] { ++calls; firedAt = world.engine.FrameCount(); }, false, true);
+    TimeSystem::AddTimeCallback(
+        1.5f,
+        [&] {
+            ++calls;
+            firedAt = world.engine.FrameCount();
+        },
+        false, true);
     long long start = world.engine.FrameCount();
     world.engine.StepFrames(95);
     EXPECT_EQ(calls, 0);
@@ -77,7 +85,8 @@ TEST(TimeSystemFrames, AnEveryFrameTimerRunsOnEachFrameOfItsCountdown) {
     base::GameManager::Instance();
     world.engine.Step();
     int calls = 0;
-    TimeSystem::AddTimeCallback(0.05f, [&] { ++calls; }, false, false);
+    TimeSystem::AddTimeCallback(
+        0.05f, [&] { ++calls; }, false, false);
     world.engine.Step();
     EXPECT_EQ(calls, 1);
     world.engine.Step();
@@ -92,8 +101,10 @@ TEST(TimeSystemFrames, AnEveryFrameTimerRunsOnEachFrameOfItsCountdown) {
 TEST_F(TimeSystemTest, AtTimeScaleZeroOnlyUnscaledTimersRunOut) {
     engine.SetTimeScale(0);
     int scaled = 0, unscaled = 0;
-    TimeSystem::AddTimeCallback(0.1f, [&] { ++scaled; }, false, true);
-    TimeSystem::AddTimeCallback(0.1f, [&] { ++unscaled; }, true, true);
+    TimeSystem::AddTimeCallback(
+        0.1f, [&] { ++scaled; }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.1f, [&] { ++unscaled; }, true, true);
     engine.StepFrames(12);
     EXPECT_EQ(scaled, 0);
     EXPECT_EQ(unscaled, 1);
@@ -102,16 +113,20 @@ TEST_F(TimeSystemTest, AtTimeScaleZeroOnlyUnscaledTimersRunOut) {
 
 TEST_F(TimeSystemTest, TimersRunningOutTogetherRunNewestFirst) {
     std::vector<std::string> order;
-    TimeSystem::AddTimeCallback(0.01f, [&] { order.push_back("first"); }, false, true);
-    TimeSystem::AddTimeCallback(0.01f, [&] { order.push_back("second"); }, false, true);
-    TimeSystem::AddTimeCallback(0.01f, [&] { order.push_back("third"); }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.01f, [&] { order.push_back("first"); }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.01f, [&] { order.push_back("second"); }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.01f, [&] { order.push_back("third"); }, false, true);
     engine.Step();
     EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first"}));
 }
 
 TEST_F(TimeSystemTest, RemovingATimerCancelsItOnce) {
     int calls = 0;
-    auto id = TimeSystem::AddTimeCallback(0.1f, [&] { ++calls; }, false, true);
+    auto id = TimeSystem::AddTimeCallback(
+        0.1f, [&] { ++calls; }, false, true);
     EXPECT_TRUE(TimeSystem::RemoveTimeCallback(*id));
     EXPECT_FALSE(TimeSystem::RemoveTimeCallback(*id));
     EXPECT_FALSE(TimeSystem::RemoveTimeCallback("not-an-id"));
@@ -123,14 +138,16 @@ TEST_F(TimeSystemTest, InitTwiceStepsEachTimerOncePerFrame) {
     TimeSystem::Init();
     EXPECT_EQ(base::GameManager::Instance().onUpdate.Count(), 1u);
     int calls = 0;
-    TimeSystem::AddTimeCallback(0.05f, [&] { ++calls; }, false, false);  // three frames
+    TimeSystem::AddTimeCallback(
+        0.05f, [&] { ++calls; }, false, false);  // three frames
     engine.StepFrames(6);
     EXPECT_EQ(calls, 3);
 }
 
 TEST_F(TimeSystemTest, ClearDropsPendingTimersUncalled) {
     int calls = 0;
-    TimeSystem::AddTimeCallback(0.05f, [&] { ++calls; }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.05f, [&] { ++calls; }, false, true);
     TimeSystem::Clear();
     EXPECT_FALSE(TimeSystem::IsStarted());
     EXPECT_TRUE(base::GameManager::Instance().onUpdate.Empty());
@@ -145,14 +162,20 @@ TEST_F(TimeSystemTest, ClearDropsPendingTimersUncalled) {
 TEST_F(TimeSystemTest, ACallbackMayCancelOtherTimersOrClearTheServiceDuringTheStep) {
     std::vector<std::string> ran;
     std::optional<std::string> older, newer;
-    older = TimeSystem::AddTimeCallback(0.01f, [&] { ran.push_back("older"); }, false, true);
-    TimeSystem::AddTimeCallback(0.01f, [&] {
-        ran.push_back("canceller");
-        EXPECT_TRUE(TimeSystem::RemoveTimeCallback(*older));
-        EXPECT_TRUE(TimeSystem::RemoveTimeCallback(*newer));
-    }, false, true);
-    newer = TimeSystem::AddTimeCallback(1.0f, [&] { ran.push_back("newer"); }, false, true);
-    auto survivor = TimeSystem::AddTimeCallback(0.5f, [&] { ran.push_back("survivor"); }, false, true);
+    older = TimeSystem::AddTimeCallback(
+        0.01f, [&] { ran.push_back("older"); }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.01f,
+        [&] {
+            ran.push_back("canceller");
+            EXPECT_TRUE(TimeSystem::RemoveTimeCallback(*older));
+            EXPECT_TRUE(TimeSystem::RemoveTimeCallback(*newer));
+        },
+        false, true);
+    newer = TimeSystem::AddTimeCallback(
+        1.0f, [&] { ran.push_back("newer"); }, false, true);
+    auto survivor = TimeSystem::AddTimeCallback(
+        0.5f, [&] { ran.push_back("survivor"); }, false, true);
     engine.Step();
     EXPECT_EQ(ran, (std::vector<std::string>{"canceller"}));
     EXPECT_EQ(TimeSystem::Count(), 1u) << "only the survivor is left";
@@ -161,13 +184,18 @@ TEST_F(TimeSystemTest, ACallbackMayCancelOtherTimersOrClearTheServiceDuringTheSt
 
     // A callback that clears and restarts the service, and adds a timer of the new run.
     ran.clear();
-    TimeSystem::AddTimeCallback(0.01f, [&] { ran.push_back("dropped"); }, false, true);
-    TimeSystem::AddTimeCallback(0.01f, [&] {
-        ran.push_back("restart");
-        TimeSystem::Clear();
-        TimeSystem::Init();
-        TimeSystem::AddTimeCallback(0.01f, [&] { ran.push_back("new run"); }, false, true);
-    }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.01f, [&] { ran.push_back("dropped"); }, false, true);
+    TimeSystem::AddTimeCallback(
+        0.01f,
+        [&] {
+            ran.push_back("restart");
+            TimeSystem::Clear();
+            TimeSystem::Init();
+            TimeSystem::AddTimeCallback(
+                0.01f, [&] { ran.push_back("new run"); }, false, true);
+        },
+        false, true);
     engine.Step();
     EXPECT_EQ(ran, (std::vector<std::string>{"restart"}));
     EXPECT_EQ(TimeSystem::Count(), 1u);
@@ -178,10 +206,13 @@ TEST_F(TimeSystemTest, ACallbackMayCancelOtherTimersOrClearTheServiceDuringTheSt
 TEST_F(TimeSystemTest, ATimerCancellingItselfFromAnEveryFrameCallbackStops) {
     int calls = 0;
     std::optional<std::string> self;
-    self = TimeSystem::AddTimeCallback(1.0f, [&] {
-        ++calls;
-        TimeSystem::RemoveTimeCallback(*self);
-    }, false, false);
+    self = TimeSystem::AddTimeCallback(
+        1.0f,
+        [&] {
+            ++calls;
+            TimeSystem::RemoveTimeCallback(*self);
+        },
+        false, false);
     engine.StepFrames(5);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(TimeSystem::Count(), 0u);

@@ -25,10 +25,14 @@ TEST(TimerStepAllocation, SteppingTimersWithLargeCapturesAllocatesNothing) {
     std::array<int, 64> large{};
     large[0] = 1;
     int everyFrame = 0, once = 0;
-    TimeSystem::AddTimeCallback(100, [large, &everyFrame] { everyFrame += large[0]; }, false, false);
-    TimeSystem::AddTimeCallback(100, [large, &everyFrame] { everyFrame += large[0]; }, true, false);
-    TimeSystem::AddTimeCallback(0.25f, [large, &once] { once += large[0]; }, false, true);  // runs out meanwhile
-    TimeSystem::AddTimeCallback(100, [large, &once] { once += large[0]; }, false, true);
+    TimeSystem::AddTimeCallback(
+        100, [large, &everyFrame] { everyFrame += large[0]; }, false, false);
+    TimeSystem::AddTimeCallback(
+        100, [large, &everyFrame] { everyFrame += large[0]; }, true, false);
+    TimeSystem::AddTimeCallback(
+        0.25f, [large, &once] { once += large[0]; }, false, true);  // runs out meanwhile
+    TimeSystem::AddTimeCallback(
+        100, [large, &once] { once += large[0]; }, false, true);
 
     gm.onUpdate();  // a first step outside the count
     const std::uint64_t before = pastelle::bench::AllocationCount();

@@ -57,8 +57,8 @@ TEST(UIScanErrors, UnusableClassesAreReportedAndSkippedAndTheRestRegister) {
     ASSERT_EQ(errors.size(), 9u) << ::testing::PrintToString(errors);
     EXPECT_EQ(errors[0], kScanError + "Tests/UI/Panel_NoCtor");
     EXPECT_EQ(errors[1],
-              "Vantrel.Base_Pastelle.Tests.NoConstructorPanel has no non-public constructor (string, "
-              "UIPaneLLayerType, RectTransform)");
+        "Vantrel.Base_Pastelle.Tests.NoConstructorPanel has no non-public constructor (string, "
+        "UIPaneLLayerType, RectTransform)");
     EXPECT_EQ(errors[2], kScanError + "Tests/UI/Panel_Failing");
     EXPECT_EQ(errors[3], "the panel's widget is missing");
     EXPECT_EQ(errors[4], "UIPanel template could not be loaded, class skipped! PrefabPath = Tests/UI/Panel_Missing");
@@ -76,8 +76,8 @@ TEST(UIScanErrors, UnusableClassesAreReportedAndSkippedAndTheRestRegister) {
     int starts = 0;
     for (auto* c : root->FindChild("BOTTOM")->Children()) starts += c->Name() == "Panel_Start";
     EXPECT_EQ(starts, 2) << "the duplicate is built but not registered";
-    EXPECT_EQ(CallsOf("DuplicateProbePanel"), (std::vector<std::string>{"DuplicateProbePanel.InitData",
-                                                                       "DuplicateProbePanel.Hide"}));
+    EXPECT_EQ(CallsOf("DuplicateProbePanel"),
+        (std::vector<std::string>{"DuplicateProbePanel.InitData", "DuplicateProbePanel.Hide"}));
     EXPECT_TRUE(CallsOf("UnboundPanel").empty());
     EXPECT_TRUE(CallsOf("ForeignBoundPanel").empty());
 }
@@ -85,14 +85,12 @@ TEST(UIScanErrors, UnusableClassesAreReportedAndSkippedAndTheRestRegister) {
 TEST(UIScanErrors, ATemplateWithoutAUIRectangleEndsTheStartUpAfterTheEarlierPanels) {
     BaseWorld world;
     RegisterModule({PanelRow<BackgroundProbePanel>("BackgroundProbePanel", Layer::BOTTOM, kBackground),
-                    PanelRow<TopProbePanel>("NoRectPanel", Layer::TOP, "Tests/UI/Panel_NoRect"),
-                    PanelRow<StartProbePanel>("StartProbePanel", Layer::BOTTOM, kStart)});
+        PanelRow<TopProbePanel>("NoRectPanel", Layer::TOP, "Tests/UI/Panel_NoRect"),
+        PanelRow<StartProbePanel>("StartProbePanel", Layer::BOTTOM, kStart)});
     try {
         UISystem::Init();
         FAIL() << "Init went through";
-    } catch (const base::BaseError& e) {
-        EXPECT_STREQ(e.what(), "uiRect is NULL");
-    }
+    } catch (const base::BaseError& e) { EXPECT_STREQ(e.what(), "uiRect is NULL"); }
     EXPECT_FALSE(UISystem::IsStarted());
     EXPECT_TRUE(UISystem::FindPanel(kBackground));
     EXPECT_FALSE(UISystem::FindPanel(kStart));

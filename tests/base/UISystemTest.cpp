@@ -116,7 +116,7 @@ TEST(UISystemScan, RegistersEveryBoundPanelOnceHiddenInDeclarationOrder) {
 
     // Constructed, set up and hidden, then hidden again once registered.
     EXPECT_EQ(CallsOf("StartProbePanel"),
-              (std::vector<std::string>{"StartProbePanel.InitData", "StartProbePanel.Hide", "StartProbePanel.Hide"}));
+        (std::vector<std::string>{"StartProbePanel.InitData", "StartProbePanel.Hide", "StartProbePanel.Hide"}));
     int hideLines = 0;
     for (auto& line : world.log.Texts()) hideLines += line == "Hide:StartProbePanel";
     EXPECT_EQ(hideLines, 2);
@@ -140,8 +140,9 @@ TEST_F(UISystemTest, AHigherLayerPausesThePageBelowAndClosingItResumesThePage) {
     EXPECT_TRUE(CallsOf("StartProbePanel.Click").empty());
 
     ASSERT_TRUE(TapUI(engine, "Button_Close"));
-    EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"SettingProbePanel.Click:Button_Close", "SettingProbePanel.Hide",
-                                                      "StartProbePanel.Resume"}));
+    EXPECT_EQ(PanelCalls(),
+        (std::vector<std::string>{
+            "SettingProbePanel.Click:Button_Close", "SettingProbePanel.Hide", "StartProbePanel.Resume"}));
     EXPECT_EQ(StateOf(kSetting), kHidden);
     EXPECT_EQ(StateOf(kStart), kShown);
     EXPECT_EQ(StackPaths(), (std::vector<std::string>{kStart}));
@@ -158,7 +159,7 @@ TEST_F(UISystemTest, ReopeningALowerPanelClosesEverythingAboveItWithoutASecondEn
     auto reopened = UISystem::PushUIPanel(kStart);
     EXPECT_EQ(reopened, UISystem::FindPanel(kStart));
     EXPECT_EQ(PanelCalls(),
-              (std::vector<std::string>{"TopProbePanel.Hide", "SettingProbePanel.Hide", "StartProbePanel.Show"}));
+        (std::vector<std::string>{"TopProbePanel.Hide", "SettingProbePanel.Hide", "StartProbePanel.Show"}));
     EXPECT_EQ(StackPaths(), (std::vector<std::string>{kStart}));
     EXPECT_EQ(StateOf(kStart), kShown);
     EXPECT_EQ(StateOf(kSetting), kHidden);
@@ -208,9 +209,9 @@ TEST(UISystemLifecycle, NothingOpensBeforeInitOrAfterClear) {
     UISystem::Clear();
     // Every registered panel, in registration order: hidden, then its data dropped.
     EXPECT_EQ(PanelCalls(),
-              (std::vector<std::string>{"BackgroundProbePanel.Hide", "BackgroundProbePanel.ClearData",
-                                        "SettingProbePanel.Hide", "SettingProbePanel.ClearData", "StartProbePanel.Hide",
-                                        "StartProbePanel.ClearData", "TopProbePanel.Hide", "TopProbePanel.ClearData"}));
+        (std::vector<std::string>{"BackgroundProbePanel.Hide", "BackgroundProbePanel.ClearData",
+            "SettingProbePanel.Hide", "SettingProbePanel.ClearData", "StartProbePanel.Hide",
+            "StartProbePanel.ClearData", "TopProbePanel.Hide", "TopProbePanel.ClearData"}));
     EXPECT_FALSE(UISystem::IsStarted());
     EXPECT_FALSE(UISystem::Panels());
     EXPECT_FALSE(UISystem::Stack());
@@ -237,9 +238,7 @@ TEST_F(UISystemTest, PopUIPanelRejectsMisuseAndIgnoresAPanelThatIsNotOnTop) {
     auto popError = [](const std::string& path) {
         try {
             UISystem::PopUIPanel(path);
-        } catch (const base::BaseError& e) {
-            return std::string(e.what());
-        }
+        } catch (const base::BaseError& e) { return std::string(e.what()); }
         return std::string("no error");
     };
     EXPECT_EQ(popError(kStart), "PopUIPanel() is error! uiPath=" + kStart) << "empty stack";
@@ -264,7 +263,7 @@ TEST_F(UISystemTest, PopAllHidesEveryOpenPanelWithoutResumingAny) {
     PanelCalls().clear();
     UISystem::PopAll();
     EXPECT_EQ(PanelCalls(),
-              (std::vector<std::string>{"TopProbePanel.Hide", "SettingProbePanel.Hide", "StartProbePanel.Hide"}));
+        (std::vector<std::string>{"TopProbePanel.Hide", "SettingProbePanel.Hide", "StartProbePanel.Hide"}));
     for (auto& path : {kStart, kSetting, kTop}) EXPECT_EQ(StateOf(path), kHidden) << path;
     EXPECT_EQ(UISystem::GetTopUIPanel(), nullptr);
 }
@@ -290,7 +289,7 @@ TEST_F(UISystemTest, AHiddenPanelLetsTapsThrough) {
     TapAt(engine, eng::ScreenRectOf(*startButton).Center());
     EXPECT_EQ(CallsOf("StartProbePanel.Click"), std::vector<std::string>{});
     EXPECT_EQ(CallsOf("BackgroundProbePanel.Click"),
-              (std::vector<std::string>{"BackgroundProbePanel.Click:Button_ClearAll"}));
+        (std::vector<std::string>{"BackgroundProbePanel.Click:Button_ClearAll"}));
 }
 
 TEST_F(UISystemTest, AClickThatClearsTheFrameworkFinishesOnItsOwnPanel) {

@@ -19,9 +19,7 @@ std::string PlayError(const std::string& path, int index, bool stop = false) {
     try {
         if (stop) AudioSystem2D::StopNormal(index);
         else AudioSystem2D::PlayNormal(path, index);
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
+    } catch (const std::runtime_error& e) { return e.what(); }
     return "no error";
 }
 

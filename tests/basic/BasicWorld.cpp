@@ -37,7 +37,8 @@ void RegisterGameModule(std::vector<eng::TypeInfo> types) {
     eng::Reflection::RegisterModule(std::make_shared<eng::Module>(GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(types)));
 }
 
-BasicWorld::BasicWorld(int width, int height, std::string assetsDir) : engine(Config(width, height, std::move(assetsDir))) {
+BasicWorld::BasicWorld(int width, int height, std::string assetsDir)
+    : engine(Config(width, height, std::move(assetsDir))) {
     eng::Log::SetEnabled(true);
     eng::Log::SetEchoToStderr(false);
     RegisterBasicComponents();

@@ -15,10 +15,12 @@ TEST(CameraAdaptive2, NarrowerScreensWidenTheViewAndWiderOnesKeepTheDesignedSize
         int width, height;
         float size;
     };
-    for (Case c : {Case{1920, 1080, 5.0f}, Case{2400, 1080, 5.0f}, Case{2048, 1536, 6.666667f}, Case{1080, 1920, 15.802469f}}) {
+    for (Case c :
+        {Case{1920, 1080, 5.0f}, Case{2400, 1080, 5.0f}, Case{2048, 1536, 6.666667f}, Case{1080, 1920, 15.802469f}}) {
         BasicWorld world(c.width, c.height);
         eng::SceneObject& camera = PrefabSystem::GetInstantiateNoCache("Tests/Camera");
-        EXPECT_NEAR(camera.GetComponent<eng::Camera>()->OrthographicSize(), c.size, 1e-5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(camera.GetComponent<eng::Camera>()->OrthographicSize(), c.size, 1e-5f)
+            << c.width << "x" << c.height;
         EXPECT_EQ(camera.GetComponent<CameraAdaptive2>()->InitOrthograpgicSize, 5.0f);
     }
 }

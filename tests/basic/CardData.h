@@ -13,8 +13,9 @@ struct CardData {
     std::int32_t Stickers = 0;
 
     static const eng::XmlClass<CardData>& XmlTable() {
-        static const auto table =
-            eng::XmlClass<CardData>("CardData").Element("Title", &CardData::Title).Element("Stickers", &CardData::Stickers);
+        static const auto table = eng::XmlClass<CardData>("CardData")
+                                      .Element("Title", &CardData::Title)
+                                      .Element("Stickers", &CardData::Stickers);
         return table;
     }
 };

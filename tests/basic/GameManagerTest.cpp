@@ -11,37 +11,49 @@ namespace {
 
 using namespace Vantrel::Basic_Tovarin;
 
-std::vector<std::string> JournalSince(size_t mark) { return {Journal().begin() + static_cast<std::ptrdiff_t>(mark), Journal().end()}; }
+std::vector<std::string> JournalSince(size_t mark) {
+    return {Journal().begin() + static_cast<std::ptrdiff_t>(mark), Journal().end()};
+}
 
 TEST(GameManager, StartUpSwitchesTheLogOffThenDiscoversInitsStartsServicesAndEnters) {
     BasicWorld world;
     RegisterStandardModule();
     GameManager& gm = GameManager::Instance();
     gm.OnEnter.Combine([] { Journal().push_back("OnEnter [" + StartedServices() + "]"); });
-    gm.OnServiceStarted.Combine([](const char* name) { Journal().push_back(std::string(name) + " [" + StartedServices() + "]"); });
+    gm.OnServiceStarted.Combine(
+        [](const char* name) { Journal().push_back(std::string(name) + " [" + StartedServices() + "]"); });
     world.engine.Step();
 
     // Each line shows what was up when the start-up had started the named service; the
     // pools read their file through the text service, which starts itself for it.
     const std::string beforeUI = "[audio events prefab pools text timers]";
-    EXPECT_EQ(Journal(), (std::vector<std::string>{
-                             "JournalManager:new log=off",
-                             "SecondManager:new log=off",
-                             "JournalManager:InitData log=off []",
-                             "SecondManager:InitData log=off []",
-                             "AudioSystem2D [audio]",
-                             "EventSys<int> [audio events]",
-                             "PrefabSystem [audio events prefab]",
-                             "RecyclePoolSystem [audio events prefab pools text]",
-                             "TextSystem [audio events prefab pools text]",
-                             "TimeSystem " + beforeUI,
-                             "PanelA:new", "PanelA:InitData " + beforeUI, "PanelA:Hide",
-                             "PanelB:new", "PanelB:InitData " + beforeUI, "PanelB:Hide",
-                             "DialogPanel:new", "DialogPanel:InitData " + beforeUI, "DialogPanel:Hide",
-                             "TopPanel:new", "TopPanel:InitData " + beforeUI, "TopPanel:Hide",
-                             "UISystem [audio events prefab pools text timers ui]",
-                             "OnEnter [audio events prefab pools text timers ui]",
-                         }));
+    EXPECT_EQ(Journal(),
+        (std::vector<std::string>{
+            "JournalManager:new log=off",
+            "SecondManager:new log=off",
+            "JournalManager:InitData log=off []",
+            "SecondManager:InitData log=off []",
+            "AudioSystem2D [audio]",
+            "EventSys<int> [audio events]",
+            "PrefabSystem [audio events prefab]",
+            "RecyclePoolSystem [audio events prefab pools text]",
+            "TextSystem [audio events prefab pools text]",
+            "TimeSystem " + beforeUI,
+            "PanelA:new",
+            "PanelA:InitData " + beforeUI,
+            "PanelA:Hide",
+            "PanelB:new",
+            "PanelB:InitData " + beforeUI,
+            "PanelB:Hide",
+            "DialogPanel:new",
+            "DialogPanel:InitData " + beforeUI,
+            "DialogPanel:Hide",
+            "TopPanel:new",
+            "TopPanel:InitData " + beforeUI,
+            "TopPanel:Hide",
+            "UISystem [audio events prefab pools text timers ui]",
+            "OnEnter [audio events prefab pools text timers ui]",
+        }));
     EXPECT_TRUE(world.log.Lines().empty());
     EXPECT_TRUE(world.engine.EscapedErrors().empty());
 }
@@ -54,12 +66,13 @@ TEST(GameManager, DiscoveryAndScanReportWhatTheyMadeWhenTheLogIsKeptOn) {
     world.engine.Step();
     eng::Log::ForceEnabled(false);
 
-    EXPECT_EQ(world.log.Texts(), (std::vector<std::string>{
-                                     "通过反射获取程序集中全体继承ManagerBase类对象: Vantrel.Basic_Tovarin.Tests.JournalManager",
-                                     "通过反射获取程序集中全体继承ManagerBase类对象: Vantrel.Basic_Tovarin.Tests.SecondManager",
-                                     "通过反射获取程序集中全体继承ManagerBase类对象创建实例缓存个数:2",
-                                     "通过反射获取程序集中全体继承UIPanel类对象创建实例缓存个数:4",
-                                 }));
+    EXPECT_EQ(world.log.Texts(),
+        (std::vector<std::string>{
+            "通过反射获取程序集中全体继承ManagerBase类对象: Vantrel.Basic_Tovarin.Tests.JournalManager",
+            "通过反射获取程序集中全体继承ManagerBase类对象: Vantrel.Basic_Tovarin.Tests.SecondManager",
+            "通过反射获取程序集中全体继承ManagerBase类对象创建实例缓存个数:2",
+            "通过反射获取程序集中全体继承UIPanel类对象创建实例缓存个数:4",
+        }));
 }
 
 TEST(GameManager, InstanceRemovesStrayManagersAndStrayOnesRemoveThemselves) {
@@ -96,13 +109,12 @@ TEST(GameManager, GetManagerFindsExactlyTheDiscoveredType) {
     auto manager = gm.GetManager<JournalManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(gm.GetManager<JournalManager>(), manager);
-    for (auto ask : {+[](GameManager& g) { g.GetManager<ManagerBase>(); }, +[](GameManager& g) { g.GetManager<OutsideManager>(); }}) {
+    for (auto ask : {+[](GameManager& g) { g.GetManager<ManagerBase>(); },
+             +[](GameManager& g) { g.GetManager<OutsideManager>(); }}) {
         try {
             ask(gm);
             ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "GetManager() is error!");
-        }
+        } catch (const std::runtime_error& e) { EXPECT_STREQ(e.what(), "GetManager() is error!"); }
     }
 }
 
@@ -115,14 +127,19 @@ TEST(GameManager, ClearStopsTheServicesInOrderThenClearsTheManagersOnce) {
 
     const size_t mark = Journal().size();
     gm.Clear();
-    EXPECT_EQ(JournalSince(mark), (std::vector<std::string>{
-                                      "PanelA:Hide", "PanelA:ClearData [ui]",
-                                      "PanelB:Hide", "PanelB:ClearData [ui]",
-                                      "DialogPanel:Hide", "DialogPanel:ClearData [ui]",
-                                      "TopPanel:Hide", "TopPanel:ClearData [ui]",
-                                      "JournalManager:ClearData []",
-                                      "SecondManager:ClearData []",
-                                  }));
+    EXPECT_EQ(JournalSince(mark),
+        (std::vector<std::string>{
+            "PanelA:Hide",
+            "PanelA:ClearData [ui]",
+            "PanelB:Hide",
+            "PanelB:ClearData [ui]",
+            "DialogPanel:Hide",
+            "DialogPanel:ClearData [ui]",
+            "TopPanel:Hide",
+            "TopPanel:ClearData [ui]",
+            "JournalManager:ClearData []",
+            "SecondManager:ClearData []",
+        }));
     EXPECT_FALSE(GameManager::IsAlive());
     world.engine.StepFrames(3);
     EXPECT_EQ(JournalManager::updates, 1);
@@ -136,7 +153,8 @@ TEST(GameManager, PauseHoldsTimersAndManagerUpdatesUntilResumed) {
     GameManager& gm = GameManager::Instance();
     world.engine.Step();
     int fired = 0;
-    TimeSystem::AddCallback(2.5f / 60.0f, [&] { ++fired; }, false);  // due in the third frame from now
+    TimeSystem::AddCallback(
+        2.5f / 60.0f, [&] { ++fired; }, false);  // due in the third frame from now
 
     gm.PauseGame();
     const int updates = JournalManager::updates;
@@ -165,7 +183,7 @@ TEST(GameManager, AManagerThatBreaksTheContractStopsTheStartUp) {
 
     ASSERT_EQ(world.engine.EscapedErrors().size(), 1u);
     EXPECT_EQ(world.engine.EscapedErrors()[0].message,
-              "Vantrel.Basic_Tovarin.Tests.SecondManager has no non-public constructor without parameters");
+        "Vantrel.Basic_Tovarin.Tests.SecondManager has no non-public constructor without parameters");
     EXPECT_EQ(StartedServices(), "");
     EXPECT_FALSE(entered);
 }

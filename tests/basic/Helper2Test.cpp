@@ -35,10 +35,13 @@ TEST(Helper2, MisuseRaisesItsFixedTexts) {
     eng::Transform* root = &panel.GetTransform();
     EXPECT_EQ(ErrorOf<std::runtime_error>([] { Helper2::FindChild(nullptr, "Row"); }), "FindChild() error! path=Row");
     EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild(root, ""); }), "FindChild() error! path=");
-    EXPECT_EQ(ErrorOf<std::runtime_error>([] { Helper2::FindChild<eng::Button>(nullptr, "Row"); }), "FindChild() error!");
+    EXPECT_EQ(
+        ErrorOf<std::runtime_error>([] { Helper2::FindChild<eng::Button>(nullptr, "Row"); }), "FindChild() error!");
     EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, ""); }), "FindChild() error!");
-    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, "Row"); }), "FindChild() error! path=Row");
-    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, "Nothing"); }), "FindChild() error! path=Nothing");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, "Row"); }),
+        "FindChild() error! path=Row");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Helper2::FindChild<eng::Button>(root, "Nothing"); }),
+        "FindChild() error! path=Nothing");
     EXPECT_EQ(ErrorOf<std::runtime_error>([] { Helper2::FindChilds<eng::Button>(nullptr); }), "FindChilds() error!");
 }
 

@@ -26,7 +26,8 @@ TEST_F(PrefabSystemTest, TheCacheLoadsATemplateOncePerPathUntilClear) {
     PrefabSystem::Clear();  // before any start: nothing
     EXPECT_FALSE(PrefabSystem::IsInit());
 
-    eng::SceneObject& first = PrefabSystem::GetInstantiateCache("Tests/Pool/Star", nullptr, {1, 2, 0}, eng::Quat::FromEulerZ(90));
+    eng::SceneObject& first =
+        PrefabSystem::GetInstantiateCache("Tests/Pool/Star", nullptr, {1, 2, 0}, eng::Quat::FromEulerZ(90));
     EXPECT_TRUE(PrefabSystem::IsInit());
     GameManager::Instance();
     world.engine.Step();  // the game manager's own start changes nothing
@@ -49,26 +50,31 @@ TEST_F(PrefabSystemTest, TheCacheLoadsATemplateOncePerPathUntilClear) {
     world.engine.GetResources().UnloadUnused();
     world.engine.Step();
     EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateNoCache("Tests/Pool/Star"); }),
-              "GetInstantiateNoCache() is error! prefabPath=Tests/Pool/Star");
-    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Star", nullptr, {}, {}); }),
-              "GetInstantiateCache() is error! prefabPath=Tests/Pool/Star");
+        "GetInstantiateNoCache() is error! prefabPath=Tests/Pool/Star");
+    EXPECT_EQ(
+        ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Star", nullptr, {}, {}); }),
+        "GetInstantiateCache() is error! prefabPath=Tests/Pool/Star");
 }
 
 TEST_F(PrefabSystemTest, APathWithoutATemplateIsRememberedAsSuch) {
-    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
-              "GetInstantiateCache() is error! prefabPath=Tests/Pool/Late");
+    EXPECT_EQ(
+        ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
+        "GetInstantiateCache() is error! prefabPath=Tests/Pool/Late");
     fs::copy_file(Star(), Star().parent_path() / "Late.prefab");
-    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
-              "GetInstantiateCache() is error! prefabPath=Tests/Pool/Late");
+    EXPECT_EQ(
+        ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("Tests/Pool/Late", nullptr, {}, {}); }),
+        "GetInstantiateCache() is error! prefabPath=Tests/Pool/Late");
     EXPECT_EQ(PrefabSystem::GetInstantiateNoCache("Tests/Pool/Late").Name(), "Star");
-    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("", nullptr, {}, {}); }), "GetInstantiateCache() is error! prefabPath=");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([] { PrefabSystem::GetInstantiateCache("", nullptr, {}, {}); }),
+        "GetInstantiateCache() is error! prefabPath=");
 }
 
 TEST_F(PrefabSystemTest, AHeldTemplateIsBuiltUnderItsParentAtAWorldPlace) {
     auto prefab = eng::Resources::Current().Load<eng::ObjectTemplate>("Tests/Pool/Star");
     eng::SceneObject& parent = world.engine.CreateObject("Parent");
     parent.GetTransform().localPosition = {10, 0, 0};
-    eng::SceneObject& star = PrefabSystem::GetInstantiateNoCache(prefab, &parent.GetTransform(), {4, 5, 0}, eng::Quat());
+    eng::SceneObject& star =
+        PrefabSystem::GetInstantiateNoCache(prefab, &parent.GetTransform(), {4, 5, 0}, eng::Quat());
     EXPECT_TRUE(PrefabSystem::IsInit());
     EXPECT_EQ(star.Parent(), &parent);
     EXPECT_EQ(star.GetTransform().Position(), (eng::Vec3{4, 5, 0}));

@@ -40,9 +40,10 @@ void RegisterStandardModule() {
             .Constructor<std::string, UIPaneLLayerType, eng::Ref<eng::RectTransform>>(),
         PanelRow<PanelB>("PanelB", "PanelB", UIPaneLLayerType::BOTTOM, "Tests/UI/Panel-B"),
         ManagerRow<SecondManager>("Vantrel.Basic_Tovarin.Tests.SecondManager", "SecondManager"),
-        PanelRow<DialogPanel>("Vantrel.Basic_Tovarin.Tests.DialogPanel", "DialogPanel", UIPaneLLayerType::MID,
-                              "Tests/UI/Panel-Dialog"),
-        PanelRow<TopPanel>("Vantrel.Basic_Tovarin.Tests.TopPanel", "TopPanel", UIPaneLLayerType::TOP, "Tests/UI/Panel-Top"),
+        PanelRow<DialogPanel>(
+            "Vantrel.Basic_Tovarin.Tests.DialogPanel", "DialogPanel", UIPaneLLayerType::MID, "Tests/UI/Panel-Dialog"),
+        PanelRow<TopPanel>(
+            "Vantrel.Basic_Tovarin.Tests.TopPanel", "TopPanel", UIPaneLLayerType::TOP, "Tests/UI/Panel-Top"),
     });
     ForeignPanel::name = "ForeignPanel";
 }

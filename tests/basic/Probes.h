@@ -17,8 +17,7 @@ namespace basic_tests {
 std::string StartedServices();
 
 // A logic manager that journals its construction and its three operations.
-template <int N>
-class ProbeManager : public Vantrel::Basic_Tovarin::ManagerBase {
+template <int N> class ProbeManager : public Vantrel::Basic_Tovarin::ManagerBase {
 public:
     static inline std::string name;
     static inline int updates = 0;
@@ -36,8 +35,7 @@ using SecondManager = ProbeManager<2>;
 using OutsideManager = ProbeManager<3>;
 
 // A panel that journals its calls; N tells the classes apart, `name` is its simple name.
-template <int N>
-class ProbePanel : public Vantrel::Basic_Tovarin::UIPanel {
+template <int N> class ProbePanel : public Vantrel::Basic_Tovarin::UIPanel {
 public:
     static inline std::string name;
     static inline bool throwInInitData = false;
@@ -79,19 +77,17 @@ protected:
     }
 };
 
-template <int N>
-void ProbePanel<N>::InitData() {
+template <int N> void ProbePanel<N>::InitData() {
     if (throwInInitData) throw std::runtime_error(name + " InitData failed");
     Journal().push_back(name + ":InitData [" + StartedServices() + "]");
 }
 
-template <int N>
-void ProbeManager<N>::InitData() {
-    Journal().push_back(name + ":InitData log=" + (eng::Log::IsEnabled() ? "on" : "off") + " [" + StartedServices() + "]");
+template <int N> void ProbeManager<N>::InitData() {
+    Journal().push_back(
+        name + ":InitData log=" + (eng::Log::IsEnabled() ? "on" : "off") + " [" + StartedServices() + "]");
 }
 
-template <int N>
-void ProbeManager<N>::ClearData() {
+template <int N> void ProbeManager<N>::ClearData() {
     Journal().push_back(name + ":ClearData [" + StartedServices() + "]");
 }
 
@@ -103,8 +99,7 @@ public:
 };
 
 // A table row for a probe manager with the given full name.
-template <class M>
-eng::TypeInfo ManagerRow(std::string fullName, std::string simpleName) {
+template <class M> eng::TypeInfo ManagerRow(std::string fullName, std::string simpleName) {
     M::name = simpleName;
     M::updates = 0;
     return eng::ClassEntry<M>(std::move(fullName), std::move(simpleName))
@@ -115,7 +110,7 @@ eng::TypeInfo ManagerRow(std::string fullName, std::string simpleName) {
 // A table row for a probe panel bound with the Basic attribute.
 template <class P>
 eng::TypeInfo PanelRow(std::string fullName, std::string simpleName, Vantrel::Basic_Tovarin::UIPaneLLayerType layer,
-                       std::string path, bool withConstructor = true) {
+    std::string path, bool withConstructor = true) {
     using Vantrel::Basic_Tovarin::UIPaneLLayerType;
     P::name = simpleName;
     auto entry = eng::ClassEntry<P>(std::move(fullName), std::move(simpleName))

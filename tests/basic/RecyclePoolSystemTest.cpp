@@ -15,7 +15,9 @@ using Pool = RecyclePoolSystem;
 class RecyclePoolTest : public ::testing::Test {
 protected:
     BasicWorld world;
-    Pool::RecycleObjPtr Get(const char* path, eng::Vec3 at = {}) { return Pool::GetRecycleOjbFromPool(path, nullptr, at, eng::Quat()); }
+    Pool::RecycleObjPtr Get(const char* path, eng::Vec3 at = {}) {
+        return Pool::GetRecycleOjbFromPool(path, nullptr, at, eng::Quat());
+    }
     void UpdateFrames(int n) {
         for (int i = 0; i < n; ++i) {
             world.engine.Step();
@@ -66,9 +68,11 @@ TEST_F(RecyclePoolTest, ALiveTimeOfZeroReturnsOnTheFirstUpdate) {
 }
 
 TEST_F(RecyclePoolTest, PathsWithoutARowOrWithoutATemplateAreErrors) {
-    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Get("Tests/Pool/Unlisted"); }), "GetPoolOjb() is error! prefabPath=Tests/Pool/Unlisted");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Get("Tests/Pool/Unlisted"); }),
+        "GetPoolOjb() is error! prefabPath=Tests/Pool/Unlisted");
     EXPECT_EQ(Pool::FindPool("Tests/Pool/Unlisted"), nullptr);
-    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Get("Tests/Pool/Missing"); }), "GetObj() is error! prefabPath=Tests/Pool/Missing");
+    EXPECT_EQ(ErrorOf<std::runtime_error>([&] { Get("Tests/Pool/Missing"); }),
+        "GetObj() is error! prefabPath=Tests/Pool/Missing");
     EXPECT_NE(Pool::FindPool("Tests/Pool/Missing"), nullptr);
     EXPECT_FALSE(Pool::RecycleObjToPool(nullptr));
 }
@@ -115,7 +119,7 @@ TEST_F(RecyclePoolTest, AnIdleObjectWhoseSceneObjectIsGoneIsNotHandedOutAgain) {
 TEST(RecyclePoolFile, WithoutAPoolFileEveryRequestIsAnError) {
     BasicWorld world(1920, 1080, MakeTempAssets({"Resources/Tests/Pool/Star.prefab"}));
     EXPECT_EQ(ErrorOf<std::runtime_error>([] { Pool::GetRecycleOjbFromPool("Tests/Pool/Star", nullptr, {}, {}); }),
-              "GetPoolOjb() is error! prefabPath=Tests/Pool/Star");
+        "GetPoolOjb() is error! prefabPath=Tests/Pool/Star");
     EXPECT_TRUE(Pool::IsInit());
     EXPECT_FALSE(Pool::HasPoolFile());
     Pool::UpdateRecyclePools();

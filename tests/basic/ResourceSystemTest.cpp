@@ -33,7 +33,8 @@ TEST_F(ResourceSystemTest, LoadAssetGivesNoneSilentlyForAMissingPathAndLogsABrok
 
     EXPECT_EQ(ResourceSystem::LoadAsset<eng::ObjectTemplate>("Tests/Broken"), nullptr);
     ASSERT_EQ(world.log.Lines().size(), 2u);
-    EXPECT_EQ(world.log.Lines()[0], (eng::LogLine{eng::LogLevel::Error, "LoadAsset() is error! assetPath = Tests/Broken"}));
+    EXPECT_EQ(
+        world.log.Lines()[0], (eng::LogLine{eng::LogLevel::Error, "LoadAsset() is error! assetPath = Tests/Broken"}));
     EXPECT_EQ(world.log.Lines()[1].level, eng::LogLevel::Error);
     EXPECT_NE(world.log.Lines()[1].text.find("Broken.prefab"), std::string::npos);
 }
@@ -58,13 +59,11 @@ TEST_F(ResourceSystemTest, LoadAssetAsyncAnswersOnceOnALaterFrame) {
         const char* expected;  // the path of what the callback got, or "none"
     };
     for (Case c : {Case{"Tests/Audio/Pop", false, "Tests/Audio/Pop"}, Case{"Tests/Audio/Nothing", false, "none"},
-                   Case{"Tests/Audio/Pop", true, "none"}}) {
+             Case{"Tests/Audio/Pop", true, "none"}}) {
         std::vector<std::string> answers;
         auto note = [&answers](const std::shared_ptr<eng::Resource>& r) { answers.push_back(r ? r->Path() : "none"); };
-        if (c.asSprite)
-            ResourceSystem::LoadAssetAsync<eng::Sprite>(c.path, [note](eng::SpritePtr s) { note(s); });
-        else
-            ResourceSystem::LoadAssetAsync<eng::AudioClip>(c.path, [note](eng::AudioClipPtr a) { note(a); });
+        if (c.asSprite) ResourceSystem::LoadAssetAsync<eng::Sprite>(c.path, [note](eng::SpritePtr s) { note(s); });
+        else ResourceSystem::LoadAssetAsync<eng::AudioClip>(c.path, [note](eng::AudioClipPtr a) { note(a); });
         EXPECT_TRUE(answers.empty());
         world.engine.StepFrames(3);
         EXPECT_EQ(answers, std::vector<std::string>{c.expected}) << c.path;

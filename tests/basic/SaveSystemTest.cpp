@@ -26,7 +26,8 @@ TEST(SaveSystem, SavedDataLoadsBackAndEmptyInputOnlyWarns) {
 
     SaveSystem::SaveData<CardData>(nullptr, "none.xml");
     SaveSystem::SaveData(&card, "");
-    EXPECT_EQ(world.log.Texts(), (std::vector<std::string>{"SaveData is error! savePath=none.xml", "SaveData is error! savePath="}));
+    EXPECT_EQ(world.log.Texts(),
+        (std::vector<std::string>{"SaveData is error! savePath=none.xml", "SaveData is error! savePath="}));
     EXPECT_FALSE(fs::exists(eng::Application::PersistentDataPath() + "/none.xml"));
 }
 
@@ -34,7 +35,8 @@ TEST(SaveSystem, LoadingAMissingSaveWarnsOnce) {
     BasicWorld world;
     EXPECT_EQ(SaveSystem::LoadData<CardData>("missing.xml"), nullptr);
     EXPECT_EQ(SaveSystem::LoadData<CardData>(""), nullptr);
-    EXPECT_EQ(world.log.Texts(), (std::vector<std::string>{"LoadData is error! loadPath=missing.xml", "LoadData is error! loadPath="}));
+    EXPECT_EQ(world.log.Texts(),
+        (std::vector<std::string>{"LoadData is error! loadPath=missing.xml", "LoadData is error! loadPath="}));
 }
 
 TEST(SaveSystem, ClearDeletesTheSaveByItsRelativeOrFullPathButNothingOutsideTheDataFolder) {

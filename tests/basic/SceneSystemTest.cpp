@@ -24,7 +24,9 @@ protected:
         world.engine.SwitchSceneNow("Tests-Start");
         GameManager::Instance();
         world.engine.Step();
-        EventSys<int>::AddEvent(CEventType::LOADING_PROGRESS, [this](int v) { reports.push_back({v, world.engine.FrameCount()}); });
+        EventSys<int>::AddEvent(CEventType::LOADING_PROGRESS, [this](int v) {
+            reports.push_back({v, world.engine.FrameCount()});
+        });
     }
     BasicWorld world;
     struct Report {
@@ -60,7 +62,8 @@ TEST_F(SceneSystemTest, ABackgroundLoadGoesThroughTheLoadingSceneAndCountsUpOneA
     EXPECT_EQ(SceneSystem::GetCurScene().Name(), "ORI-Tovarin/01-Load");
     EXPECT_NE(world.engine.Find("LoadingMarker"), nullptr);
     EXPECT_FALSE(GameManager::IsAlive());  // it went with the scene; the load goes on
-    while (SceneSystem::GetCurScene().Name() != "Tests-Target" && world.engine.FrameCount() < start + 200) world.engine.Step();
+    while (SceneSystem::GetCurScene().Name() != "Tests-Target" && world.engine.FrameCount() < start + 200)
+        world.engine.Step();
 
     // The load is ready on the first look, so the count runs 1 to 100, then 100 once more.
     std::vector<int> expected;
@@ -72,7 +75,7 @@ TEST_F(SceneSystemTest, ABackgroundLoadGoesThroughTheLoadingSceneAndCountsUpOneA
         EXPECT_EQ(reports[i].frame, start + static_cast<long long>(i)) << "one report a frame";
     }
     EXPECT_EQ(values, expected);
-    EXPECT_EQ(finishedAt, 101);  // once, after the second 100
+    EXPECT_EQ(finishedAt, 101);                         // once, after the second 100
     EXPECT_EQ(world.engine.FrameCount(), start + 102);  // the switch follows the frame that allowed it
     EXPECT_NE(world.engine.Find("TargetMarker"), nullptr);
     EXPECT_EQ(SceneSystem::CurSceneName(), "Tests-Target");
@@ -105,7 +108,7 @@ TEST(LoadingProgress, TheReportsFollowTheLoadThenCountUpWithoutSkippingAndRestOn
         std::vector<int> head;        // the first reports
     };
     for (const Case& c : {Case{{0.5f, 0.9f}, {50, 51, 52}}, Case{{0.0f, 0.3f, 0.3f, 0.95f}, {0, 30, 30, 31, 32}},
-                          Case{{0.9f}, {1, 2, 3}}, Case{{0.899f, 1.0f}, {89, 90, 91}}}) {
+             Case{{0.9f}, {1, 2, 3}}, Case{{0.899f, 1.0f}, {89, 90, 91}}}) {
         LoadingProgressCounter counter;
         std::vector<int> reports;
         for (size_t frame = 0;; ++frame) {
@@ -115,7 +118,8 @@ TEST(LoadingProgress, TheReportsFollowTheLoadThenCountUpWithoutSkippingAndRestOn
             ASSERT_LT(reports.size(), 300u);
         }
         ASSERT_GE(reports.size(), c.head.size() + 2);
-        EXPECT_EQ(std::vector<int>(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(c.head.size())), c.head);
+        EXPECT_EQ(
+            std::vector<int>(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(c.head.size())), c.head);
         EXPECT_EQ(reports[reports.size() - 2], 100);
         EXPECT_EQ(reports.back(), 100);
         const size_t counting = c.progress.size() - 1;  // index of the first report at or past 0.9

@@ -84,18 +84,19 @@ TEST_F(TextSystemTest, PersistentFailuresWarnWithTheFullPath) {
     };
     std::vector<Case> cases{
         {"no object", [] { return TextSystem::WriteToPersistentPath<CardData>("none.xml", nullptr); },
-         "WriteToPersistentPath() is error! path=" + folder + "/none.xml"},
-        {"no path", [&] { return TextSystem::WriteToPersistentPath("", &card); }, "WriteToPersistentPath() is error! path=" + folder},
+            "WriteToPersistentPath() is error! path=" + folder + "/none.xml"},
+        {"no path", [&] { return TextSystem::WriteToPersistentPath("", &card); },
+            "WriteToPersistentPath() is error! path=" + folder},
         {"outside the folder", [&] { return TextSystem::WriteToPersistentPath("../escape.xml", &card); },
-         "WriteToPersistentPath() is error! path=" + folder + "/../escape.xml"},
+            "WriteToPersistentPath() is error! path=" + folder + "/../escape.xml"},
         {"absolute", [&] { return TextSystem::WriteToPersistentPath("/tmp/pastelle-escape.xml", &card); },
-         "WriteToPersistentPath() is error! path=/tmp/pastelle-escape.xml"},
+            "WriteToPersistentPath() is error! path=/tmp/pastelle-escape.xml"},
         {"missing subfolder", [&] { return TextSystem::WriteToPersistentPath("no/such/folder.xml", &card); },
-         "WriteToPersistentPath() is error! path=" + folder + "/no/such/folder.xml"},
+            "WriteToPersistentPath() is error! path=" + folder + "/no/such/folder.xml"},
         {"missing file", [] { return TextSystem::ReadFromPersistentPath<CardData>("missing.xml") != nullptr; },
-         "ReadFromPersistentPath is error! path=" + folder + "/missing.xml"},
+            "ReadFromPersistentPath is error! path=" + folder + "/missing.xml"},
         {"reading outside", [] { return TextSystem::ReadFromPersistentPath<CardData>("../card.xml") != nullptr; },
-         "ReadFromPersistentPath is error! path=" + folder + "/../card.xml"},
+            "ReadFromPersistentPath is error! path=" + folder + "/../card.xml"},
     };
     for (auto& c : cases) {
         world.log.Clear();
@@ -137,7 +138,7 @@ TEST_F(TextSystemTest, TheCopyTaskCopiesAPackagedFileAndSkipsAnEmptyOne) {
     gm.StartTask(TextLoader::CopyToPersistentDataPath("Data/Missing.xml"));
     world.engine.StepFrames(2);
     EXPECT_EQ(eng::Files::ReadAllText(Persistent("Data/Card.xml")),
-              eng::Files::ReadAllText(FixtureAssets() + "/StreamingAssets/Data/Card.xml"));
+        eng::Files::ReadAllText(FixtureAssets() + "/StreamingAssets/Data/Card.xml"));
     EXPECT_FALSE(fs::exists(Persistent("Data/Empty.xml")));
     EXPECT_FALSE(fs::exists(Persistent("Data/Missing.xml")));
     EXPECT_TRUE(world.engine.EscapedErrors().empty());

@@ -56,10 +56,13 @@ TEST_F(TimeSystemTest, AtTimeScaleZeroOnlyRealTimeTimersRunOut) {
 
 TEST_F(TimeSystemTest, TimersDueInOneFrameRunNewestFirstAndOnesAddedMeanwhileWait) {
     TimeSystem::AddCallback(5.5f / 60, Note("first"), false);
-    TimeSystem::AddCallback(5.5f / 60, [this] {
-        calls.push_back("second");
-        TimeSystem::AddCallback(0.5f / 60, Note("added"), false);
-    }, false);
+    TimeSystem::AddCallback(
+        5.5f / 60,
+        [this] {
+            calls.push_back("second");
+            TimeSystem::AddCallback(0.5f / 60, Note("added"), false);
+        },
+        false);
     world.engine.StepFrames(6);
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
     world.engine.Step();
@@ -81,10 +84,13 @@ TEST_F(TimeSystemTest, ClearDropsPendingTimersAndTheNextUseStartsAfresh) {
 TEST_F(TimeSystemTest, ACallbackMayClearTheServiceAndAThrowingOneRunsOnlyOnce) {
     int thrown = 0;
     TimeSystem::AddCallback(5.5f / 60, Note("older, never called"), false);
-    TimeSystem::AddCallback(5.5f / 60, [&] {
-        ++thrown;
-        throw std::runtime_error("timer failed");
-    }, false);
+    TimeSystem::AddCallback(
+        5.5f / 60,
+        [&] {
+            ++thrown;
+            throw std::runtime_error("timer failed");
+        },
+        false);
     world.engine.StepFrames(6);
     EXPECT_EQ(thrown, 1);
     ASSERT_EQ(world.engine.EscapedErrors().size(), 1u);
@@ -94,7 +100,8 @@ TEST_F(TimeSystemTest, ACallbackMayClearTheServiceAndAThrowingOneRunsOnlyOnce) {
     EXPECT_EQ(calls, std::vector<std::string>{"older, never called"});
 
     TimeSystem::AddCallback(5.5f / 60, Note("not reached"), false);
-    TimeSystem::AddCallback(5.5f / 60, [] { TimeSystem::Clear(); }, false);
+    TimeSystem::AddCallback(
+        5.5f / 60, [] { TimeSystem::Clear(); }, false);
     world.engine.StepFrames(10);
     EXPECT_EQ(calls, std::vector<std::string>{"older, never called"});
 }

@@ -25,10 +25,14 @@ TEST(TimerStepAllocation, SteppingTimersWithLargeCapturesAllocatesNothing) {
     std::array<int, 64> large{};
     large[0] = 1;
     int ran = 0;
-    TimeSystem::AddCallback(0.25f, [large, &ran] { ran += large[0]; }, false);  // runs out meanwhile
-    TimeSystem::AddCallback(0.5f, [large, &ran] { ran += large[0]; }, true);    // so does this one
-    TimeSystem::AddCallback(100, [large, &ran] { ran += large[0]; }, false);
-    TimeSystem::AddCallback(100, [large, &ran] { ran += large[0]; }, true);
+    TimeSystem::AddCallback(
+        0.25f, [large, &ran] { ran += large[0]; }, false);  // runs out meanwhile
+    TimeSystem::AddCallback(
+        0.5f, [large, &ran] { ran += large[0]; }, true);  // so does this one
+    TimeSystem::AddCallback(
+        100, [large, &ran] { ran += large[0]; }, false);
+    TimeSystem::AddCallback(
+        100, [large, &ran] { ran += large[0]; }, true);
 
     gm.OnUpdate();  // a first step outside the count
     const std::uint64_t before = pastelle::bench::AllocationCount();

@@ -15,7 +15,8 @@ namespace {
 
 using namespace Vantrel::Basic_Tovarin;
 
-const std::string kA = "Tests/UI/Panel-A", kB = "Tests/UI/Panel-B", kDialog = "Tests/UI/Panel-Dialog", kTop = "Tests/UI/Panel-Top";
+const std::string kA = "Tests/UI/Panel-A", kB = "Tests/UI/Panel-B", kDialog = "Tests/UI/Panel-Dialog",
+                  kTop = "Tests/UI/Panel-Top";
 
 // "hidden", "shown" or "paused", read from the panel's canvas group.
 std::string StateOf(const std::string& path) {
@@ -62,7 +63,8 @@ TEST_F(UISystemTest, InitBuildsTheRootWithItsOwnCameraAndHidesEveryBasicPanel) {
     EXPECT_EQ(canvas.worldCamera.TryGet(), camera);
 
     // Each layer covers the canvas; each panel is the last child of its layer.
-    for (const char* layer : {"BOTTOM", "MID", "TOP"}) EXPECT_EQ(eng::ScreenRectOf(*root->FindChild(layer)), (eng::Rect{0, 0, 1920, 1080}));
+    for (const char* layer : {"BOTTOM", "MID", "TOP"})
+        EXPECT_EQ(eng::ScreenRectOf(*root->FindChild(layer)), (eng::Rect{0, 0, 1920, 1080}));
     EXPECT_EQ(ChildNames(*root->FindChild("BOTTOM")), (std::vector<std::string>{"Panel-A", "Panel-B"}));
     EXPECT_EQ(ChildNames(*root->FindChild("MID")), (std::vector<std::string>{"Panel-Dialog"}));
     EXPECT_EQ(ChildNames(*root->FindChild("TOP")), (std::vector<std::string>{"Panel-Top"}));
@@ -79,7 +81,8 @@ TEST(UISystemScale, TheCanvasMatchesTheScreenHeightAgainstA1080HighReference) {
         int width, height;
         float scale;
     };
-    for (Case c : {Case{2400, 1080, 1.0f}, Case{1600, 720, 720.0f / 1080.0f}, Case{1920, 1080, 1.0f}, Case{2048, 1536, 1536.0f / 1080.0f}}) {
+    for (Case c : {Case{2400, 1080, 1.0f}, Case{1600, 720, 720.0f / 1080.0f}, Case{1920, 1080, 1.0f},
+             Case{2048, 1536, 1536.0f / 1080.0f}}) {
         BasicWorld world(c.width, c.height);
         RegisterStandardModule();
         UISystem::Init();
@@ -136,9 +139,7 @@ TEST_F(UISystemTest, ClosingTheTopResumesTheOneBelowAndMisuseIsAnError) {
     auto popError = [](const std::string& path) {
         try {
             UISystem::PopUIPanel(path);
-        } catch (const std::runtime_error& e) {
-            return std::string(e.what());
-        }
+        } catch (const std::runtime_error& e) { return std::string(e.what()); }
         return std::string("no error");
     };
     EXPECT_EQ(popError(kA), "PopUIPanel() is error! uiPath=Tests/UI/Panel-A");
@@ -154,7 +155,7 @@ TEST_F(UISystemTest, ClosingTheTopResumesTheOneBelowAndMisuseIsAnError) {
     UISystem::PopUIPanel(kDialog);
     EXPECT_EQ(States(), (std::vector<std::string>{"shown", "hidden", "hidden", "hidden"}));
     EXPECT_EQ(std::vector<std::string>(Journal().begin() + static_cast<std::ptrdiff_t>(mark), Journal().end()),
-              (std::vector<std::string>{"DialogPanel:Hide", "PanelA:Resume"}));
+        (std::vector<std::string>{"DialogPanel:Hide", "PanelA:Resume"}));
 }
 
 TEST_F(UISystemTest, TapsReachTheOpenPanelByButtonNameAndAPausedPanelSwallowsThem) {

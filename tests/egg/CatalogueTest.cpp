@@ -62,8 +62,8 @@ TEST_P(BrokenCatalogue, StopsTheStartWithTheCatalogueError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenCatalogue,
-                         ::testing::Values("Broken-UnknownKind", "Broken-NotANumber", "Broken-WrongRoot", "Broken-NotXml",
-                                           "Broken-Missing"));
+    ::testing::Values(
+        "Broken-UnknownKind", "Broken-NotANumber", "Broken-WrongRoot", "Broken-NotXml", "Broken-Missing"));
 
 }  // namespace
 }  // namespace egg_tests

@@ -23,7 +23,8 @@ using namespace Vantrel::Basic_Tovarin;
 
 struct EggScene {
     explicit EggScene(int width = 1920, int height = 1080) : world(RealAssets(), width, height) {
-        if (!world.engine.SwitchSceneNow(GLOBAL_BUSSINESS::SCENE_GAME_TOVARIN)) throw std::runtime_error("no egg scene");
+        if (!world.engine.SwitchSceneNow(GLOBAL_BUSSINESS::SCENE_GAME_TOVARIN))
+            throw std::runtime_error("no egg scene");
         world.engine.StepSeconds(0.6);
     }
     eng::SceneObject& PanelRoot(const char* path) { return UISystem::FindPanel(path)->m_rectTran->Owner(); }
@@ -38,7 +39,7 @@ TEST(EggScene, BuildsItsFourPanelsAndGivesGroupOneTwoLocks) {
     // The one-shot entry has removed its own object.
     EXPECT_EQ(scene.world.engine.Find("GameInit"), nullptr);
     for (const char* path : {GLOBAL_BUSSINESS::PREFAB_PANEL_START, GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1,
-                             GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2, GLOBAL_BUSSINESS::PREFAB_PANEL_END})
+             GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2, GLOBAL_BUSSINESS::PREFAB_PANEL_END})
         EXPECT_NE(UISystem::FindPanel(path), nullptr) << path;
     for (const auto& line : scene.world.log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
@@ -58,7 +59,9 @@ eng::Rect DrawnEggOnScreen(eng::SceneObject& egg) {
     auto* camera = eng::Engine::Current().Find("Main Camera")->GetComponent<eng::Camera>();
     const eng::Vec3 centre = egg.GetTransform().Position();
     const float scale = egg.GetTransform().LossyScale().x / 100.0f;  // sprites are 100 pixels a unit
-    auto at = [&](float x, float y) { return camera->WorldToScreen({centre.x + (x - 256) * scale, centre.y + (320 - y) * scale, 0}); };
+    auto at = [&](float x, float y) {
+        return camera->WorldToScreen({centre.x + (x - 256) * scale, centre.y + (320 - y) * scale, 0});
+    };
     const eng::Vec2 topLeft = at(40, 14), bottomRight = at(472, 606);
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
@@ -67,7 +70,9 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
 
-struct ScreenCase { int width, height; };
+struct ScreenCase {
+    int width, height;
+};
 
 class EggBesideTheBoard : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -86,13 +91,18 @@ TEST_P(EggBesideTheBoard, TheDrawnEggIsOnScreenAndClearOfThePickingBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EggBesideTheBoard,
-                         ::testing::Values(ScreenCase{1920, 1080}, ScreenCase{960, 540}, ScreenCase{2400, 1080},
-                                           ScreenCase{1024, 768}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+    ::testing::Values(ScreenCase{1920, 1080}, ScreenCase{960, 540}, ScreenCase{2400, 1080}, ScreenCase{1024, 768}),
+    [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 // Paging past either end of the colour and the part panel: the panel that opens and the
 // page index the panel keeps, from a fresh opening.
-struct PagingCase { const char* panel; const char* button; int taps; int index; const char* opened; };
+struct PagingCase {
+    const char* panel;
+    const char* button;
+    int taps;
+    int index;
+    const char* opened;
+};
 
 TEST(EggScene, PagingPastEitherEndKeepsThePageIndexInRange) {
     const PagingCase cases[] = {
@@ -108,20 +118,24 @@ TEST(EggScene, PagingPastEitherEndKeepsThePageIndexInRange) {
         auto panel = UISystem::FindPanel(c.panel);
         for (int i = 0; i < c.taps; ++i) panel->AddCallbackToBtn(c.button);
         const int index = std::string(c.panel) == GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1
-                              ? std::static_pointer_cast<Game1Panel>(panel)->CurIndex()
-                              : std::static_pointer_cast<Game2Panel>(panel)->CurIndex();
+            ? std::static_pointer_cast<Game1Panel>(panel)->CurIndex()
+            : std::static_pointer_cast<Game2Panel>(panel)->CurIndex();
         EXPECT_EQ(index, c.index) << c.panel << " " << c.button << " x" << c.taps;
-        EXPECT_EQ(UISystem::GetTopUIPanel(), UISystem::FindPanel(c.opened)) << c.panel << " " << c.button << " x" << c.taps;
+        EXPECT_EQ(UISystem::GetTopUIPanel(), UISystem::FindPanel(c.opened))
+            << c.panel << " " << c.button << " x" << c.taps;
     }
 }
 
 // Button names and the picture they choose on the first page of each panel; nullopt: the
 // name chooses nothing and the part keeps its default picture.
-struct NameCase { const char* button; std::optional<int> chosen; };
+struct NameCase {
+    const char* button;
+    std::optional<int> chosen;
+};
 
 TEST(EggScene, ColourButtonNamesChooseTheirColourNumber) {
-    const NameCase cases[] = {{"Btn-Item", 0},     {"Btn-Item (1)", 1}, {"Btn-Item (3)", 3},         {"Btn-Item (7)", 7},
-                              {"Btn-Item7", {}},   {"Btn-Item (8)", {}}, {"Btn-Item0", {}},          {"Button-Finish", {}}};
+    const NameCase cases[] = {{"Btn-Item", 0}, {"Btn-Item (1)", 1}, {"Btn-Item (3)", 3}, {"Btn-Item (7)", 7},
+        {"Btn-Item7", {}}, {"Btn-Item (8)", {}}, {"Btn-Item0", {}}, {"Button-Finish", {}}};
     for (const NameCase& c : cases) {
         EggScene scene;
         UISystem::PushUIPanel(GLOBAL_BUSSINESS::PREFAB_PANEL_GAME1);
@@ -134,16 +148,16 @@ TEST(EggScene, ColourButtonNamesChooseTheirColourNumber) {
 }
 
 TEST(EggScene, ItemButtonNamesOfBothFamiliesChooseTheirRowNumber) {
-    const NameCase cases[] = {{"Btn-Item", 0},     {"Btn-Item0", 0},     {"Btn-Item (2)", 2}, {"Btn-Item2", 2},
-                              {"Btn-Item (3)", 3}, {"Btn-Item7", 7},     {"Btn-Item (4)", {}}, {"Btn-Item8", {}},
-                              {"Button-lock1", {}}};
+    const NameCase cases[] = {{"Btn-Item", 0}, {"Btn-Item0", 0}, {"Btn-Item (2)", 2}, {"Btn-Item2", 2},
+        {"Btn-Item (3)", 3}, {"Btn-Item7", 7}, {"Btn-Item (4)", {}}, {"Btn-Item8", {}}, {"Button-lock1", {}}};
     for (const NameCase& c : cases) {
         EggScene scene;
         UISystem::PushUIPanel(GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2);
         GameManager::Instance().GetManager<PartManager>()->ChangedPartSp(PartType::EMOJI, 5);
         UISystem::FindPanel(GLOBAL_BUSSINESS::PREFAB_PANEL_GAME2)->AddCallbackToBtn(c.button);
         const int shown = c.chosen.value_or(5);
-        EXPECT_EQ(ShownSprite(scene.Egg(), "EMOJI"), "ORI-Tovarin/Sprite/表情/表情-" + std::to_string(shown)) << c.button;
+        EXPECT_EQ(ShownSprite(scene.Egg(), "EMOJI"), "ORI-Tovarin/Sprite/表情/表情-" + std::to_string(shown))
+            << c.button;
     }
 }
 

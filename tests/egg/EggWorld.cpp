@@ -28,7 +28,8 @@ std::string Fixture(std::string_view name) { return std::string(PASTELLE_TEST_FI
 
 std::vector<eng::TypeInfo> EggModuleTypes() {
     std::vector<eng::TypeInfo> rows{
-        eng::ClassEntry<ManagerBase>("Vantrel.Basic_Tovarin.ManagerBase", "ManagerBase").Derives<eng::ReflectedObject>(),
+        eng::ClassEntry<ManagerBase>("Vantrel.Basic_Tovarin.ManagerBase", "ManagerBase")
+            .Derives<eng::ReflectedObject>(),
         eng::ClassEntry<UIPanel>("Vantrel.Basic_Tovarin.UIPanel", "UIPanel").Derives<eng::ReflectedObject>(),
     };
     for (auto& row : EggTypeRows()) rows.push_back(std::move(row));

@@ -53,7 +53,7 @@ TEST_F(PartManagerTest, GroupsRowsByKindInFileOrder) {
     // Hats scattered through the file, gathered in file order; the second hat of the
     // file is the second of its list.
     EXPECT_EQ(PathsOf(Parts().GetPartDatas(PartType::HAT)),
-              (Paths{"Egg/Hat-Party", "Egg/Hat-Crown", "Egg/Hat-Beanie", std::nullopt, ""}));
+        (Paths{"Egg/Hat-Party", "Egg/Hat-Crown", "Egg/Hat-Beanie", std::nullopt, ""}));
     EXPECT_EQ(PathsOf(Parts().GetPartDatas(PartType::FACE)), (Paths{"Egg/Face-Pink", "Egg/Face-Mint"}));
     // A row of no kind is kept under NONE; nothing asks for it.
     EXPECT_EQ(PathsOf(dic.at(PartType::NONE)), (Paths{"Egg/Nothing"}));

@@ -26,8 +26,8 @@ TEST(Delegate, TargetsCompareByObjectAndFunction) {
     EXPECT_NE(CB::Free(&FreeA), CB::Free(&FreeB));
     CB lambda = [] {};
     CB copy = lambda;
-    EXPECT_EQ(lambda, copy);              // copies of one lambda target stay equal
-    EXPECT_NE(lambda, CB([] {}));         // two lambdas never are
+    EXPECT_EQ(lambda, copy);       // copies of one lambda target stay equal
+    EXPECT_NE(lambda, CB([] {}));  // two lambdas never are
 }
 
 TEST(Delegate, RemoveTakesOutTheLastOccurrence) {
@@ -94,7 +94,7 @@ TEST(Delegate, InvokeWalksASnapshot) {
     eng::Callback<int> second = [](int v) { calls.push_back("second " + std::to_string(v)); };
     eng::Callback<int> first = [&](int v) {
         calls.push_back("first " + std::to_string(v));
-        d.Remove(second);                                            // removed now, still called this time
+        d.Remove(second);                                               // removed now, still called this time
         d += eng::Callback<int>([](int) { calls.push_back("late"); });  // added now, called next time
     };
     d += first;

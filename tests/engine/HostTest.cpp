@@ -37,8 +37,8 @@ TEST(Host, MessagesReachOnlyDeclaredOperationsBetweenFrames) {
     engine.Step();
     EXPECT_EQ(Probe::Journal().front(), "receive ad Reward");
     EXPECT_EQ(std::count_if(Probe::Journal().begin(), Probe::Journal().end(),
-                            [](auto& s) { return s.rfind("secret", 0) == 0 || s.rfind("receive", 0) == 0; }),
-              1);
+                  [](auto& s) { return s.rfind("secret", 0) == 0 || s.rfind("receive", 0) == 0; }),
+        1);
 }
 
 // Every component of the object whose kind declares the operation gets the message, in

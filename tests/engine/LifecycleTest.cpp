@@ -50,17 +50,17 @@ TEST_F(Lifecycle, InactiveSubtreeIsHiddenFromUpdatesAndFinds) {
 TEST_F(Lifecycle, AComponentHeldBackStartsTheFrameAfterItIsFreedEvenAfterQuietFrames) {
     struct Case {
         const char* name;
-        std::function<void(eng::SceneObject& heldParent, eng::SceneObject& child, Probe& probe)> holdBack, release;
+        std::function<void(eng::SceneObject&heldParent, eng::SceneObject&child, Probe&probe)> holdBack, release;
     };
     std::vector<Case> cases{
         {"its object switched on", [](auto&, auto& child, auto&) { child.SetActive(false); },
-         [](auto&, auto& child, auto&) { child.SetActive(true); }},
+            [](auto&, auto& child, auto&) { child.SetActive(true); }},
         {"its parent switched on", [](auto& parent, auto&, auto&) { parent.SetActive(false); },
-         [](auto& parent, auto&, auto&) { parent.SetActive(true); }},
+            [](auto& parent, auto&, auto&) { parent.SetActive(true); }},
         {"itself switched on", [](auto&, auto&, auto& probe) { probe.SetEnabled(false); },
-         [](auto&, auto&, auto& probe) { probe.SetEnabled(true); }},
+            [](auto&, auto&, auto& probe) { probe.SetEnabled(true); }},
         {"moved out of a switched-off parent", [](auto& parent, auto&, auto&) { parent.SetActive(false); },
-         [](auto&, auto& child, auto&) { child.SetParent(nullptr); }},
+            [](auto&, auto& child, auto&) { child.SetParent(nullptr); }},
     };
     for (const Case& c : cases) {
         eng::Engine world(FixtureConfig());
@@ -95,8 +95,9 @@ TEST_F(Lifecycle, UpdatesKeepTheirOrderAmongComponentsWithoutOne) {
     engine.CreateObject("C").AddComponent<Probe>().label = "c";
     journal.clear();
     engine.StepFrames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"start still", "start c", "update a", "update b", "update c", "update a",
-                                                 "update b", "update c"}));
+    EXPECT_EQ(journal,
+        (std::vector<std::string>{
+            "start still", "start c", "update a", "update b", "update c", "update a", "update b", "update c"}));
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {

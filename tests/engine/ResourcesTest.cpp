@@ -32,7 +32,8 @@ TEST_F(ResourceLoading, KindsPickTheirExtensions) {
 }
 
 TEST_F(ResourceLoading, MissingIsNoneAndBrokenIsAnError) {
-    for (const char* path : {"Sprites/none", "", "../Scenes/First", "/etc/passwd"}) EXPECT_EQ(res.Load<eng::Sprite>(path), nullptr) << path;
+    for (const char* path : {"Sprites/none", "", "../Scenes/First", "/etc/passwd"})
+        EXPECT_EQ(res.Load<eng::Sprite>(path), nullptr) << path;
     EXPECT_THROW(res.Load<eng::Sprite>("Sprites/broken"), eng::ResourceError);
 }
 
@@ -96,8 +97,13 @@ TEST(TextResource, IsCutAtTheFirstDotAndNoneWithoutALogLineWhenItCannotBeRead) {
             const char* path;
             std::optional<std::string> text;
         } cases[] = {
-            {"Text/note", "note"}, {"Text/note.xml", "note"}, {"Data.v2/whatever.xml", "before the dot"},
-            {"Text/missing", std::nullopt}, {"", std::nullopt}, {".xml", std::nullopt}, {"Text/unreadable.xml", std::nullopt},
+            {"Text/note", "note"},
+            {"Text/note.xml", "note"},
+            {"Data.v2/whatever.xml", "before the dot"},
+            {"Text/missing", std::nullopt},
+            {"", std::nullopt},
+            {".xml", std::nullopt},
+            {"Text/unreadable.xml", std::nullopt},
         };
         for (const Case& c : cases) EXPECT_EQ(eng::ReadTextResource(c.path), c.text) << c.path;
         EXPECT_TRUE(log.Lines().empty());
@@ -121,7 +127,8 @@ TEST(SvgSpriteSize, ComesFromTheRootTag) {
         const char* svg;
         int width, height;  // 0: an error
     } cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40"><rect width="9" height="9"/></svg>)", 120, 40},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40"><rect width="9" height="9"/></svg>)", 120,
+            40},
         {"<?xml version=\"1.0\"?>\n<!-- not <svg width=\"1\"> -->\n<svg viewBox=\"0 0 64 32\" data-x='a>b'/>", 64, 32},
         {R"(<svg width="0" height="5"></svg>)", 0, 0},  // no usable width, no viewBox
         {R"(<picture width="10" height="10"/>)", 0, 0},

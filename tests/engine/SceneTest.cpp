@@ -31,8 +31,9 @@ TEST_F(Scenes, SingleLoadSwitchesAtTheStartOfTheNextFrame) {
     EXPECT_EQ(engine.ActiveSceneName(), "Sub/Second");
     EXPECT_NE(engine.Find("Keeper"), nullptr);
     EXPECT_NE(engine.Find("Second"), nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"destroy first-child", "destroy first-root", "awake second", "start second",
-                                                 "update second"}));
+    EXPECT_EQ(journal,
+        (std::vector<std::string>{
+            "destroy first-child", "destroy first-root", "awake second", "start second", "update second"}));
 }
 
 TEST_F(Scenes, AHandleNamesOneLoadOfItsScene) {
@@ -131,7 +132,7 @@ TEST_F(Scenes, BrokenFilesNameTheFileAndLine) {
         const char* expected;
     };
     for (auto c : {Case{"Templates/BadKind", "BadKind.prefab:4: unknown component kind 'NoSuchComponent'"},
-                   Case{"Templates/BadXml", "BadXml.prefab:"}}) {
+             Case{"Templates/BadXml", "BadXml.prefab:"}}) {
         try {
             engine.GetResources().Load<eng::ObjectTemplate>(c.templatePath);
             ADD_FAILURE() << c.templatePath << " loaded";
@@ -149,7 +150,8 @@ TEST_F(Scenes, TemplateWithAMissingReferenceLeavesNothingBuilt) {
         eng::SceneFile::Instantiate(engine, *t->root, nullptr);
         ADD_FAILURE() << "instantiated";
     } catch (const eng::FileFormatError& e) {
-        EXPECT_NE(std::string(e.what()).find("BadRef.prefab:3: Probe.target: no object 'Nowhere'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("BadRef.prefab:3: Probe.target: no object 'Nowhere'"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(engine.ObjectCount(), before);
     EXPECT_TRUE(journal.empty());  // no Awake ran for the half-built instance

@@ -7,13 +7,9 @@ TEST(Trace, JsonStringsAreEscaped) {
     struct Case {
         std::string in, out;
     };
-    for (auto& c : std::vector<Case>{{"plain", "\"plain\""},
-                                     {"a\"b\\c", "\"a\\\"b\\\\c\""},
-                                     {"line\nnext\t", "\"line\\nnext\\t\""},
-                                     {std::string("\x01", 1), "\"\\u0001\""},
-                                     {"观看广告解锁", "\"观看广告解锁\""},
-                                     {"bad\xff", "\"bad\\ufffd\""},
-                                     {"\xe4\xb8", "\"\\ufffd\\ufffd\""}}) {
+    for (auto& c : std::vector<Case>{{"plain", "\"plain\""}, {"a\"b\\c", "\"a\\\"b\\\\c\""},
+             {"line\nnext\t", "\"line\\nnext\\t\""}, {std::string("\x01", 1), "\"\\u0001\""},
+             {"观看广告解锁", "\"观看广告解锁\""}, {"bad\xff", "\"bad\\ufffd\""}, {"\xe4\xb8", "\"\\ufffd\\ufffd\""}}) {
         std::string out;
         eng::AppendJsonString(out, c.in);
         EXPECT_EQ(out, c.out) << c.in;

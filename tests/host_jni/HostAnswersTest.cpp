@@ -42,7 +42,8 @@ TEST_F(JavaHostAnswers, ARewardWatchedInJavaIsGrantedOnTheMainThreadBetweenFrame
     Counter success, fail;
     Ad().ShowRewardPanel("观看广告解锁", success.Action(), fail.Action());
     ASSERT_TRUE(TapUI(engine, "RewardDialog/Button_Yes"));
-    EXPECT_EQ(probe::RegisteredActivity::RecordedCalls(host.Activity()), std::vector<std::string>{"ADShowReward(Reward)"});
+    EXPECT_EQ(
+        probe::RegisteredActivity::RecordedCalls(host.Activity()), std::vector<std::string>{"ADShowReward(Reward)"});
     EXPECT_EQ(engine.TimeScale(), 0.0f);
 
     // Java's answering thread has sent its answer; the game has not seen it yet.
@@ -62,9 +63,7 @@ TEST_F(JavaHostAnswers, EachAnswerFromJavaRunsWhatTheGameAskedFor) {
         int successRuns, failRuns;
     };
     const Case cases[] = {
-        {"Reward", 1, 0},
-        {"fail: cancelled", 0, 1},
-        {"load_failed", 0, 1},
+        {"Reward", 1, 0}, {"fail: cancelled", 0, 1}, {"load_failed", 0, 1},
         {"reward", 0, 0},  // neither watched nor failed
     };
     for (auto& c : cases) {
@@ -91,9 +90,9 @@ TEST_F(JavaHostAnswers, AnAnswerNamingAnOperationTheAdComponentDoesNotDeclareRea
     };
     const Case cases[] = {
         {"AdEmpty", "SetAdTagToTrue", "", true},  // declared: the one row that does something
-        {"AdEmpty", "ADShowQuit", "", false},      // would quit the game at once
-        {"AdEmpty", "Btn_Yes", "", false},         // would stop time and ask for a reward
-        {"AdEmpty", "ADShowNative", "", false},    // would call the host back
+        {"AdEmpty", "ADShowQuit", "", false},     // would quit the game at once
+        {"AdEmpty", "Btn_Yes", "", false},        // would stop time and ask for a reward
+        {"AdEmpty", "ADShowNative", "", false},   // would call the host back
         {"AdEmpty", "ShowRewardPanel", "观看广告解锁", false},
         {"AdEmpty", "SetActive", "false", false},  // the object's, not a component's
         {"AdEmpty", "setadtagtotrue", "", false},

@@ -31,8 +31,10 @@ std::vector<Request> GameRequests() {
         {"ADShowBanner", [](AdEmpty&) { AdvertisingSystem::ADShowBanner(); }, "ADShowBanner()"},
         {"ADShowReward", [](AdEmpty&) { AdvertisingSystem::ADShowReward("Reward"); }, "ADShowReward(Reward)"},
         {"ADShowNative", [](AdEmpty&) { AdvertisingSystem::ADShowNative(); }, "ADShowNative()"},
-        {"ADShowNative_IntervalTime", [](AdEmpty&) { AdvertisingSystem::ADShowNative_IntervalTime(); }, "ADShowNative_IntervalTime()"},
-        {"ADShowNative_IntervalNumber", [](AdEmpty&) { AdvertisingSystem::ADShowNative_IntervalNumber(); }, "ADShowNative_IntervalNumber()"},
+        {"ADShowNative_IntervalTime", [](AdEmpty&) { AdvertisingSystem::ADShowNative_IntervalTime(); },
+            "ADShowNative_IntervalTime()"},
+        {"ADShowNative_IntervalNumber", [](AdEmpty&) { AdvertisingSystem::ADShowNative_IntervalNumber(); },
+            "ADShowNative_IntervalNumber()"},
         {"ADShowChaPing", [](AdEmpty&) { AdvertisingSystem::ADShowChaPing(); }, "ADShowChaPing()"},
         {"ADShowQuit", [](AdEmpty&) { AdvertisingSystem::ADShowQuit(); }, "ADShowQuit()"},
         {"ADShowMoreExciting", [](AdEmpty&) { AdvertisingSystem::ADShowMoreExciting(); }, "MoreExciting()"},
@@ -42,8 +44,10 @@ std::vector<Request> GameRequests() {
         {"AdEmpty.ADShowMoreExciting", [](AdEmpty& ad) { ad.ADShowMoreExciting(); }, "MoreExciting()"},
         {"AdEmpty.ADShowReward", [](AdEmpty& ad) { ad.ADShowReward("Reward"); }, "ADShowReward(Reward)"},
         {"AdEmpty.ADShowQuit", [](AdEmpty& ad) { ad.ADShowQuit(); }, "ADShowQuit()"},
-        {"ChangedBannerOrientationToPortrait", [](AdEmpty& ad) { ad.ChangedBannerOrientationToPortrait(); }, "ChangedBannerOrientationToPortrait()"},
-        {"ChangedBannerOrientationToLandscape", [](AdEmpty& ad) { ad.ChangedBannerOrientationToLandscape(); }, "ChangedBannerOrientationToLandscape()"},
+        {"ChangedBannerOrientationToPortrait", [](AdEmpty& ad) { ad.ChangedBannerOrientationToPortrait(); },
+            "ChangedBannerOrientationToPortrait()"},
+        {"ChangedBannerOrientationToLandscape", [](AdEmpty& ad) { ad.ChangedBannerOrientationToLandscape(); },
+            "ChangedBannerOrientationToLandscape()"},
         {"Btn_DisableShowBanner", [](AdEmpty& ad) { ad.Btn_DisableShowBanner(); }, "DisableShowBanner()"},
         {"Btn_EnableShowBanner", [](AdEmpty& ad) { ad.Btn_EnableShowBanner(); }, "EnableShowBanner()"},
         {"Btn_CloseNativeAd", [](AdEmpty& ad) { ad.Btn_CloseNativeAd(); }, "DestroyNativeAd()"},
@@ -85,13 +89,15 @@ TEST_F(JavaHostCalls, TextsCrossTheBridgeIntactInBothDirections) {
     const Case cases[] = {
         {"Reward", "52 65 77 61 72 64"},
         {"观看 🎁", "89C2 770B 20 1F381"},  // a character outside the basic plane stays one
-        {"a\0b"s, "61 0 62"},               // the zero character is text, not the end
+        {"a\0b"s, "61 0 62"},              // the zero character is text, not the end
         {"", ""},
-        {"a\xFF" "b", "61 FFFD 62"},           // not UTF-8
-        {"\xE8\xA7", "FFFD"},                  // cut short
-        {"\xC0\xAF", "FFFD"},                  // overlong
-        {"\xED\xA0\x80", "FFFD"},              // a surrogate written out
-        {"\xF4\x90\x80\x80", "FFFD"},          // above the last code point
+        {"a\xFF"
+         "b",
+            "61 FFFD 62"},             // not UTF-8
+        {"\xE8\xA7", "FFFD"},          // cut short
+        {"\xC0\xAF", "FFFD"},          // overlong
+        {"\xED\xA0\x80", "FFFD"},      // a surrogate written out
+        {"\xF4\x90\x80\x80", "FFFD"},  // above the last code point
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.javaCodePoints);
@@ -110,11 +116,14 @@ TEST_F(JavaHostCalls, AJavaMethodThatThrowsNeitherStopsTheCallerNorLeavesAnExcep
         const char* reported;  // in the error eng::Host::Call passes on
     };
     const Case cases[] = {
-        {AdvertisingSystem::ADShowBanner, "ADShowBanner", {}, "ADShowBanner()", "java.lang.IllegalStateException: no banner today"},
-        {AdvertisingSystem::ADShowChaPing, "ADShowChaPing", {}, "ADShowChaPing()", "java.lang.AssertionError: the interstitial broke"},
-        {AdvertisingSystem::ADShowKaiPing, "ADShowKaiPing", {}, "ADShowKaiPing()", "an exception that cannot describe itself"},
+        {AdvertisingSystem::ADShowBanner, "ADShowBanner", {}, "ADShowBanner()",
+            "java.lang.IllegalStateException: no banner today"},
+        {AdvertisingSystem::ADShowChaPing, "ADShowChaPing", {}, "ADShowChaPing()",
+            "java.lang.AssertionError: the interstitial broke"},
+        {AdvertisingSystem::ADShowKaiPing, "ADShowKaiPing", {}, "ADShowKaiPing()",
+            "an exception that cannot describe itself"},
         {[] { AdvertisingSystem::ADShowReward("Reward"); }, "ADShowReward", {"Reward"}, "ADShowReward(Reward)",
-         "java.lang.UnsupportedOperationException: no reward for Reward"},
+            "java.lang.UnsupportedOperationException: no reward for Reward"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.method);
@@ -246,9 +255,7 @@ TEST_F(JavaHostCalls, AThreadThatWasNeverInJavaIsAttachedForItsCalls) {
             bridge.Call("ADShowNative", {});
             bridge.Call("ADShowReward", {"Reward"});
             failure.clear();
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
+        } catch (const std::exception& e) { failure = e.what(); }
     });
     gameThread.join();
     EXPECT_EQ(failure, "");

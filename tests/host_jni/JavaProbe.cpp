@@ -73,7 +73,8 @@ RegisteredActivity::RegisteredActivity(const char* className) {
     bool desktop = std::string(className) == kDesktopActivity;
     jmethodID make = Env()->GetMethodID(cls.get(), "<init>", desktop ? "(J)V" : "()V");
     ThrowIfJavaFailed(Env(), std::string("the constructor of ") + className);
-    LocalRef<jobject> activity(Env(), desktop ? Env()->NewObject(cls.get(), make, jlong(0)) : Env()->NewObject(cls.get(), make));
+    LocalRef<jobject> activity(
+        Env(), desktop ? Env()->NewObject(cls.get(), make, jlong(0)) : Env()->NewObject(cls.get(), make));
     ThrowIfJavaFailed(Env(), std::string("making ") + className);
     Registry("register", activity.get());
     m_activity = Env()->NewGlobalRef(activity.get());
@@ -85,8 +86,9 @@ RegisteredActivity::~RegisteredActivity() {
 }
 
 std::vector<std::string> RegisteredActivity::RecordedCalls(jobject activity) {
-    LocalRef<jobjectArray> calls(Env(), static_cast<jobjectArray>(Env()->CallObjectMethod(
-                                            activity, Method(activity, "recordedCalls", "()[Ljava/lang/String;"))));
+    LocalRef<jobjectArray> calls(Env(),
+        static_cast<jobjectArray>(
+            Env()->CallObjectMethod(activity, Method(activity, "recordedCalls", "()[Ljava/lang/String;"))));
     ThrowIfJavaFailed(Env(), "recordedCalls");
     std::vector<std::string> out;
     for (jsize i = 0; i < Env()->GetArrayLength(calls.get()); ++i)
@@ -102,23 +104,24 @@ void ClearRegistry() {
 
 void AnswerLater(jobject activity, const std::string& operation, const std::string& argument, long long delayMillis) {
     Env()->CallVoidMethod(activity, Method(activity, "answerLater", "(Ljava/lang/String;Ljava/lang/String;J)V"),
-                          ToJava(Env(), operation).get(), ToJava(Env(), argument).get(), jlong(delayMillis));
+        ToJava(Env(), operation).get(), ToJava(Env(), argument).get(), jlong(delayMillis));
     ThrowIfJavaFailed(Env(), "answerLater");
 }
 
 bool AwaitAnswersSent(jobject activity, long long timeoutMillis) {
-    jboolean sent = Env()->CallBooleanMethod(activity, Method(activity, "awaitAnswersSent", "(J)Z"), jlong(timeoutMillis));
+    jboolean sent =
+        Env()->CallBooleanMethod(activity, Method(activity, "awaitAnswersSent", "(J)Z"), jlong(timeoutMillis));
     ThrowIfJavaFailed(Env(), "awaitAnswersSent");
     return sent == JNI_TRUE;
 }
 
-std::string SendFromJavaThread(std::optional<std::string> object, std::optional<std::string> operation,
-                               std::optional<std::string> argument) {
+std::string SendFromJavaThread(
+    std::optional<std::string> object, std::optional<std::string> operation, std::optional<std::string> argument) {
     LocalRef<jclass> probes = Class(kProbes);
-    jmethodID send = Static(probes.get(), "sendFromThread",
-                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
-    return Taken(Env()->CallStaticObjectMethod(probes.get(), send, Text(object).get(), Text(operation).get(),
-                                               Text(argument).get()));
+    jmethodID send = Static(
+        probes.get(), "sendFromThread", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+    return Taken(Env()->CallStaticObjectMethod(
+        probes.get(), send, Text(object).get(), Text(operation).get(), Text(argument).get()));
 }
 
 void Track(jobject o) {

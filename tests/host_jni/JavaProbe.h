@@ -42,12 +42,13 @@ private:
 void ClearRegistry();
 
 // DesktopActivity.answerLater and awaitAnswersSent (bounded by `timeoutMillis`).
-void AnswerLater(jobject activity, const std::string& operation, const std::string& argument, long long delayMillis = 0);
+void AnswerLater(
+    jobject activity, const std::string& operation, const std::string& argument, long long delayMillis = 0);
 bool AwaitAnswersSent(jobject activity, long long timeoutMillis = 10'000);
 
 // Probes.sendFromThread; nullopt stands for Java's null.
-std::string SendFromJavaThread(std::optional<std::string> object, std::optional<std::string> operation,
-                               std::optional<std::string> argument);
+std::string SendFromJavaThread(
+    std::optional<std::string> object, std::optional<std::string> operation, std::optional<std::string> argument);
 
 // Probes.track, Probes.allCollected, Probes.codePoints, Probes.sample.
 void Track(jobject o);

@@ -7,7 +7,7 @@ using pastelle::test::RunPlayer;
 
 TEST(PlayerWithJavaHost, TheHubsPrivacyButtonReachesTheJavaActivity) {
     auto run = RunPlayer("Game-Pastelle", "frames 2\ntap Button_Privacy\nframes 2\n",
-                         {"--assets", PASTELLE_ASSETS_DIR, "--host", "java"});
+        {"--assets", PASTELLE_ASSETS_DIR, "--host", "java"});
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     std::vector<std::pair<std::string, bool>> calls;
     for (auto& e : run.Events("host")) calls.emplace_back(e["method"].get<std::string>(), e["ok"].get<bool>());

@@ -119,8 +119,12 @@ TEST_F(CardRules, OnlyTheChosenAreaShows) {
         std::vector<bool> expected;
     };
     const std::vector<Case> cases{
-        {2, {false, true, false, false}}, {1, {true, false, false, false}}, {4, {false, false, false, true}},
-        {0, {false, false, false, false}}, {5, {false, false, false, false}}, {-1, {false, false, false, false}},
+        {2, {false, true, false, false}},
+        {1, {true, false, false, false}},
+        {4, {false, false, false, true}},
+        {0, {false, false, false, false}},
+        {5, {false, false, false, false}},
+        {-1, {false, false, false, false}},
     };
     for (const Case& c : cases) {
         Mgr().ChangedToStickerArea(c.number, areas);

@@ -70,15 +70,15 @@ float Gap(const eng::Rect& a, const eng::Rect& b) {
 TEST_F(HubTemplates, HoldEveryObjectThePanelsUse) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> named{
         {"Pastelle/UI/Panel_Start",
-         {"Button_Pastelle", "Button_Setting", "Button_Egg", "Button_Privacy", "Button_Logout", "Image_LogoutTip"}},
+            {"Button_Pastelle", "Button_Setting", "Button_Egg", "Button_Privacy", "Button_Logout", "Image_LogoutTip"}},
         {"Pastelle/UI/Panel_Setting", {"Image_Bg/Toggle_Music", "Image_Bg/Toggle_Sound", "Image_Bg/Button_Close"}},
         {"Pastelle/UI/Panel_Background", {"Button_Back", "Button_Background", "Button_Sticker"}},
         {"Pastelle/UI/Panel_Sticker",
-         {"Button_Back", "Button_Background", "Button_Save", "Button_Sticker", "Button_Withdraw",
-          "Empty_Select/Image_Bg/Button_Select1", "Empty_Select/Image_Bg/Button_Select2",
-          "Empty_Select/Image_Bg/Button_Select3", "Empty_Select/Image_Bg/Button_Select4",
-          "Empty_Select/Image_Bg/Empty_Number1", "Empty_Select/Image_Bg/Empty_Number2",
-          "Empty_Select/Image_Bg/Empty_Number3", "Empty_Select/Image_Bg/Empty_Number4"}},
+            {"Button_Back", "Button_Background", "Button_Save", "Button_Sticker", "Button_Withdraw",
+                "Empty_Select/Image_Bg/Button_Select1", "Empty_Select/Image_Bg/Button_Select2",
+                "Empty_Select/Image_Bg/Button_Select3", "Empty_Select/Image_Bg/Button_Select4",
+                "Empty_Select/Image_Bg/Empty_Number1", "Empty_Select/Image_Bg/Empty_Number2",
+                "Empty_Select/Image_Bg/Empty_Number3", "Empty_Select/Image_Bg/Empty_Number4"}},
         {"Pastelle/UI/Panel_End", {"Image_Bg/Button_Back", "Image_Bg/Button_RestartGame"}},
     };
     for (auto& [path, objects] : named) {
@@ -140,14 +140,15 @@ TEST_F(HubTemplates, OfferFourGroupsOfSixStickersThatFillAllSevenSlots) {
 
 TEST_F(HubTemplates, HaveBigTargetsFarEnoughApartAndReadableText) {
     for (const char* path : {"Pastelle/UI/Panel_Start", "Pastelle/UI/Panel_Setting", "Pastelle/UI/Panel_Background",
-                             "Pastelle/UI/Panel_Sticker", "Pastelle/UI/Panel_End"}) {
+             "Pastelle/UI/Panel_Sticker", "Pastelle/UI/Panel_End"}) {
         eng::SceneObject& root = Place(path);
         auto targets = root.GetComponentsInChildren<eng::Selectable>(true);
         for (auto* t : targets) {
             eng::Rect r = eng::UIRectOf(t->Owner());
             float minSide = t->Owner().GetComponent<hub::ClickItem>() ? kMinPicture : kMinButton;
             EXPECT_GE(std::min(r.width, r.height), minSide) << t->Owner().Path();
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= 1080 && r.YMax() <= 1920) << t->Owner().Path() << " leaves the screen";
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= 1080 && r.YMax() <= 1920)
+                << t->Owner().Path() << " leaves the screen";
         }
         for (size_t i = 0; i < targets.size(); ++i)
             for (size_t j = i + 1; j < targets.size(); ++j) {

@@ -81,7 +81,12 @@ TEST_F(EggGame, ColourPagesColourTheFaceTheBodyAndTheArms) {
     ASSERT_NE(opened, TraceLines::npos);
     EXPECT_LT(cameraOn, opened) << "the main camera is on before the colour panel opens";
 
-    struct Page { const char* title; const char* button; const char* part; std::string sprite; };
+    struct Page {
+        const char* title;
+        const char* button;
+        const char* part;
+        std::string sprite;
+    };
     const Page pages[] = {
         {"脸", "Btn-Item (3)", "FACE", PartPath("脸", "脸", 3)},
         {"身体", "Btn-Item (5)", "BODY", PartPath("身体", "身体", 5)},
@@ -111,7 +116,14 @@ TEST_F(EggGame, ColourPagesColourTheFaceTheBodyAndTheArms) {
 
 TEST_F(EggGame, PartPagesShowTheCatalogueAndDressTheEgg) {
     StartDressing();
-    struct Page { const char* title; const char* folder; const char* name; const char* button; int number; const char* part; };
+    struct Page {
+        const char* title;
+        const char* folder;
+        const char* name;
+        const char* button;
+        int number;
+        const char* part;
+    };
     const Page pages[] = {
         {"表情", "表情", "表情", "Btn-Item2", 2, "EMOJI"},
         {"脚", "鞋", "鞋", "Btn-Item4", 4, "FOOT"},

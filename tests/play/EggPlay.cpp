@@ -29,7 +29,8 @@ void RegisterWholeGameModule() {
     hub_play::RegisterHubGameModule();
     std::vector<eng::TypeInfo> rows = eng::Reflection::FindModule(base::GLOBAL_SYSTEM::GAME_MODULE_NAME)->Types();
     for (auto& row : egg_tests::EggModuleTypes()) rows.push_back(std::move(row));
-    eng::Reflection::RegisterModule(std::make_shared<eng::Module>(base::GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(rows)));
+    eng::Reflection::RegisterModule(
+        std::make_shared<eng::Module>(base::GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(rows)));
 }
 
 }  // namespace
@@ -42,9 +43,7 @@ EggPlay::EggPlay() : world(egg_tests::RealAssets(), 540, 960) {
     world.engine.Step();
 }
 
-EggPlay::~EggPlay() {
-    base::GameManager::ClearServices();
-}
+EggPlay::~EggPlay() { base::GameManager::ClearServices(); }
 
 void EggPlay::EnterFromTheHub() {
     Tap("Button_Egg");

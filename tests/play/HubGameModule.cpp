@@ -28,8 +28,7 @@ namespace {
 
 namespace base = Vantrel::Base_Pastelle;
 
-template <class T>
-eng::TypeInfo BaseRow(const char* simpleName) {
+template <class T> eng::TypeInfo BaseRow(const char* simpleName) {
     return eng::ClassEntry<T>(std::string("Vantrel.Base_Pastelle.") + simpleName, simpleName);
 }
 
@@ -56,8 +55,9 @@ void RegisterHubGameModule() {
     for (auto& row : base::HubStickerTypeRows()) rows.push_back(std::move(row));
     // One namespace, declared in the order of the classes' names.
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const eng::TypeInfo& a, const eng::TypeInfo& b) { return a.simpleName < b.simpleName; });
-    eng::Reflection::RegisterModule(std::make_shared<eng::Module>(base::GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(rows)));
+        [](const eng::TypeInfo& a, const eng::TypeInfo& b) { return a.simpleName < b.simpleName; });
+    eng::Reflection::RegisterModule(
+        std::make_shared<eng::Module>(base::GLOBAL_SYSTEM::GAME_MODULE_NAME, std::move(rows)));
 }
 
 }  // namespace hub_play

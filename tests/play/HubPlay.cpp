@@ -58,7 +58,9 @@ bool HubPlay::Tap(std::string_view name) {
     return false;
 }
 
-bool HubPlay::Showing(std::string_view name) const { return eng::FindVisibleUI(const_cast<eng::Engine&>(engine), name); }
+bool HubPlay::Showing(std::string_view name) const {
+    return eng::FindVisibleUI(const_cast<eng::Engine&>(engine), name);
+}
 
 bool HubPlay::TakesTaps(std::string_view name) const {
     eng::SceneObject* o = eng::FindVisibleUI(const_cast<eng::Engine&>(engine), name);
@@ -66,15 +68,15 @@ bool HubPlay::TakesTaps(std::string_view name) const {
 }
 
 int HubPlay::Heard(std::string_view clipName) const {
-    std::string part = " " + std::string(clipName) + (clipName.find(" loop=") == std::string_view::npos ? " loop=" : "");
-    return static_cast<int>(std::count_if(mixer->calls.begin(), mixer->calls.end(), [&](const std::string& c) {
-        return c.rfind("start ", 0) == 0 && c.find(part) != std::string::npos;
-    }));
+    std::string part =
+        " " + std::string(clipName) + (clipName.find(" loop=") == std::string_view::npos ? " loop=" : "");
+    return static_cast<int>(std::count_if(mixer->calls.begin(), mixer->calls.end(),
+        [&](const std::string& c) { return c.rfind("start ", 0) == 0 && c.find(part) != std::string::npos; }));
 }
 
 int HubPlay::MixerCalls(std::string_view prefix) const {
-    return static_cast<int>(std::count_if(mixer->calls.begin(), mixer->calls.end(),
-                                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(std::count_if(
+        mixer->calls.begin(), mixer->calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
 }
 
 bool HubPlay::MusicPaused() const {

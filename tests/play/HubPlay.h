@@ -22,9 +22,7 @@ namespace hub_play {
 // The phone's activity: accepts every request and records it.
 class RecordingHost : public eng::HostActivity {
 public:
-    void Call(const std::string& method, const std::vector<std::string>& args) override {
-        calls.push_back(method);
-    }
+    void Call(const std::string& method, const std::vector<std::string>& args) override { calls.push_back(method); }
     std::vector<std::string> calls;
 };
 

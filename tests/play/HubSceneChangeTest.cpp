@@ -18,9 +18,10 @@ protected:
     // hold the egg game's component kinds).
     bool EggSceneLoadTried() const {
         if (engine.ActiveSceneName() == "Game-Tovarin") return true;
-        return std::any_of(engine.EscapedErrors().begin(), engine.EscapedErrors().end(), [](const eng::EscapedError& e) {
-            return e.where == "LoadScene" && e.message.find("Game-Tovarin") != std::string::npos;
-        });
+        return std::any_of(
+            engine.EscapedErrors().begin(), engine.EscapedErrors().end(), [](const eng::EscapedError& e) {
+                return e.where == "LoadScene" && e.message.find("Game-Tovarin") != std::string::npos;
+            });
     }
     size_t EggSceneIndex() const {
         size_t switched = trace.Find({"\"ev\":\"scene\"", "Game-Tovarin"});
@@ -99,8 +100,8 @@ TEST_F(HubSceneChange, ComingBackBuildsTheHubAnewWithItsMusicAndTheSoundSwitchKe
     ASSERT_TRUE(Tap("Item_Animal1"));
     EXPECT_EQ(Slot(1), "Animal-0");
     for (const auto& e : engine.EscapedErrors())
-        EXPECT_NE(e.message.find("Game-Tovarin"), std::string::npos) << "only the egg scene, which this program cannot build, may fail: "
-                                                                      << e.message;
+        EXPECT_NE(e.message.find("Game-Tovarin"), std::string::npos)
+            << "only the egg scene, which this program cannot build, may fail: " << e.message;
 }
 
 }  // namespace

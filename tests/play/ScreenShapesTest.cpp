@@ -75,8 +75,8 @@ quit
 
 struct Screen {
     const char* shot;
-    bool egg;           // the egg game, in landscape
-    const char* tray;   // the sticker pages' picking tray, below the card
+    bool egg;          // the egg game, in landscape
+    const char* tray;  // the sticker pages' picking tray, below the card
 };
 const Screen kScreens[] = {
     {"start.png", false, nullptr},
@@ -101,7 +101,7 @@ struct Box {
 bool Overlap(const Box& a, const Box& b) {
     constexpr double kTouch = 0.5;  // rounding: rectangles that only touch do not overlap
     return std::min(a.Right(), b.Right()) - std::max(a.x, b.x) > kTouch &&
-           std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y) > kTouch;
+        std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y) > kTouch;
 }
 bool Same(const Box& a, const Box& b) {
     auto near = [](double p, double q) { return std::abs(p - q) < 0.5; };
@@ -119,7 +119,8 @@ struct Played {
 
 Played Play(int width, int height) {
     // Without motion, so that every shot shows the screen at rest.
-    PlayerRun run = RunGame(kScript, {"--host", "none", "--no-motion", "--size", std::to_string(width) + "x" + std::to_string(height)});
+    PlayerRun run = RunGame(
+        kScript, {"--host", "none", "--no-motion", "--size", std::to_string(width) + "x" + std::to_string(height)});
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     Played played;
     double frame = -1;
@@ -127,8 +128,8 @@ Played Play(int width, int height) {
         if (line["f"].get<double>() != frame) played.dumps.emplace_back();
         frame = line["f"].get<double>();
         const auto& r = line["rect"];
-        played.dumps.back().push_back({line["obj"].get<std::string>(), line["kind"].get<std::string>(), r[0].get<double>(),
-                                       r[1].get<double>(), r[2].get<double>(), r[3].get<double>()});
+        played.dumps.back().push_back({line["obj"].get<std::string>(), line["kind"].get<std::string>(),
+            r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()});
     }
     for (const Screen& s : kScreens) played.shots.emplace_back(run.folder / s.shot);
     std::filesystem::remove_all(run.folder);
@@ -143,7 +144,9 @@ const Played& Reference() {
 }
 
 enum class Edge { Top, Bottom, Left, Right };
-const char* Name(Edge e) { return e == Edge::Top ? "top" : e == Edge::Bottom ? "bottom" : e == Edge::Left ? "left" : "right"; }
+const char* Name(Edge e) {
+    return e == Edge::Top ? "top" : e == Edge::Bottom ? "bottom" : e == Edge::Left ? "left" : "right";
+}
 
 // The colour of the strip along an edge (1.5% of the screen deep) when all of it is that
 // one colour: a flat band.
@@ -184,7 +187,7 @@ void CheckPicture(const Picture& shot, const Picture& reference, const Screen& s
 // The buttons, toggles and texts: on the screen, apart, and at least `least` of their
 // reference size measured against the screen's shorter side.
 void CheckLayout(const std::vector<Box>& boxes, const std::vector<Box>& reference, const Screen& screen, int width,
-                 int height, double least) {
+    int height, double least) {
     const double w = screen.egg ? height : width, h = screen.egg ? width : height;
     const double shorter = std::min(w, h), referenceShorter = 540;
     std::vector<const Box*> widgets;
@@ -192,7 +195,8 @@ void CheckLayout(const std::vector<Box>& boxes, const std::vector<Box>& referenc
         if (b.Target() || b.kind == "text") widgets.push_back(&b);
     for (const Box* b : widgets) {
         SCOPED_TRACE(b->obj);
-        EXPECT_TRUE(b->x >= -0.5 && b->y >= -0.5 && b->Right() <= w + 0.5 && b->Bottom() <= h + 0.5) << "off the screen";
+        EXPECT_TRUE(b->x >= -0.5 && b->y >= -0.5 && b->Right() <= w + 0.5 && b->Bottom() <= h + 0.5)
+            << "off the screen";
         for (const Box* other : widgets) {
             // A lock covers its item exactly, on purpose.
             if (other <= b || Same(*b, *other)) continue;
@@ -223,7 +227,8 @@ void CheckLayout(const std::vector<Box>& boxes, const std::vector<Box>& referenc
 void CheckCard(const std::vector<Box>& boxes, const Screen& screen, int width, int height) {
     auto card = std::find_if(boxes.begin(), boxes.end(), [](const Box& b) { return b.obj == "Card/Background"; });
     ASSERT_NE(card, boxes.end());
-    EXPECT_TRUE(card->x >= 0 && card->y >= 0 && card->Right() <= width && card->Bottom() <= height) << "the card is cut";
+    EXPECT_TRUE(card->x >= 0 && card->y >= 0 && card->Right() <= width && card->Bottom() <= height)
+        << "the card is cut";
     bool tray = false;
     for (const Box& b : boxes) {
         if (EndsWith(b.obj, screen.tray)) {
@@ -263,11 +268,10 @@ TEST_P(ScreenShapes, EveryScreenCoversTheScreenAndKeepsItsTargetsOnItApartAndFin
 // Phones from 9:16 to 9:21, tablets from 10:16 to 3:4, a near-square foldable; pixel
 // sizes from 540 on the short side to a large phone's 1440 x 3200.
 INSTANTIATE_TEST_SUITE_P(Table, ScreenShapes,
-                         ::testing::Values(Shape{"Phone9x16", 720, 1280}, Shape{"Phone9x19_5", 540, 1170},
-                                           Shape{"Phone9x20", 1440, 3200}, Shape{"Phone9x21", 540, 1260},
-                                           Shape{"Tablet10x16", 600, 960}, Shape{"Tablet2x3", 640, 960},
-                                           Shape{"Tablet3x4", 768, 1024}, Shape{"Foldable9x10", 900, 1000}),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+    ::testing::Values(Shape{"Phone9x16", 720, 1280}, Shape{"Phone9x19_5", 540, 1170}, Shape{"Phone9x20", 1440, 3200},
+        Shape{"Phone9x21", 540, 1260}, Shape{"Tablet10x16", 600, 960}, Shape{"Tablet2x3", 640, 960},
+        Shape{"Tablet3x4", 768, 1024}, Shape{"Foldable9x10", 900, 1000}),
+    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pastelle::test

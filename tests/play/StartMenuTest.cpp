@@ -43,9 +43,9 @@ class StartMenuWithLog : private LogKeptOn, public HubPlay {};
 TEST_F(StartMenuWithLog, TheHubRegistersItsFivePanels) {
     std::vector<std::string> registered;
     for (const auto& panel : *base::UISystem::Panels()) registered.push_back(panel->m_uiPrefabPath);
-    EXPECT_EQ(registered, (std::vector<std::string>{"Pastelle/UI/Panel_Background", "Pastelle/UI/Panel_End",
-                                                    "Pastelle/UI/Panel_Setting", "Pastelle/UI/Panel_Start",
-                                                    "Pastelle/UI/Panel_Sticker"}));
+    EXPECT_EQ(registered,
+        (std::vector<std::string>{"Pastelle/UI/Panel_Background", "Pastelle/UI/Panel_End", "Pastelle/UI/Panel_Setting",
+            "Pastelle/UI/Panel_Start", "Pastelle/UI/Panel_Sticker"}));
     const std::vector<std::string> lines = log.Texts();
     for (const char* panel : {"BackgroundPanel", "EndPanel", "SettingPanel", "StartPanel", "StickerPanel"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Hide:") + panel), 2) << panel;

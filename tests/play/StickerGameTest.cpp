@@ -84,8 +84,8 @@ TEST_F(StickerCard, FromTheMenuToAFinishedCardAndANewOne) {
 
 TEST_F(StickerCard, EveryTapClicksOnce) {
     const std::vector<std::string> taps{"Button_Pastelle", "Item_Background2", "Button_Background", "Button_Sticker",
-                                        "Item_Animal2",    "Button_Select4",   "Item_Vehicle1",     "Button_Withdraw",
-                                        "Button_Sticker",  "Button_Save",      "Button_Back",       "Button_Back"};
+        "Item_Animal2", "Button_Select4", "Item_Vehicle1", "Button_Withdraw", "Button_Sticker", "Button_Save",
+        "Button_Back", "Button_Back"};
     int expected = 0;
     for (const auto& name : taps) {
         ASSERT_TRUE(Tap(name));
@@ -133,8 +133,8 @@ TEST_F(StickerGame, UnknownButtonNamesOnlyClick) {
         EXPECT_EQ(Heard("Button"), ++clicks);
         EXPECT_TRUE(TakeHostCalls().empty());
         EXPECT_TRUE(TakesTaps("Panel_Sticker"));
-        EXPECT_FALSE(Showing("Panel_Start") || Showing("Panel_Setting") || Showing("Panel_Background") ||
-                     Showing("Panel_End"));
+        EXPECT_FALSE(
+            Showing("Panel_Start") || Showing("Panel_Setting") || Showing("Panel_Background") || Showing("Panel_End"));
         EXPECT_TRUE(Showing("Image_Bg/Empty_Number2"));
         EXPECT_EQ(Slot(1), slot1);
         EXPECT_EQ(base::LevelMgr::Instance()->UndoCount(), undoBefore);
@@ -204,7 +204,8 @@ TEST_F(StickerGame, AsksForNativeAdsAtTheirPointsAndInTheirOrder) {
 
         const std::vector<std::string> record = TakeHostCalls();
         std::vector<std::string> calls;
-        std::copy_if(record.begin(), record.end(), std::back_inserter(calls), [](const std::string& c) { return c.rfind("Show:", 0) != 0; });
+        std::copy_if(record.begin(), record.end(), std::back_inserter(calls),
+            [](const std::string& c) { return c.rfind("Show:", 0) != 0; });
         if (s.ad == Ad::None) {
             EXPECT_TRUE(calls.empty());
             continue;

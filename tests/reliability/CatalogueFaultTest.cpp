@@ -36,7 +36,8 @@ TEST_P(CatalogueFault, EggSceneStopsWithTheCatalogueError) {
         ASSERT_TRUE(game.EnterEggGame());
         game.engine.StepSeconds(1);
         std::vector<std::string> errors = game.Errors();
-        EXPECT_NE(std::find(errors.begin(), errors.end(), "PartDataFile is error!"), errors.end()) << ::testing::PrintToString(errors);
+        EXPECT_NE(std::find(errors.begin(), errors.end(), "PartDataFile is error!"), errors.end())
+            << ::testing::PrintToString(errors);
         // The engine went on: frames still run after the failed set-up.
         const long long frame = game.engine.FrameCount();
         game.engine.StepFrames(10);
@@ -61,12 +62,13 @@ TEST(CatalogueFault, PlayerCanGoBackAfterTheCatalogueError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueFault,
-                         ::testing::Values(BrokenCatalogue{"missing", std::nullopt},
-                                           BrokenCatalogue{"not XML", "<PartDataFile><PartDataList><PartData"},
-                                           BrokenCatalogue{"an unknown kind of part", R"(<PartDataFile><PartDataList><PartData PartType="SOCK"/></PartDataList></PartDataFile>)"},
-                                           BrokenCatalogue{"a number that is not one", R"(<PartDataFile><PartDataList><PartData Number="two"/></PartDataList></PartDataFile>)"},
-                                           BrokenCatalogue{"another root", "<RecycleObjDataFile/>"},
-                                           BrokenCatalogue{"empty", ""}),
-                         [](const auto& info) { return std::string("Case") + std::to_string(info.index); });
+    ::testing::Values(BrokenCatalogue{"missing", std::nullopt},
+        BrokenCatalogue{"not XML", "<PartDataFile><PartDataList><PartData"},
+        BrokenCatalogue{"an unknown kind of part",
+            R"(<PartDataFile><PartDataList><PartData PartType="SOCK"/></PartDataList></PartDataFile>)"},
+        BrokenCatalogue{"a number that is not one",
+            R"(<PartDataFile><PartDataList><PartData Number="two"/></PartDataList></PartDataFile>)"},
+        BrokenCatalogue{"another root", "<RecycleObjDataFile/>"}, BrokenCatalogue{"empty", ""}),
+    [](const auto& info) { return std::string("Case") + std::to_string(info.index); });
 
 }  // namespace reliability

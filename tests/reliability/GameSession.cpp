@@ -51,14 +51,16 @@ AssetsCopy::~AssetsCopy() {
 void AssetsCopy::RemoveObject(const std::string& relativeFile, const std::string& objectName) const {
     const std::string file = (m_dir / relativeFile).string();
     pugi::xml_document doc;
-    if (!doc.load_file(file.c_str(), pugi::parse_default | pugi::parse_comments)) throw std::runtime_error("cannot read " + file);
+    if (!doc.load_file(file.c_str(), pugi::parse_default | pugi::parse_comments))
+        throw std::runtime_error("cannot read " + file);
     pugi::xml_node object = FindObject(doc, objectName);
     if (!object) throw std::runtime_error("no object " + objectName + " in " + file);
     object.parent().remove_child(object);
     if (!doc.save_file(file.c_str())) throw std::runtime_error("cannot write " + file);
 }
 
-GameSession::GameSession(const std::string& assetsDir, const std::string& dataDir, std::shared_ptr<eng::HostActivity> host)
+GameSession::GameSession(
+    const std::string& assetsDir, const std::string& dataDir, std::shared_ptr<eng::HostActivity> host)
     : engine(Config(assetsDir, dataDir)) {
     eng::Host::Install(std::move(host));
 }
@@ -76,7 +78,8 @@ bool GameSession::Tap(std::string_view name) { return TapUI(engine, name); }
 bool GameSession::Shows(std::string_view name) { return eng::FindVisibleUI(engine, name) != nullptr; }
 
 bool GameSession::WaitForScene(const std::string& name, double seconds) {
-    for (double waited = 0; waited < seconds; waited += engine.UnscaledDeltaTime() > 0 ? engine.UnscaledDeltaTime() : 1.0 / 60) {
+    for (double waited = 0;
+         waited<seconds; waited += engine.UnscaledDeltaTime()> 0 ? engine.UnscaledDeltaTime() : 1.0 / 60) {
         if (engine.ActiveSceneName() == name) return true;
         engine.Step();
     }

@@ -46,7 +46,7 @@ public:
 class GameSession {
 public:
     explicit GameSession(const std::string& assetsDir, const std::string& dataDir = {},
-                         std::shared_ptr<eng::HostActivity> host = nullptr);
+        std::shared_ptr<eng::HostActivity> host = nullptr);
     ~GameSession();
 
     // Opens the hub and runs its first frame; false when the scene is not there.

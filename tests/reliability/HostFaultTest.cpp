@@ -100,9 +100,10 @@ TEST_F(HostFault, MessagesToUndeclaredOperationsOrMissingObjectsReachNothing) {
         const char* object;
         const char* method;
     };
-    for (const Message& m : {Message{"AdEmpty", "Btn_Yes"}, Message{"AdEmpty", "ADShowReward"}, Message{"AdEmpty", "OnDestroy"},
-                             Message{"AdEmpty", ""}, Message{"NoSuchObject", "ReceiveRewardFromAndroid"},
-                             Message{"", "ReceiveRewardFromAndroid"}, Message{"GameManager", "ReceiveRewardFromAndroid"}}) {
+    for (const Message& m :
+        {Message{"AdEmpty", "Btn_Yes"}, Message{"AdEmpty", "ADShowReward"}, Message{"AdEmpty", "OnDestroy"},
+            Message{"AdEmpty", ""}, Message{"NoSuchObject", "ReceiveRewardFromAndroid"},
+            Message{"", "ReceiveRewardFromAndroid"}, Message{"GameManager", "ReceiveRewardFromAndroid"}}) {
         SCOPED_TRACE(std::string(m.object) + "." + m.method);
         game.engine.PostHostMessage(m.object, m.method, "Reward");
         game.engine.Step();

@@ -13,7 +13,8 @@ void MonkeyHost::Call(const std::string& method, const std::vector<std::string>&
     std::bernoulli_distribution watched(0.75), twice(0.15);
     const double now = m_engine.RealTime();
     m_due.push_back({now + delay(m_random), watched(m_random) ? "Reward" : "fail", true});
-    if (twice(m_random)) m_due.push_back({now + delay(m_random) + 0.5, watched(m_random) ? "Reward" : "user cancel fail", false});
+    if (twice(m_random))
+        m_due.push_back({now + delay(m_random) + 0.5, watched(m_random) ? "Reward" : "user cancel fail", false});
 }
 
 void MonkeyHost::Update() {

@@ -50,12 +50,12 @@ long long HeapInUse() {
 
 // The fixed texts the game's frameworks raise; any other escaping error is a fault.
 bool IsGameError(std::string_view message) {
-    static const std::string_view kTexts[] = {
-        "PopUIPanel() is error!", "FindChild() error!", "GetManager() is error!", "PlayAudioNormal() error!",
-        "GetPoolOjb() is error!", "GetObj() is error!", "GetPartDatas() is error!", "PartDataFile is error!",
-        "AddManagerBase() is error!", "RemoveManager() is error!", "LoadAsset() is error!",
+    static const std::string_view kTexts[] = {"PopUIPanel() is error!", "FindChild() error!", "GetManager() is error!",
+        "PlayAudioNormal() error!", "GetPoolOjb() is error!", "GetObj() is error!", "GetPartDatas() is error!",
+        "PartDataFile is error!", "AddManagerBase() is error!", "RemoveManager() is error!", "LoadAsset() is error!",
         "LoadAssetAsync() is error!", "Instantiate() is error!", "LoadScene() is error!", "LoadSceneAsync() is error!"};
-    return std::any_of(std::begin(kTexts), std::end(kTexts), [&](std::string_view t) { return message.starts_with(t); });
+    return std::any_of(
+        std::begin(kTexts), std::end(kTexts), [&](std::string_view t) { return message.starts_with(t); });
 }
 
 eng::EngineConfig RealGame() {
@@ -79,7 +79,8 @@ std::vector<VisibleTarget> VisibleTargets(eng::Engine& engine) {
         eng::SceneObject& o = s->Owner();
         if (eng::CombinedGroupState(o).alpha <= 0) continue;
         eng::Rect r = eng::ScreenRectOf(o);
-        if (r.width <= 0 || r.height <= 0 || r.x + r.width <= 0 || r.y + r.height <= 0 || r.x >= w || r.y >= h) continue;
+        if (r.width <= 0 || r.height <= 0 || r.x + r.width <= 0 || r.y + r.height <= 0 || r.x >= w || r.y >= h)
+            continue;
         out.push_back({&o, r});
     }
     return out;
@@ -115,7 +116,8 @@ public:
 
 private:
     void Problem(const std::string& what) {
-        m_report.problems.push_back("frame " + std::to_string(m_report.frames) + " in " + m_engine.ActiveSceneName() + ": " + what);
+        m_report.problems.push_back(
+            "frame " + std::to_string(m_report.frames) + " in " + m_engine.ActiveSceneName() + ": " + what);
     }
 
     void CheckFrame() {
@@ -124,12 +126,14 @@ private:
             NoteSceneEntry();
         }
         if (base::UISystem::IsStarted()) {
-            std::vector<base::UISystem::PanelPtr> all = base::UISystem::Panels().value_or(std::vector<base::UISystem::PanelPtr>{});
+            std::vector<base::UISystem::PanelPtr> all =
+                base::UISystem::Panels().value_or(std::vector<base::UISystem::PanelPtr>{});
             if (auto p = PanelStackProblem(base::UISystem::Stack(), all); !p.empty()) Problem("hub panels: " + p);
         }
         if (basic::UISystem::IsInit()) {
             const auto& stack = basic::UISystem::Stack();
-            if (auto p = PanelStackProblem(stack, stack.value_or(std::vector<std::shared_ptr<basic::UIPanel>>{})); !p.empty())
+            if (auto p = PanelStackProblem(stack, stack.value_or(std::vector<std::shared_ptr<basic::UIPanel>>{}));
+                !p.empty())
                 Problem("egg panels: " + p);
         }
         if (m_host->Pending() == 0 && m_engine.TimeScale() != 1.0f)
@@ -148,8 +152,8 @@ private:
         auto [first, isFirst] = m_firstVisit.try_emplace(m_scene, objects, tasks);
         if (!isFirst && (objects > first->second.first || tasks > first->second.second))
             Problem("entered with " + std::to_string(objects) + " objects and " + std::to_string(tasks) +
-                    " tasks, the first visit had " + std::to_string(first->second.first) + " and " +
-                    std::to_string(first->second.second));
+                " tasks, the first visit had " + std::to_string(first->second.first) + " and " +
+                std::to_string(first->second.second));
         if (m_scene == "Game-Pastelle") m_report.heapAtHub.push_back(HeapInUse());
     }
 
@@ -160,7 +164,7 @@ private:
         m_report.heapTrendChecked = heap.size() >= 4;
         if (m_report.heapTrendChecked && heap.back() - heap[2] > kSlack)
             Problem("the heap at the hub grew from " + std::to_string(heap[2]) + " to " + std::to_string(heap.back()) +
-                    " bytes over " + std::to_string(heap.size() - 3) + " returns");
+                " bytes over " + std::to_string(heap.size() - 3) + " returns");
     }
 
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_random); }
@@ -177,8 +181,10 @@ private:
                 // button among many item buttons) are reached and the scenes change.
                 std::vector<double> weights;
                 for (const auto& c : targets) weights.push_back(1.0 / (1 + m_report.buttonTaps[c.object->Path()]));
-                const VisibleTarget& t = targets[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)];
-                std::uniform_real_distribution<float> fx(t.rect.x + t.rect.width * 0.1f, t.rect.x + t.rect.width * 0.9f),
+                const VisibleTarget& t =
+                    targets[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)];
+                std::uniform_real_distribution<float> fx(
+                    t.rect.x + t.rect.width * 0.1f, t.rect.x + t.rect.width * 0.9f),
                     fy(t.rect.y + t.rect.height * 0.1f, t.rect.y + t.rect.height * 0.9f);
                 eng::PointerInput::Tap({fx(m_random), fy(m_random)});
                 ++m_report.buttonTaps[t.object->Path()];
@@ -229,13 +235,15 @@ std::string SoakReport::Summary() const {
     out << frames << " frames (" << seconds << " s of play)\n";
     out << "scenes entered:";
     for (const auto& [name, n] : sceneEntries) out << " " << name << " x" << n;
-    out << "\n" << pointTaps << " taps at random points; " << buttonTaps.size() << " different buttons and toggles tapped:\n";
+    out << "\n"
+        << pointTaps << " taps at random points; " << buttonTaps.size() << " different buttons and toggles tapped:\n";
     std::vector<std::pair<int, std::string>> byCount;
     for (const auto& [path, n] : buttonTaps) byCount.emplace_back(n, path);
     std::sort(byCount.rbegin(), byCount.rend());
     for (const auto& [n, path] : byCount) out << "  " << n << "  " << path << "\n";
     out << "host: " << hostCalls << " calls, " << rewardRequests << " rewarded requests, " << rewardAnswers
-        << " answered, " << secondAnswers << " answered twice; real advertisements switched on " << adFlagSwitches << " times\n";
+        << " answered, " << secondAnswers << " answered twice; real advertisements switched on " << adFlagSwitches
+        << " times\n";
     out << "game errors that escaped:";
     if (gameErrors.empty()) out << " none";
     for (const auto& [msg, n] : gameErrors) out << "\n  " << n << "  " << msg;

@@ -27,7 +27,7 @@ struct SoakOptions {
 
 struct SoakReport {
     long long frames = 0;
-    double seconds = 0;  // of game play (unscaled)
+    double seconds = 0;                     // of game play (unscaled)
     std::map<std::string, int> buttonTaps;  // by object path
     int pointTaps = 0;
     std::map<std::string, int> sceneEntries;

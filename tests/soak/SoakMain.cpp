@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) options.frames = std::atoll(argv[++i]);
-        else if (arg == "--seed" && i + 1 < argc) options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--seed" && i + 1 < argc)
+            options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--keep-going") options.stopAtFirstProblem = false;
         else {
             std::cerr << "usage: pastelle_soak [--frames N] [--seed S] [--keep-going]\n";

@@ -5,12 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-template <class E = std::exception>
-std::string ErrorOf(const std::function<void()>& call) {
+template <class E = std::exception> std::string ErrorOf(const std::function<void()>& call) {
     try {
         call();
-    } catch (const E& e) {
-        return e.what();
-    }
+    } catch (const E& e) { return e.what(); }
     return "no error";
 }

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPrefix = "pastelle-", kMark = "-tests-";
 
 inline fs::path FolderOf(std::string_view what, long long pid) {
-    return fs::temp_directory_path() / (std::string(kPrefix) + std::string(what) + std::string(kMark) + std::to_string(pid));
+    return fs::temp_directory_path() /
+        (std::string(kPrefix) + std::string(what) + std::string(kMark) + std::to_string(pid));
 }
 
 // The process that named `entry`, or 0 when it is not one of these folders.

@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 using process_test_folder_detail::FolderOf;
 
 // Runs `body` in a child process and waits for it to end; the child's pid.
-template <class F>
-pid_t InChild(F body) {
+template <class F> pid_t InChild(F body) {
     std::fflush(nullptr);  // or the child would write what is buffered a second time
     const pid_t child = ::fork();
     if (child == 0) {

@@ -33,7 +33,8 @@ public:
     // Position of the first line at or after `from` that contains every part; npos for none.
     size_t Find(const std::vector<std::string>& parts, size_t from = 0) const {
         for (size_t i = from; i < m_lines.size(); ++i)
-            if (std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return m_lines[i].find(p) != std::string::npos; }))
+            if (std::all_of(parts.begin(), parts.end(),
+                    [&](const std::string& p) { return m_lines[i].find(p) != std::string::npos; }))
                 return i;
         return npos;
     }

@@ -12,10 +12,10 @@ MiniWindowManager::MiniWindowManager(_XDisplay* display, int usableHeight)
     XSelectInput(display, m_root, SubstructureRedirectMask | SubstructureNotifyMask);
     Atom supported[] = {Atom(m_state), Atom(m_fullScreen)};
     XChangeProperty(display, m_root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(supported), 2);
+        reinterpret_cast<unsigned char*>(supported), 2);
     long area[] = {0, 0, DisplayWidth(display, DefaultScreen(display)), usableHeight};
     XChangeProperty(display, m_root, XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(area), 4);
+        reinterpret_cast<unsigned char*>(area), 4);
     XSync(display, False);
 }
 
@@ -26,8 +26,9 @@ void MiniWindowManager::SetFullScreen(unsigned long w, bool on) {
         XGetWindowAttributes(m_display, w, &a);
         m_beforeFullScreen[w] = {a.x, a.y, a.width, a.height};
         XMoveResizeWindow(m_display, w, 0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
-                          DisplayHeight(m_display, DefaultScreen(m_display)));
-        XChangeProperty(m_display, w, m_state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&m_fullScreen), 1);
+            DisplayHeight(m_display, DefaultScreen(m_display)));
+        XChangeProperty(
+            m_display, w, m_state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&m_fullScreen), 1);
     } else {
         Placed p = m_beforeFullScreen[w];
         m_beforeFullScreen.erase(w);

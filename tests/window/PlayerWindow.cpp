@@ -42,7 +42,8 @@ bool Matches(const std::string& obj, const std::string& name) {
 }
 }  // namespace
 
-PlayerWindow::PlayerWindow(const std::string& display, const std::string& scriptHead, const std::vector<std::string>& extra)
+PlayerWindow::PlayerWindow(
+    const std::string& display, const std::string& scriptHead, const std::vector<std::string>& extra)
     : m_folder(TestCaseFolder("window")) {
     m_display = XOpenDisplay(display.c_str());
     if (!m_display) throw std::runtime_error("cannot open the X display " + display);
@@ -52,7 +53,7 @@ PlayerWindow::PlayerWindow(const std::string& display, const std::string& script
     fs::path script = m_folder / "dump.script";
     std::ofstream(script) << scriptHead << DumpingScript();
     std::vector<std::string> args{PASTELLE_PLAYER, "--assets", PASTELLE_ASSETS_DIR, "--script", script.string(),
-                                  "--trace", (m_folder / "trace.jsonl").string(), "--shot-dir", m_folder.string()};
+        "--trace", (m_folder / "trace.jsonl").string(), "--shot-dir", m_folder.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -65,7 +66,8 @@ PlayerWindow::PlayerWindow(const std::string& display, const std::string& script
     std::vector<std::string> env{"DISPLAY=" + display, sanitizer};
     for (char** e = environ; *e; ++e) {
         std::string_view v(*e);
-        if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("ASAN_OPTIONS=")) env.emplace_back(v);
+        if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("ASAN_OPTIONS="))
+            env.emplace_back(v);
     }
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
@@ -73,7 +75,8 @@ PlayerWindow::PlayerWindow(const std::string& display, const std::string& script
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (m_folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(
+        &actions, STDERR_FILENO, (m_folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int spawned = posix_spawn(&m_pid, PASTELLE_PLAYER, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " PASTELLE_PLAYER);
@@ -103,7 +106,8 @@ unsigned long PlayerWindow::FindWindow() {
         unsigned char* data = nullptr;
         XWindowAttributes a;
         if (!XGetWindowAttributes(m_display, children[i], &a) || a.map_state != IsViewable) continue;
-        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                &after, &data) == Success &&
             data && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == m_pid)
             found = children[i];
         if (data) XFree(data);
@@ -208,7 +212,8 @@ void PlayerWindow::Click(const std::string& name) {
         }
     int fw = landscape ? 960 : 540, fh = landscape ? 540 : 960;
     const auto& r = ui["rect"];
-    ClickFrame(float(r[0].get<double>() + r[2].get<double>() / 2), float(r[1].get<double>() + r[3].get<double>() / 2), fw, fh);
+    ClickFrame(
+        float(r[0].get<double>() + r[2].get<double>() / 2), float(r[1].get<double>() + r[3].get<double>() / 2), fw, fh);
 }
 
 void PlayerWindow::Key(const char* keysym, const char* modifier) {

@@ -29,7 +29,8 @@ class PlayerWindow {
 public:
     // Starts the player on `display` with the game's assets and `args` added; its script
     // begins with `scriptHead` (e.g. "host SetAdTagToTrue\n").
-    PlayerWindow(const std::string& display, const std::string& scriptHead = {}, const std::vector<std::string>& args = {});
+    PlayerWindow(
+        const std::string& display, const std::string& scriptHead = {}, const std::vector<std::string>& args = {});
     ~PlayerWindow();
     PlayerWindow(const PlayerWindow&) = delete;
     PlayerWindow& operator=(const PlayerWindow&) = delete;

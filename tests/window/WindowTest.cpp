@@ -25,10 +25,13 @@ protected:
     bool Shows(const std::string& panel) {
         const auto& trace = P().Trace();
         for (auto it = trace.rbegin(); it != trace.rend(); ++it)
-            if ((*it)["ev"] == "group" && (*it)["obj"].get<std::string>().ends_with("/" + panel)) return (*it)["alpha"].get<double>() > 0;
+            if ((*it)["ev"] == "group" && (*it)["obj"].get<std::string>().ends_with("/" + panel))
+                return (*it)["alpha"].get<double>() > 0;
         return false;
     }
-    void WaitShows(const std::string& panel) { EXPECT_TRUE(P().WaitUntil([&] { return Shows(panel); })) << panel << " never showed"; }
+    void WaitShows(const std::string& panel) {
+        EXPECT_TRUE(P().WaitUntil([&] { return Shows(panel); })) << panel << " never showed";
+    }
     // Clicks a button and waits for the panel it opens.
     void Go(const std::string& button, const std::string& panel) {
         P().Click(button);
@@ -36,7 +39,8 @@ protected:
     }
     bool Has(const std::string& ev, const std::string& key, const std::string& part) {
         for (const auto& line : P().Trace())
-            if (line["ev"] == ev && line.contains(key) && line[key].is_string() && line[key].get<std::string>().find(part) != std::string::npos)
+            if (line["ev"] == ev && line.contains(key) && line[key].is_string() &&
+                line[key].get<std::string>().find(part) != std::string::npos)
                 return true;
         return false;
     }
@@ -83,7 +87,8 @@ TEST_F(WindowPlay, TheStickerGameIsPlayedByClicksToItsEndAndBack) {
     EXPECT_NO_THROW(P().Find("Host/Banner"));
     for (const char* name : {"Item_Background6", "Button_Sticker"}) P().Click(name);
     WaitShows("Panel_Sticker");
-    for (const char* name : {"Button_Select1", "Item_Animal1", "Button_Select2", "Item_Fruit2", "Button_Save"}) P().Click(name);
+    for (const char* name : {"Button_Select1", "Item_Animal1", "Button_Select2", "Item_Fruit2", "Button_Save"})
+        P().Click(name);
     WaitShows("Panel_End");
     Go("Button_Back", "Panel_Sticker");
     Go("Button_Back", "Panel_Background");
@@ -104,8 +109,10 @@ TEST_F(WindowPlay, TheEggGameTurnsTheWindowAboutItsCentreAndBack) {
     WindowBox landscape = P().Box();
     EXPECT_EQ(landscape.width, 960);
     EXPECT_EQ(landscape.height, 540);
-    EXPECT_NEAR(landscape.x + landscape.width / 2.0, portrait.x + portrait.width / 2.0, 1.5) << "turned about its centre";
-    EXPECT_NEAR(landscape.y + landscape.height / 2.0, portrait.y + portrait.height / 2.0, 1.5) << "turned about its centre";
+    EXPECT_NEAR(landscape.x + landscape.width / 2.0, portrait.x + portrait.width / 2.0, 1.5)
+        << "turned about its centre";
+    EXPECT_NEAR(landscape.y + landscape.height / 2.0, portrait.y + portrait.height / 2.0, 1.5)
+        << "turned about its centre";
     ExpectOnDisplay(landscape, "turned to landscape");
 
     WaitShows("Panel-Start");
@@ -150,13 +157,17 @@ TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
     Picture shown(0, 0, {});
     EXPECT_TRUE(P().WaitUntil([&] {
         shown = P().Screenshot();
-        return shown.Width() == 900 && Near(shown.At(20, 350), Hex(kLetterbox), 4) && Near(shown.At(880, 350), Hex(kLetterbox), 4);
-    })) << "no letterbox: " << shown.Width() << " wide, " << shown.At(20, 350).r << "," << shown.At(20, 350).g << "," << shown.At(20, 350).b;
+        return shown.Width() == 900 && Near(shown.At(20, 350), Hex(kLetterbox), 4) &&
+            Near(shown.At(880, 350), Hex(kLetterbox), 4);
+    })) << "no letterbox: "
+        << shown.Width() << " wide, " << shown.At(20, 350).r << "," << shown.At(20, 350).g << ","
+        << shown.At(20, 350).b;
     EXPECT_FALSE(Near(shown.At(450, 350), Hex(kLetterbox), 4)) << "the frame in the middle";
     Go("Button_Pastelle", "Panel_Background");
 
     P().Key("F11");
-    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "F11 makes the window full screen";
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); }))
+        << "F11 makes the window full screen";
     Settle();
     EXPECT_EQ(P().Box().height, P().ScreenHeight());
     Go("Button_Back", "Panel_Start");
@@ -164,7 +175,8 @@ TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == 900; })) << "Alt+Enter leaves full screen";
     Settle();
     P().Key("Return", "Alt_L");
-    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); })) << "Alt+Enter makes it full screen";
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width == P().ScreenWidth(); }))
+        << "Alt+Enter makes it full screen";
     Settle();
     Go("Button_Egg", "Panel-Start");
     Go("Button-StartGame", "Panel-Game1");
@@ -217,14 +229,16 @@ TEST_F(WindowPlay, TheHostsViewsShowOverTheGameAndCloseByClicks) {
     P().Click("Button-lock1");
     P().Click("Button_Yes");
     P().Find("Host/Close");
-    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "Reward"); }, 15)) << "the video answers at the end of its count";
+    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "Reward"); }, 15))
+        << "the video answers at the end of its count";
     P().Click("Host/Close");
     EXPECT_TRUE(P().WaitUntil([&] { return Has("active", "obj", "Button-lock1"); })) << "the reward opened the lock";
 
     P().Click("Button-lock0");
     P().Click("Button_Yes");
     P().Click("Host/Close");
-    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "fail"); })) << "closed early, the video answers a failure";
+    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "fail"); }))
+        << "closed early, the video answers a failure";
     P().Click("Button-Next");
     EXPECT_FALSE(Has("error", "msg", ""));
 }
@@ -250,7 +264,8 @@ TEST_F(WindowPlay, TheWindowShowsWhatAHeadlessRunDraws) {
     WaitShows("Panel_Start");
     std::this_thread::sleep_for(2s);
     Picture window = P().Screenshot();
-    PlayerRun headless = RunPlayer("Game-Pastelle", "wait 2\nshot start.png\n", {"--assets", PASTELLE_ASSETS_DIR, "--host", "sim"});
+    PlayerRun headless =
+        RunPlayer("Game-Pastelle", "wait 2\nshot start.png\n", {"--assets", PASTELLE_ASSETS_DIR, "--host", "sim"});
     ASSERT_EQ(headless.exitStatus, 0) << headless.errors;
     Picture reference(headless.folder / "start.png");
     ASSERT_EQ(window.Width(), reference.Width());

@@ -89,22 +89,38 @@ TEST_F(Audio, SourceStateTable) {
         {"unpause a stopped source", [](AudioSource& s, eng::Engine&) { s.UnPause(); }, false, {}},
         {"play again", [](AudioSource& s, eng::Engine&) { s.Play(); }, true, {"start v2 Blip loop=0 vol=1"}},
         {"play while playing restarts", [](AudioSource& s, eng::Engine&) { s.Play(); }, true,
-         {"stop v2", "start v3 Blip loop=0 vol=1"}},
+            {"stop v2", "start v3 Blip loop=0 vol=1"}},
         {"volume", [](AudioSource& s, eng::Engine&) { s.SetVolume(0.5f); }, true, {"volume v3 0.5"}},
         {"stop", [](AudioSource& s, eng::Engine&) { s.Stop(); }, false, {"stop v3"}},
         {"stop again", [](AudioSource& s, eng::Engine&) { s.Stop(); }, false, {}},
         {"pause a stopped source", [](AudioSource& s, eng::Engine&) { s.Pause(); }, false, {}},
-        {"play, then pause", [](AudioSource& s, eng::Engine&) { s.Play(); s.Pause(); }, false,
-         {"start v4 Blip loop=0 vol=0.5", "pause v4"}},
+        {"play, then pause",
+            [](AudioSource& s, eng::Engine&) {
+                s.Play();
+                s.Pause();
+            },
+            false, {"start v4 Blip loop=0 vol=0.5", "pause v4"}},
         {"stop a paused source", [](AudioSource& s, eng::Engine&) { s.Stop(); }, false, {"stop v4"}},
-        {"play a looping clip", [](AudioSource& s, eng::Engine& e) { s.loop = true; s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Hum")); s.Play(); },
-         true, {"start v5 Hum loop=1 vol=0.5"}},
+        {"play a looping clip",
+            [](AudioSource& s, eng::Engine& e) {
+                s.loop = true;
+                s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Hum"));
+                s.Play();
+            },
+            true, {"start v5 Hum loop=1 vol=0.5"}},
         {"45 frames: once round and halfway", [](AudioSource&, eng::Engine& e) { Frames(e, 45); }, true, {}},
-        {"a new clip stops the old one", [](AudioSource& s, eng::Engine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
-         false, {"stop v5"}},
-        {"the same clip again changes nothing", [](AudioSource& s, eng::Engine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
-         false, {}},
-        {"no clip: play does nothing", [](AudioSource& s, eng::Engine&) { s.SetClip(nullptr); s.Play(); }, false, {}},
+        {"a new clip stops the old one",
+            [](AudioSource& s, eng::Engine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
+            false, {"stop v5"}},
+        {"the same clip again changes nothing",
+            [](AudioSource& s, eng::Engine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
+            false, {}},
+        {"no clip: play does nothing",
+            [](AudioSource& s, eng::Engine&) {
+                s.SetClip(nullptr);
+                s.Play();
+            },
+            false, {}},
     };
     for (auto& s : steps) {
         s.action(source, engine);
@@ -139,8 +155,9 @@ TEST_F(Audio, PlayOnceOverlapsAndKeepsTheSourcesClip) {
     source.PlayOneShot(Clip("Audio/Blip"));
     engine.StepFrames(6);
     source.PlayOneShot(Clip("Audio/Blip"), 0.5f);
-    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"start v1 Hum loop=1 vol=0.5", "start v2 Blip loop=0 vol=0.5",
-                                                    "start v3 Blip loop=0 vol=0.25"}));
+    EXPECT_EQ(NewCalls(),
+        (std::vector<std::string>{
+            "start v1 Hum loop=1 vol=0.5", "start v2 Blip loop=0 vol=0.5", "start v3 Blip loop=0 vol=0.25"}));
     EXPECT_EQ(source.Clip(), hum);
     EXPECT_EQ(source.ActiveOneShots(), 2u);
     engine.StepFrames(8);  // the first effect ran out, the second has 2 frames left
@@ -173,8 +190,9 @@ TEST_F(Audio, SwitchedOffOrDestroyedSourcesFallSilent) {
     source.Play();
     source.PlayOneShot(Clip("Audio/Blip"));
     engine.DestroyImmediate(source.Owner());
-    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"start v1 Hum loop=0 vol=1", "stop v1", "start v2 Hum loop=0 vol=1",
-                                                    "start v3 Blip loop=0 vol=1", "stop v2", "stop v3"}));
+    EXPECT_EQ(NewCalls(),
+        (std::vector<std::string>{"start v1 Hum loop=0 vol=1", "stop v1", "start v2 Hum loop=0 vol=1",
+            "start v3 Blip loop=0 vol=1", "stop v2", "stop v3"}));
 }
 
 TEST_F(Audio, WithoutAMixerTheStateStillAdvances) {
@@ -195,13 +213,14 @@ TEST_F(Audio, OperationsAreTraced) {
     source.UnPause();
     source.PlayOneShot(Clip("Audio/Hum"));
     source.Stop();
-    EXPECT_EQ(trace.Of("audio"), (std::vector<std::string>{
-                                     R"({"ev":"audio","src":"Speaker","op":"play","clip":"Audio/Blip","loop":false})",
-                                     R"({"ev":"audio","src":"Speaker","op":"pause","clip":"Audio/Blip","loop":false})",
-                                     R"({"ev":"audio","src":"Speaker","op":"unpause","clip":"Audio/Blip","loop":false})",
-                                     R"({"ev":"audio","src":"Speaker","op":"oneshot","clip":"Audio/Hum","loop":false})",
-                                     R"({"ev":"audio","src":"Speaker","op":"stop","clip":"Audio/Blip","loop":false})",
-                                 }));
+    EXPECT_EQ(trace.Of("audio"),
+        (std::vector<std::string>{
+            R"({"ev":"audio","src":"Speaker","op":"play","clip":"Audio/Blip","loop":false})",
+            R"({"ev":"audio","src":"Speaker","op":"pause","clip":"Audio/Blip","loop":false})",
+            R"({"ev":"audio","src":"Speaker","op":"unpause","clip":"Audio/Blip","loop":false})",
+            R"({"ev":"audio","src":"Speaker","op":"oneshot","clip":"Audio/Hum","loop":false})",
+            R"({"ev":"audio","src":"Speaker","op":"stop","clip":"Audio/Blip","loop":false})",
+        }));
 }
 
 TEST_F(Audio, HidingTheObjectOrSwitchingTheSourceOffSilencesEffectsToo) {
@@ -219,6 +238,7 @@ TEST_F(Audio, HidingTheObjectOrSwitchingTheSourceOffSilencesEffectsToo) {
     source.PlayOneShot(Clip("Audio/Blip"));
     source.SetEnabled(false);
     EXPECT_EQ(source.ActiveOneShots(), 0u);
-    EXPECT_EQ(NewCalls(), (std::vector<std::string>{"start v1 Hum loop=1 vol=1", "start v2 Blip loop=0 vol=1", "stop v1", "stop v2",
-                                                    "start v3 Hum loop=1 vol=1", "start v4 Blip loop=0 vol=1", "stop v3", "stop v4"}));
+    EXPECT_EQ(NewCalls(),
+        (std::vector<std::string>{"start v1 Hum loop=1 vol=1", "start v2 Blip loop=0 vol=1", "stop v1", "stop v2",
+            "start v3 Hum loop=1 vol=1", "start v4 Blip loop=0 vol=1", "stop v3", "stop v4"}));
 }

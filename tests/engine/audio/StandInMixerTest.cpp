@@ -17,7 +17,9 @@ using Calls = std::vector<std::string>;
 class StandIn : public ::testing::Test {
 protected:
     eng::AudioClipPtr Clip(const char* path) { return engine.GetResources().Load<eng::AudioClip>(path); }
-    void Wait(std::chrono::duration<double> d) { now += std::chrono::duration_cast<std::chrono::steady_clock::duration>(d); }
+    void Wait(std::chrono::duration<double> d) {
+        now += std::chrono::duration_cast<std::chrono::steady_clock::duration>(d);
+    }
 
     eng::Engine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/engine_ui", .dataDir = ""}};
     std::chrono::steady_clock::time_point now{};
@@ -34,8 +36,8 @@ TEST_F(StandIn, StartsWhatIsStillWantedInTheOrderStartedThenForwards) {
     standIn.Stop(3);
     standIn.SetVolume(1, 0.5f);
     standIn.SetPaused(1, true);
-    standIn.SetVolume(9, 0.3f);  // never started
-    standIn.Start(4, *hum, false, 1.0f);   // started again below, paused for most of the wait
+    standIn.SetVolume(9, 0.3f);           // never started
+    standIn.Start(4, *hum, false, 1.0f);  // started again below, paused for most of the wait
     Wait(0.1s);
     standIn.Start(5, *blip, false, 0.8f);  // still within its length when the mixer comes
     standIn.Start(4, *hum, false, 0.6f);

@@ -59,7 +59,11 @@ TEST_F(FilesTest, BytesRoundTripIncludingEmpty) {
 }
 
 TEST_F(FilesTest, ReadingHonoursByteOrderMarks) {
-    const struct { const char* name; std::vector<std::uint8_t> bytes; std::string text; } cases[] = {
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string text;
+    } cases[] = {
         {"no mark", Bytes({'<', 'a', '/', '>'}), "<a/>"},
         {"utf-8 mark", Bytes({0xEF, 0xBB, 0xBF, '<', 'a', '/', '>'}), "<a/>"},
         {"utf-16le", Bytes({0xFF, 0xFE, 'H', 0, 0xE9, 0, 0x68, 0x88}), "H\xC3\xA9\xE8\xA1\xA8"},

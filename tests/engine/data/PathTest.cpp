@@ -6,7 +6,11 @@ namespace eng {
 namespace {
 
 TEST(PathTest, CombineIsThePlatformJoin) {
-    const struct { const char* folder; const char* relative; const char* joined; } cases[] = {
+    const struct {
+        const char* folder;
+        const char* relative;
+        const char* joined;
+    } cases[] = {
         {"/data", "save.xml", "/data/save.xml"},
         {"/data/", "save.xml", "/data/save.xml"},
         {"/data", "sub/save.xml", "/data/sub/save.xml"},
@@ -16,18 +20,24 @@ TEST(PathTest, CombineIsThePlatformJoin) {
         {"", "save.xml", "save.xml"},
         {"rel", "save.xml", "rel/save.xml"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Path::Combine(c.folder, c.relative), c.joined) << c.folder << " + " << c.relative;
+    for (const auto& c : cases)
+        EXPECT_EQ(Path::Combine(c.folder, c.relative), c.joined) << c.folder << " + " << c.relative;
 }
 
 TEST(PathTest, PlainJoinAlwaysAddsOneSlash) {
-    const struct { const char* folder; const char* relative; const char* joined; } cases[] = {
+    const struct {
+        const char* folder;
+        const char* relative;
+        const char* joined;
+    } cases[] = {
         {"/assets", "a.xml", "/assets/a.xml"},
         {"/assets/", "a.xml", "/assets//a.xml"},
         {"/assets", "", "/assets/"},
         {"/assets", "/abs", "/assets//abs"},
         {"file:///assets", "a b.xml", "file:///assets/a b.xml"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Path::PlainJoin(c.folder, c.relative), c.joined) << c.folder << " + " << c.relative;
+    for (const auto& c : cases)
+        EXPECT_EQ(Path::PlainJoin(c.folder, c.relative), c.joined) << c.folder << " + " << c.relative;
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ TEST_F(WebRequestTest, ReadsFileUrlsAndPlainPaths) {
 }
 
 TEST_F(WebRequestTest, FailuresCompleteWithAnErrorAndNoBody) {
-    const struct { std::string url; std::string error; } cases[] = {
+    const struct {
+        std::string url;
+        std::string error;
+    } cases[] = {
         {m_dir + "/missing.xml", "file not found"},
         {"file://" + m_dir + "/missing.xml", "file not found"},
         {m_dir, "file not found"},

@@ -15,8 +15,14 @@ namespace {
 enum class PartType : std::int32_t { NONE, EMOJI, ARM, FOOT, BODY, FACE, HAT, COAT };
 
 const XmlEnumNames<PartType> kPartTypeNames = {
-    {PartType::NONE, "NONE"}, {PartType::EMOJI, "EMOJI"}, {PartType::ARM, "ARM"},  {PartType::FOOT, "FOOT"},
-    {PartType::BODY, "BODY"}, {PartType::FACE, "FACE"},   {PartType::HAT, "HAT"}, {PartType::COAT, "COAT"},
+    {PartType::NONE, "NONE"},
+    {PartType::EMOJI, "EMOJI"},
+    {PartType::ARM, "ARM"},
+    {PartType::FOOT, "FOOT"},
+    {PartType::BODY, "BODY"},
+    {PartType::FACE, "FACE"},
+    {PartType::HAT, "HAT"},
+    {PartType::COAT, "COAT"},
 };
 
 struct PartData {
@@ -41,7 +47,8 @@ struct PartDataFile {
     std::vector<PartData> PartDataList;
 
     static const XmlClass<PartDataFile>& XmlTable() {
-        static const auto table = XmlClass<PartDataFile>("PartDataFile").Element("PartDataList", &PartDataFile::PartDataList);
+        static const auto table =
+            XmlClass<PartDataFile>("PartDataFile").Element("PartDataList", &PartDataFile::PartDataList);
         return table;
     }
 };
@@ -93,16 +100,17 @@ struct Profile {
 
 TEST(XmlSerializerTest, WritesTheCatalogueFormat) {
     PartDataFile file;
-    file.PartDataList = {{PartType::EMOJI, 0, "ORI-Tovarin/Sprite/表情/表情-0", 3}, {PartType::HAT, 7, std::nullopt, 0}};
+    file.PartDataList = {
+        {PartType::EMOJI, 0, "ORI-Tovarin/Sprite/表情/表情-0", 3}, {PartType::HAT, 7, std::nullopt, 0}};
     EXPECT_EQ(XmlSerializer::Write(file),
-              "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
-              "<PartDataFile xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
-              "  <PartDataList>\n"
-              "    <PartData PartType=\"EMOJI\" Number=\"0\" SpriteLoadPath=\"ORI-Tovarin/Sprite/表情/表情-0\" ColorNumber=\"3\" />\n"
-              "    <PartData PartType=\"HAT\" Number=\"7\" ColorNumber=\"0\" />\n"
-              "  </PartDataList>\n"
-              "</PartDataFile>");
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+        "<PartDataFile xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+        "  <PartDataList>\n"
+        "    <PartData PartType=\"EMOJI\" Number=\"0\" SpriteLoadPath=\"ORI-Tovarin/Sprite/表情/表情-0\" ColorNumber=\"3\" />\n"
+        "    <PartData PartType=\"HAT\" Number=\"7\" ColorNumber=\"0\" />\n"
+        "  </PartDataList>\n"
+        "</PartDataFile>");
 }
 
 TEST(XmlSerializerTest, ReadsTheCatalogueSkippingWhatItDoesNotKnow) {
@@ -151,7 +159,7 @@ TEST(XmlSerializerTest, NoneIsLeftOutAndAbsentMembersKeepTheirDefaults) {
     const std::string text = XmlSerializer::Write(Profile{});
     for (const char* absent : {"Nickname", "Age", "Away"}) EXPECT_EQ(text.find(absent), std::string::npos) << absent;
     for (const char* present : {"<Name>player</Name>", "<Trail />", "<Scores>\n    <int>9</int>\n  </Scores>",
-                                "<Home X=\"0\">\n    <Y>0</Y>\n  </Home>", "Version=\"0\""})
+             "<Home X=\"0\">\n    <Y>0</Y>\n  </Home>", "Version=\"0\""})
         EXPECT_NE(text.find(present), std::string::npos) << present << "\n" << text;
 
     const auto bare = XmlSerializer::Read<Profile>("<Profile/>");
@@ -167,7 +175,10 @@ TEST(XmlSerializerTest, NoneIsLeftOutAndAbsentMembersKeepTheirDefaults) {
 }
 
 TEST(XmlSerializerTest, TextThatIsNotThisClassReadsAsNone) {
-    const struct { const char* name; const char* text; } cases[] = {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
         {"empty", ""},
         {"plain text", "PartDataFile"},
         {"truncated", "<PartDataFile><PartDataList>"},
@@ -175,22 +186,29 @@ TEST(XmlSerializerTest, TextThatIsNotThisClassReadsAsNone) {
         {"two roots", "<PartDataFile/><PartDataFile/>"},
         {"text after the root", "<PartDataFile/>trailing"},
         {"text before the root", "lead<PartDataFile/>"},
-        {"undefined entity", "<PartDataFile><PartDataList><PartData SpriteLoadPath=\"&nbsp;\"/></PartDataList></PartDataFile>"},
+        {"undefined entity",
+            "<PartDataFile><PartDataList><PartData SpriteLoadPath=\"&nbsp;\"/></PartDataList></PartDataFile>"},
         {"bare ampersand", "<PartDataFile>a & b</PartDataFile>"},
-        {"repeated attribute", "<PartDataFile><PartDataList><PartData Number=\"1\" Number=\"2\"/></PartDataList></PartDataFile>"},
+        {"repeated attribute",
+            "<PartDataFile><PartDataList><PartData Number=\"1\" Number=\"2\"/></PartDataList></PartDataFile>"},
         {"another root", "<RecycleObjDataFile/>"},
         {"root name in other case", "<partdatafile/>"},
         {"root in a namespace", "<PartDataFile xmlns=\"urn:other\"/>"},
         {"prefixed root", "<p:PartDataFile xmlns:p=\"urn:other\"/>"},
-        {"unknown enum name", "<PartDataFile><PartDataList><PartData PartType=\"emoji\"/></PartDataList></PartDataFile>"},
+        {"unknown enum name",
+            "<PartDataFile><PartDataList><PartData PartType=\"emoji\"/></PartDataList></PartDataFile>"},
         {"enum by number", "<PartDataFile><PartDataList><PartData PartType=\"1\"/></PartDataList></PartDataFile>"},
         {"non-numeric int", "<PartDataFile><PartDataList><PartData Number=\"one\"/></PartDataList></PartDataFile>"},
-        {"int out of range", "<PartDataFile><PartDataList><PartData Number=\"4294967296\"/></PartDataList></PartDataFile>"},
+        {"int out of range",
+            "<PartDataFile><PartDataList><PartData Number=\"4294967296\"/></PartDataList></PartDataFile>"},
         {"decimal comma", "<PartDataFile><PartDataList><PartData ColorNumber=\"1,0\"/></PartDataList></PartDataFile>"},
     };
     for (const auto& c : cases) EXPECT_FALSE(XmlSerializer::Read<PartDataFile>(c.text)) << c.name;
 
-    const struct { const char* name; const char* text; } profiles[] = {
+    const struct {
+        const char* name;
+        const char* text;
+    } profiles[] = {
         {"bad boolean", "<Profile><Music>yes</Music></Profile>"},
         {"empty number element", "<Profile><Volume /></Profile>"},
         {"bad nested number", "<Profile><Home X=\"north\"/></Profile>"},
@@ -226,7 +244,8 @@ TEST(XmlSerializerTest, EscapesSurviveInAttributesAndElements) {
     EXPECT_EQ(pBack->Name, tricky);
     EXPECT_EQ(pBack->Tags, p.Tags);
 
-    const auto cdata = XmlSerializer::Read<Profile>("<Profile><Name>a<![CDATA[<b> & ]]>c<!-- & -->d&#65;&#x42;&amp;</Name></Profile>");
+    const auto cdata =
+        XmlSerializer::Read<Profile>("<Profile><Name>a<![CDATA[<b> & ]]>c<!-- & -->d&#65;&#x42;&amp;</Name></Profile>");
     ASSERT_TRUE(cdata);
     EXPECT_EQ(cdata->Name, "a<b> & cdAB&");
 }

@@ -20,7 +20,9 @@ TEST(DrawListAllocation, ASteadyFrameDoesNotAllocate) {
         auto& panel = MakeStretched(root, "Panel" + std::to_string(i));
         panel.AddComponent<eng::CanvasGroup>().SetAlpha(0.9f);
         MakeImage(panel, "Image", {0, 0, 100, 100});
-        MakeRect(panel, "Label", {0, 0, 100, 100}).AddComponent<eng::Text>().SetText("a label long enough to live on the heap");
+        MakeRect(panel, "Label", {0, 0, 100, 100})
+            .AddComponent<eng::Text>()
+            .SetText("a label long enough to live on the heap");
     }
 
     using pastelle::bench::AllocationCount;

@@ -19,7 +19,9 @@ namespace {
 std::vector<std::string> Describe(const std::vector<DrawItem>& items) {
     std::vector<std::string> out;
     for (auto& i : items) {
-        const char* kind = i.kind == DrawItem::Kind::Clear ? "clear " : i.kind == DrawItem::Kind::Text ? "text " : "sprite ";
+        const char* kind = i.kind == DrawItem::Kind::Clear ? "clear "
+            : i.kind == DrawItem::Kind::Text               ? "text "
+                                                           : "sprite ";
         out.push_back(kind + (i.object ? i.object->Name() : std::string("?")));
     }
     return out;
@@ -33,7 +35,8 @@ Camera& MakeCamera(eng::Engine& engine, std::string name, float depth, CameraCle
     return cam;
 }
 
-eng::SpriteRenderer& MakeSprite(eng::Engine& engine, std::string name, int sortingOrder, const char* sprite = "UI/Dot") {
+eng::SpriteRenderer& MakeSprite(
+    eng::Engine& engine, std::string name, int sortingOrder, const char* sprite = "UI/Dot") {
     auto& r = engine.CreateObject(std::move(name)).AddComponent<eng::SpriteRenderer>();
     r.SetSprite(engine.GetResources().Load<eng::Sprite>(sprite));
     r.sortingOrder = sortingOrder;
@@ -69,12 +72,13 @@ TEST(DrawList, CamerasByDepthThenSpritesThenTheirCanvasesThenOverlays) {
 
     std::vector<DrawItem> items;
     BuildDrawList(engine, items);
-    EXPECT_EQ(Describe(items), (std::vector<std::string>{
-                                   "clear CamA", "sprite S2", "sprite S1", "sprite S3", "sprite OnA2Image", "sprite OnAImage",
-                                   "sprite S2", "sprite S4", "sprite S1", "sprite S3",  // CamC: no clear, every layer
-                                   "clear CamB", "sprite S4", "sprite OnBImage",
-                                   "sprite OverlayImage", "sprite OnDImage",  // over every camera, by sorting order
-                               }));
+    EXPECT_EQ(Describe(items),
+        (std::vector<std::string>{
+            "clear CamA", "sprite S2", "sprite S1", "sprite S3", "sprite OnA2Image", "sprite OnAImage", "sprite S2",
+            "sprite S4", "sprite S1", "sprite S3",  // CamC: no clear, every layer
+            "clear CamB", "sprite S4", "sprite OnBImage", "sprite OverlayImage",
+            "sprite OnDImage",  // over every camera, by sorting order
+        }));
     EXPECT_EQ(items[0].color, camA.backgroundColor);
     EXPECT_TRUE(RectNear(items[0].screen, {0, 0, 1080, 1920}));
     EXPECT_EQ(items[10].color, camB.backgroundColor);
@@ -105,7 +109,8 @@ TEST(DrawList, SpritesArePlacedByTheCamerasProjection) {
         {"centred", pivoted({0.5f, 0.5f}), {0, 0, 0}, {1, 1, 1}, 0, {}, 0, {348, 864, 384, 192}, 0},
         {"moved", pivoted({0.5f, 0.5f}), {1, 2, 0}, {1, 1, 1}, 0, {}, 0, {540, 480, 384, 192}, 0},
         {"scaled", pivoted({0.5f, 0.5f}), {0, 0, 0}, {2, 0.5f, 1}, 0, {}, 0, {156, 912, 768, 96}, 0},
-        {"half the pixels a unit", pivoted({0.5f, 0.5f}, 50, 100, 50), {0, 0, 0}, {1, 1, 1}, 0, {}, 0, {348, 864, 384, 192}, 0},
+        {"half the pixels a unit", pivoted({0.5f, 0.5f}, 50, 100, 50), {0, 0, 0}, {1, 1, 1}, 0, {}, 0,
+            {348, 864, 384, 192}, 0},
         {"camera moved", pivoted({0.5f, 0.5f}), {0, 0, 0}, {1, 1, 1}, 0, {1, 0, -10}, 0, {156, 864, 384, 192}, 0},
         {"pivot at the lower left", pivoted({0, 0}), {0, 0, 0}, {1, 1, 1}, 0, {}, 0, {540, 768, 384, 192}, 0},
         {"turned about its centre", pivoted({0.5f, 0.5f}), {0, 0, 0}, {1, 1, 1}, 90, {}, 0, {348, 864, 384, 192}, 90},
@@ -140,7 +145,7 @@ TEST(DrawList, CanvasTreesDrawDepthFirstWithGroupAlpha) {
     // Landscape root matched to the height on 1600 x 720: 2/3 pixel a reference unit.
     eng::Engine engine(UIConfig(1600, 720));
     auto& root = MakeCanvas(engine, "UIRoot",
-                            {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
+        {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     auto& panel = MakeStretched(root, "Panel");
     panel.AddComponent<eng::Image>();
     panel.AddComponent<eng::CanvasGroup>().SetAlpha(0.5f);
@@ -165,7 +170,8 @@ TEST(DrawList, CanvasTreesDrawDepthFirstWithGroupAlpha) {
 
     std::vector<DrawItem> items;
     BuildDrawList(engine, items);
-    ASSERT_EQ(Describe(items), (std::vector<std::string>{"sprite Panel", "sprite A", "text Label", "sprite Banner", "sprite Last"}));
+    ASSERT_EQ(Describe(items),
+        (std::vector<std::string>{"sprite Panel", "sprite A", "text Label", "sprite Banner", "sprite Last"}));
 
     EXPECT_EQ(items[0].sprite, nullptr);  // no sprite: a flat rectangle
     EXPECT_TRUE(RectNear(items[0].screen, {0, 0, 1600, 720}));
@@ -200,7 +206,8 @@ TEST(DrawList, NestedCanvasesDrawInsideTheirRoot) {
 
     std::vector<DrawItem> items;
     BuildDrawList(engine, items);
-    EXPECT_EQ(Describe(items), (std::vector<std::string>{"sprite Below", "sprite First", "sprite Inside", "sprite Second"}));
+    EXPECT_EQ(
+        Describe(items), (std::vector<std::string>{"sprite Below", "sprite First", "sprite Inside", "sprite Second"}));
 }
 
 // The draw list keeps what it found in the tree (cameras, sprites, canvases) from frame to
@@ -221,37 +228,45 @@ TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
         {"nothing changes", [](Scene&) {}, before},
         {"an object switched on", [](Scene& s) { s.off.SetActive(true); }, {"sprite A", "sprite Off", "sprite C"}},
         {"a faded panel shown", [](Scene& s) { s.faded.GetComponent<eng::CanvasGroup>()->SetAlpha(1); },
-         {"sprite A", "sprite B", "sprite C"}},
+            {"sprite A", "sprite B", "sprite C"}},
         {"an image moved out of a faded panel", [](Scene& s) { s.faded.Children()[0]->SetParent(&s.shown); },
-         {"sprite A", "sprite B", "sprite C"}},
-        {"an image moved into a faded panel", [](Scene& s) { s.shown.Children()[0]->SetParent(&s.faded); }, {"sprite C"}},
+            {"sprite A", "sprite B", "sprite C"}},
+        {"an image moved into a faded panel", [](Scene& s) { s.shown.Children()[0]->SetParent(&s.faded); },
+            {"sprite C"}},
         {"a group below a faded panel that ignores it",
-         [](Scene& s) {
-             auto& g = s.faded.Children()[0]->AddComponent<eng::CanvasGroup>();
-             g.ignoreParentGroups = true;
-         },
-         {"sprite A", "sprite B", "sprite C"}},
+            [](Scene& s) {
+                auto& g = s.faded.Children()[0]->AddComponent<eng::CanvasGroup>();
+                g.ignoreParentGroups = true;
+            },
+            {"sprite A", "sprite B", "sprite C"}},
         {"a canvas switched on", [](Scene& s) { s.second.GetComponent<eng::Canvas>()->SetEnabled(true); },
-         {"sprite A", "sprite C", "sprite D"}},
-        {"a canvas put below the other", [](Scene& s) {
-             s.second.GetComponent<eng::Canvas>()->SetEnabled(true);
-             s.second.GetComponent<eng::Canvas>()->sortingOrder = -1;
-         },
-         {"sprite D", "sprite A", "sprite C"}},
-        {"an image added", [](Scene& s) { MakeImage(s.shown, "New", {0, 0, 10, 10}); }, {"sprite A", "sprite New", "sprite C"}},
+            {"sprite A", "sprite C", "sprite D"}},
+        {"a canvas put below the other",
+            [](Scene& s) {
+                s.second.GetComponent<eng::Canvas>()->SetEnabled(true);
+                s.second.GetComponent<eng::Canvas>()->sortingOrder = -1;
+            },
+            {"sprite D", "sprite A", "sprite C"}},
+        {"an image added",
+            [](Scene& s) {
+                MakeImage(s.shown, "New", {0, 0, 10, 10});
+            },
+            {"sprite A", "sprite New", "sprite C"}},
         {"an object destroyed",
-         [](Scene& s) {
-             s.root.GetEngine().Destroy(*s.shown.Children()[0]);
-             s.root.GetEngine().Step();
-         },
-         {"sprite C"}},
-        {"a sprite given to a renderer", [](Scene& s) { s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot")); },
-         {"sprite Bare", "sprite A", "sprite C"}},
-        {"a renderer switched off", [](Scene& s) {
-             s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot"));
-             s.bare.SetEnabled(false);
-         },
-         before},
+            [](Scene& s) {
+                s.root.GetEngine().Destroy(*s.shown.Children()[0]);
+                s.root.GetEngine().Step();
+            },
+            {"sprite C"}},
+        {"a sprite given to a renderer",
+            [](Scene& s) { s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot")); },
+            {"sprite Bare", "sprite A", "sprite C"}},
+        {"a renderer switched off",
+            [](Scene& s) {
+                s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot"));
+                s.bare.SetEnabled(false);
+            },
+            before},
     };
     for (auto& c : cases) {
         eng::Engine engine(UIConfig());

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Motions, ValuesOverFramesAtASixtiethOfASecond) {
     struct Sample {
-        int frames;  // stepped since Play
+        int frames;       // stepped since Play
         float low, high;  // the scale's x lies between
     };
     struct Case {
@@ -57,29 +57,37 @@ TEST_F(Motions, ValuesOverFramesAtASixtiethOfASecond) {
     };
     std::vector<Case> cases{
         {"a pop from 0.6 goes past 1 and settles at 1", pop, 1,
-         {{1, 0.6f, 0.75f}, {9, 1.01f, 1.1f}, {14, 0.99f, 1.05f}, {16, 1, 1}, {40, 1, 1}}},
+            {{1, 0.6f, 0.75f}, {9, 1.01f, 1.1f}, {14, 0.99f, 1.05f}, {16, 1, 1}, {40, 1, 1}}},
         {"game time stands still at a time scale of 0", pop, 0, {{1, 0.6f, 0.6f}, {30, 0.6f, 0.6f}}},
-        {"unscaled time goes on at a time scale of 0", [&](Motion& m) { pop(m); m.unscaledTime = true; }, 0,
-         {{9, 1.01f, 1.1f}, {16, 1, 1}}},
+        {"unscaled time goes on at a time scale of 0",
+            [&](Motion& m) {
+                pop(m);
+                m.unscaledTime = true;
+            },
+            0, {{9, 1.01f, 1.1f}, {16, 1, 1}}},
         {"half the game speed, twice as long", pop, 0.5f, {{16, 1.01f, 1.1f}, {34, 1, 1}}},
-        {"a delay holds the first value", [&](Motion& m) { pop(m); m.delay = 0.1f; }, 1,
-         {{5, 0.6f, 0.6f}, {8, 0.7f, 0.85f}, {23, 1, 1}}},
+        {"a delay holds the first value",
+            [&](Motion& m) {
+                pop(m);
+                m.delay = 0.1f;
+            },
+            1, {{5, 0.6f, 0.6f}, {8, 0.7f, 0.85f}, {23, 1, 1}}},
         {"breathing: there and back, again and again",
-         [](Motion& m) {
-             m.duration = 2;
-             m.loop = m.yoyo = true;
-             m.scaleTo = {1.1f, 1.1f};
-         },
-         1, {{30, 1.0499f, 1.0501f}, {60, 1.0999f, 1.1f}, {119, 1, 1.0001f}, {180, 1.0999f, 1.1f}}},
+            [](Motion& m) {
+                m.duration = 2;
+                m.loop = m.yoyo = true;
+                m.scaleTo = {1.1f, 1.1f};
+            },
+            1, {{30, 1.0499f, 1.0501f}, {60, 1.0999f, 1.1f}, {119, 1, 1.0001f}, {180, 1.0999f, 1.1f}}},
         {"an effect waits and ends at its first value",
-         [](Motion& m) {
-             m.holdFrom = true;
-             m.yoyo = true;
-             m.duration = 0.5f;
-             m.scaleFrom = {0, 0};
-             m.scaleTo = {1.2f, 1.2f};
-         },
-         1, {{15, 1.1999f, 1.2f}, {31, 0, 0}}},
+            [](Motion& m) {
+                m.holdFrom = true;
+                m.yoyo = true;
+                m.duration = 0.5f;
+                m.scaleFrom = {0, 0};
+                m.scaleTo = {1.2f, 1.2f};
+            },
+            1, {{15, 1.1999f, 1.2f}, {31, 0, 0}}},
     };
     for (const Case& c : cases) {
         SceneObject& o = MakeThing(c.name);
@@ -114,30 +122,31 @@ TEST_F(Motions, WhatStartsIt) {
     };
     std::vector<Case> cases{
         {"its sprite changes", MotionTrigger::SpriteChanged, nullptr, false,
-         [&](SceneObject& o) { o.GetComponent<eng::SpriteRenderer>()->SetSprite(nullptr); }, true},
+            [&](SceneObject& o) { o.GetComponent<eng::SpriteRenderer>()->SetSprite(nullptr); }, true},
         {"its source's sprite changes", MotionTrigger::SpriteChanged, &part, false,
-         [&](SceneObject&) { part.GetComponent<eng::SpriteRenderer>()->SetSprite(dot); }, true},
+            [&](SceneObject&) { part.GetComponent<eng::SpriteRenderer>()->SetSprite(dot); }, true},
         {"the same sprite again is no change", MotionTrigger::SpriteChanged, nullptr, false,
-         [&](SceneObject& o) { o.GetComponent<eng::SpriteRenderer>()->SetSprite(dot); }, false},
+            [&](SceneObject& o) { o.GetComponent<eng::SpriteRenderer>()->SetSprite(dot); }, false},
         {"a child of its source changes its sprite", MotionTrigger::ChildSpriteChanged, &parent, false,
-         [&](SceneObject&) { part.GetComponent<eng::SpriteRenderer>()->SetSprite(dot); }, true},
-        {"its source hides itself", MotionTrigger::SourceHidden, &lock, false, [&](SceneObject&) { lock.SetActive(false); }, true},
+            [&](SceneObject&) { part.GetComponent<eng::SpriteRenderer>()->SetSprite(dot); }, true},
+        {"its source hides itself", MotionTrigger::SourceHidden, &lock, false,
+            [&](SceneObject&) { lock.SetActive(false); }, true},
         {"its source hides itself at normal speed, when only a stopped time counts", MotionTrigger::SourceHidden, &lock,
-         true, [&](SceneObject&) { lock.SetActive(false); }, false},
+            true, [&](SceneObject&) { lock.SetActive(false); }, false},
         {"its source hides itself while time stands still", MotionTrigger::SourceHidden, &lock, true,
-         [&](SceneObject&) {
-             engine.SetTimeScale(0);
-             lock.SetActive(false);
-             engine.SetTimeScale(1);
-         },
-         true},
+            [&](SceneObject&) {
+                engine.SetTimeScale(0);
+                lock.SetActive(false);
+                engine.SetTimeScale(1);
+            },
+            true},
         {"shown again", MotionTrigger::Shown, nullptr, false,
-         [&](SceneObject& o) {
-             o.SetActive(false);
-             engine.Step();
-             o.SetActive(true);
-         },
-         true},
+            [&](SceneObject& o) {
+                o.SetActive(false);
+                engine.Step();
+                o.SetActive(true);
+            },
+            true},
         {"nothing happens", MotionTrigger::SpriteChanged, nullptr, false, [](SceneObject&) {}, false},
     };
     for (const Case& c : cases) {
@@ -189,9 +198,7 @@ TEST_F(Motions, StopsAtRestWhenHiddenOrDestroyed) {
         c.stop(o, m);
         engine.Step();
         EXPECT_EQ(o.GetTransform().motion.angle, 0) << c.name;
-        if (alive) {
-            EXPECT_FALSE(alive->IsPlaying()) << c.name;
-        }
+        if (alive) { EXPECT_FALSE(alive->IsPlaying()) << c.name; }
         canvas.SetActive(true);
         group.SetAlpha(1);
         engine.DestroyImmediate(o);

@@ -28,25 +28,25 @@ struct FitCase {
 TEST(AspectRatioFitter, ShapesTheRectangleAtScreenSizes) {
     const float third = 2048 - 1536 / 0.5625f;  // a 9:16 shape as wide as a 3:4 screen runs past it
     const FitCase cases[] = {
-        {"envelops a taller screen: cut at the sides", 1080, 2400, AspectMode::EnvelopeParent, 0.5625f, {0.5f, 0.5f}, true,
-         {-135, 0, 1350, 2400}},
+        {"envelops a taller screen: cut at the sides", 1080, 2400, AspectMode::EnvelopeParent, 0.5625f, {0.5f, 0.5f},
+            true, {-135, 0, 1350, 2400}},
         {"envelops a wider screen: cut at the top and bottom", 1536, 2048, AspectMode::EnvelopeParent, 0.5625f,
-         {0.5f, 0.5f}, true, {0, third / 2, 1536, 1536 / 0.5625f}},
+            {0.5f, 0.5f}, true, {0, third / 2, 1536, 1536 / 0.5625f}},
         {"envelops from its pivot's corner", 1080, 2400, AspectMode::EnvelopeParent, 0.5625f, {0, 0}, true,
-         {0, 0, 1350, 2400}},
+            {0, 0, 1350, 2400}},
         {"the reference shape is left as it is", 1080, 1920, AspectMode::EnvelopeParent, 0.5625f, {0.5f, 0.5f}, true,
-         {0, 0, 1080, 1920}},
+            {0, 0, 1080, 1920}},
         {"fits in a taller screen: room above and below", 1080, 2400, AspectMode::FitInParent, 0.5625f, {0.5f, 0.5f},
-         true, {0, 240, 1080, 1920}},
+            true, {0, 240, 1080, 1920}},
         {"fits in a wider screen: room at the sides", 1536, 2048, AspectMode::FitInParent, 0.5625f, {0.5f, 0.5f}, true,
-         {(1536 - 2048 * 0.5625f) / 2, 0, 2048 * 0.5625f, 2048}},
+            {(1536 - 2048 * 0.5625f) / 2, 0, 2048 * 0.5625f, 2048}},
         {"width controls height, about the pivot", 1080, 1920, AspectMode::WidthControlsHeight, 1, {0.5f, 0.5f}, false,
-         {100, 1920 - 250, 200, 200}},
+            {100, 1920 - 250, 200, 200}},
         {"height controls width, from a left pivot", 1080, 1920, AspectMode::HeightControlsWidth, 4, {0, 0.5f}, false,
-         {100, 1920 - 200, 400, 100}},
+            {100, 1920 - 200, 400, 100}},
         {"no mode: as placed", 1080, 2400, AspectMode::None, 0.5625f, {0.5f, 0.5f}, true, {0, 0, 1080, 2400}},
         {"no shape to keep: as placed", 1080, 2400, AspectMode::EnvelopeParent, 0, {0.5f, 0.5f}, true,
-         {0, 0, 1080, 2400}},
+            {0, 0, 1080, 2400}},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,12 +31,12 @@ TEST(CanvasGroups, CombineDownTheTree) {
         {"alphas multiply", GroupSpec{.alpha = 0.5f}, GroupSpec{.alpha = 0.5f}, {}, {0.25f, true, true}},
         {"one locked group locks below", GroupSpec{.interactable = false}, {}, GroupSpec{}, {1, false, true}},
         {"one non-blocking group lets rays through below", {}, GroupSpec{.blocks = false}, {}, {1, true, false}},
-        {"ignoring parents starts afresh", GroupSpec{0, false, false}, {}, GroupSpec{.alpha = 0.8f, .ignoreParents = true},
-         {0.8f, true, true}},
-        {"groups below an ignoring one still combine", GroupSpec{.alpha = 0}, GroupSpec{.alpha = 0.5f, .ignoreParents = true},
-         GroupSpec{.alpha = 0.5f}, {0.25f, true, true}},
+        {"ignoring parents starts afresh", GroupSpec{0, false, false}, {},
+            GroupSpec{.alpha = 0.8f, .ignoreParents = true}, {0.8f, true, true}},
+        {"groups below an ignoring one still combine", GroupSpec{.alpha = 0},
+            GroupSpec{.alpha = 0.5f, .ignoreParents = true}, GroupSpec{.alpha = 0.5f}, {0.25f, true, true}},
         {"a paused panel: visible, locked, still blocking", GroupSpec{}, GroupSpec{.interactable = false}, {},
-         {1, false, true}},
+            {1, false, true}},
         {"a hidden panel", GroupSpec{}, GroupSpec{0, false, false}, {}, {0, false, false}},
         {"a switched-off group counts for nothing", {}, GroupSpec{0, false, false, false, false}, {}, {1, true, true}},
     };
@@ -71,16 +71,17 @@ TEST(CanvasGroups, ChangesAreTracedOnce) {
     auto& root = MakeCanvas(engine, "UIRoot");
     auto& g = MakeStretched(root, "Panel").AddComponent<CanvasGroup>();
     g.SetAlpha(0.5f);
-    g.SetAlpha(0.5f);          // no change, no line
-    g.SetInteractable(true);   // no change, no line
+    g.SetAlpha(0.5f);         // no change, no line
+    g.SetInteractable(true);  // no change, no line
     g.SetState(0, false, false);
     g.SetBlocksRaycasts(true);
     g.SetAlpha(3);  // clamped to 1
-    EXPECT_EQ(trace.Of("group"), (std::vector<std::string>{
-                                     R"({"ev":"group","obj":"UIRoot/Panel","alpha":0.5,"interactable":true,"blocks":true})",
-                                     R"({"ev":"group","obj":"UIRoot/Panel","alpha":0,"interactable":false,"blocks":false})",
-                                     R"({"ev":"group","obj":"UIRoot/Panel","alpha":0,"interactable":false,"blocks":true})",
-                                     R"({"ev":"group","obj":"UIRoot/Panel","alpha":1,"interactable":false,"blocks":true})",
-                                 }));
+    EXPECT_EQ(trace.Of("group"),
+        (std::vector<std::string>{
+            R"({"ev":"group","obj":"UIRoot/Panel","alpha":0.5,"interactable":true,"blocks":true})",
+            R"({"ev":"group","obj":"UIRoot/Panel","alpha":0,"interactable":false,"blocks":false})",
+            R"({"ev":"group","obj":"UIRoot/Panel","alpha":0,"interactable":false,"blocks":true})",
+            R"({"ev":"group","obj":"UIRoot/Panel","alpha":1,"interactable":false,"blocks":true})",
+        }));
     EXPECT_FLOAT_EQ(g.Alpha(), 1);
 }

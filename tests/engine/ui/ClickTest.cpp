@@ -85,13 +85,14 @@ TEST_F(Clicks, NonInteractableButtonsSwallowTaps) {
     std::vector<Case> cases{
         {"interactable", [](eng::Button&) {}, 1},
         {"its own switch off", [](eng::Button& b) { b.interactable = false; }, 0},
-        {"under a locked group", [](eng::Button& b) { b.Owner().Parent()->AddComponent<eng::CanvasGroup>().SetInteractable(false); }, 0},
+        {"under a locked group",
+            [](eng::Button& b) { b.Owner().Parent()->AddComponent<eng::CanvasGroup>().SetInteractable(false); }, 0},
         {"under a locked group that ignores a locked parent",
-         [](eng::Button& b) {
-             b.Owner().Parent()->AddComponent<eng::CanvasGroup>().SetInteractable(false);
-             b.Owner().AddComponent<eng::CanvasGroup>().ignoreParentGroups = true;
-         },
-         1},
+            [](eng::Button& b) {
+                b.Owner().Parent()->AddComponent<eng::CanvasGroup>().SetInteractable(false);
+                b.Owner().AddComponent<eng::CanvasGroup>().ignoreParentGroups = true;
+            },
+            1},
         {"the button component switched off", [](eng::Button& b) { b.SetEnabled(false); }, 0},
     };
     for (auto& c : cases) {

@@ -25,14 +25,14 @@ TEST(FindVisibleUI, ByNameOrPathAmongVisibleElements) {
         SceneObject* expected;
     };
     std::vector<Case> cases{
-        {"Close", &shownClose},                    // the first one is transparent
+        {"Close", &shownClose},  // the first one is transparent
         {"Setting/Close", &shownClose},
         {"UIRoot/Setting/Close", &shownClose},
-        {"ting/Close", nullptr},                   // paths match at name boundaries
-        {"Start/Close", nullptr},                  // transparent
-        {"Help", nullptr},                         // inactive
-        {"Plain", nullptr},                        // not a UI element
-        {"Outside", nullptr},                      // not under a canvas
+        {"ting/Close", nullptr},   // paths match at name boundaries
+        {"Start/Close", nullptr},  // transparent
+        {"Help", nullptr},         // inactive
+        {"Plain", nullptr},        // not a UI element
+        {"Outside", nullptr},      // not under a canvas
         {"Setting", &shownPanel},
         {"", nullptr},
     };

@@ -79,12 +79,12 @@ TEST(Raycast, WhatCannotBeHitIsPassedThrough) {
         {"not a ray target", [](SceneObject& o) { o.GetComponent<eng::Image>()->raycastTarget = false; }, "Below"},
         {"a switched-off image", [](SceneObject& o) { o.GetComponent<eng::Image>()->SetEnabled(false); }, "Below"},
         {"under a group that lets rays through",
-         [](SceneObject& o) { o.Parent()->AddComponent<eng::CanvasGroup>().SetBlocksRaycasts(false); }, "Below"},
+            [](SceneObject& o) { o.Parent()->AddComponent<eng::CanvasGroup>().SetBlocksRaycasts(false); }, "Below"},
         {"under a locked group that blocks (a paused panel)",
-         [](SceneObject& o) { o.Parent()->AddComponent<eng::CanvasGroup>().SetInteractable(false); }, "Cover"},
+            [](SceneObject& o) { o.Parent()->AddComponent<eng::CanvasGroup>().SetInteractable(false); }, "Cover"},
         // Ray blocking, not alpha, decides: a faded-out panel that still blocks swallows taps.
         {"under a transparent group that blocks",
-         [](SceneObject& o) { o.Parent()->AddComponent<eng::CanvasGroup>().SetAlpha(0); }, "Cover"},
+            [](SceneObject& o) { o.Parent()->AddComponent<eng::CanvasGroup>().SetAlpha(0); }, "Cover"},
         {"a fully transparent colour", [](SceneObject& o) { o.GetComponent<eng::Image>()->color.a = 0; }, "Cover"},
         {"being destroyed this frame", [](SceneObject& o) { o.GetEngine().Destroy(o); }, "Below"},
     };
@@ -171,7 +171,7 @@ TEST(Raycast, FollowsTheScaledLayout) {
     // Landscape root matched to the height on a 1600 x 720 screen: 2/3 pixel per reference unit.
     eng::Engine engine(UIConfig(1600, 720));
     auto& root = MakeCanvas(engine, "UIRoot",
-                            {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
+        {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     MakeImage(root, "Box", {300, 300, 300, 150});  // pixels x 200..400, y from the top 420..520
     EXPECT_EQ(HitName(engine, {210, 430}), "Box");
     EXPECT_EQ(HitName(engine, {390, 510}), "Box");

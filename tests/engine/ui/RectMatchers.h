@@ -12,7 +12,8 @@ inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
 }
 }  // namespace eng
 
-inline ::testing::AssertionResult RectNear(const eng::Rect& actual, const eng::Rect& expected, float tolerance = 0.01f) {
+inline ::testing::AssertionResult RectNear(
+    const eng::Rect& actual, const eng::Rect& expected, float tolerance = 0.01f) {
     auto near = [&](float a, float b) { return a - b <= tolerance && b - a <= tolerance; };
     if (near(actual.x, expected.x) && near(actual.y, expected.y) && near(actual.width, expected.width) &&
         near(actual.height, expected.height))

@@ -37,10 +37,10 @@ TEST(Scaler, FactorsForScreenSizes) {
         {"width match, 2400 x 1080", S, {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0, 2400, 1080, 1.25f},
         // Halfway blends in log space: the geometric mean of the two ratios.
         {"half match, 2400 x 1080", S, {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 2400, 1080,
-         std::sqrt(1.25f)},
+            std::sqrt(1.25f)},
         {"half match, 3840 x 540", S, {1920, 1080}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 3840, 540, 1},
         {"constant pixel size", CanvasScaleMode::ConstantPixelSize, {1920, 1080}, ScreenMatchMode::Expand, 0, 2400,
-         1080, 1},
+            1080, 1},
     };
     for (auto& c : cases) {
         CanvasScaler s;
@@ -61,8 +61,8 @@ TEST(Scaler, ConstantPixelSizeUsesItsOwnFactor) {
 
 TEST(Scaler, CanvasCoversTheScreenInReferenceUnits) {
     eng::Engine engine(UIConfig(1600, 720));
-    auto& root = MakeCanvas(engine, "UIRoot",
-                            {.reference = {1920, 1080}, .match = ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
+    auto& root = MakeCanvas(
+        engine, "UIRoot", {.reference = {1920, 1080}, .match = ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     auto& canvas = *root.GetComponent<eng::Canvas>();
     EXPECT_NEAR(canvas.ScaleFactor(), 720.0f / 1080, 1e-5);
     EXPECT_TRUE(RectNear(canvas.CanvasRect(), {0, 0, 2400, 1080}));

@@ -29,8 +29,9 @@ TEST_F(Toggles, ClicksFlipAndListenersHear) {
     TapUI(engine, "Music");
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
-    EXPECT_EQ(trace.Of("toggle"), (std::vector<std::string>{R"({"ev":"toggle","obj":"UIRoot/Music","value":false})",
-                                                            R"({"ev":"toggle","obj":"UIRoot/Music","value":true})"}));
+    EXPECT_EQ(trace.Of("toggle"),
+        (std::vector<std::string>{R"({"ev":"toggle","obj":"UIRoot/Music","value":false})",
+            R"({"ev":"toggle","obj":"UIRoot/Music","value":true})"}));
 }
 
 TEST_F(Toggles, OnlyChangesAreHeard) {

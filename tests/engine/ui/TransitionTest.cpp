@@ -94,11 +94,12 @@ TEST_F(PressedLook, FollowsTheFingerFromDownToUpOrOff) {
         clicks = otherClicks = 0;
         Play(c.fingers);
         ExpectLook(Drawn("Play"), c.pressedLook ? pressed : normal, c.pressedLook ? in : 1.0f,
-                   eng::ScreenRectOf(button.Owner()), c.name);
+            eng::ScreenRectOf(button.Owner()), c.name);
         // What is drawn on the button is pressed with it.
         ExpectLook(Drawn("Label"), c.pressedLook ? pressed : normal, c.pressedLook ? in : 1.0f,
-                   eng::ScreenRectOf(*engine.Find("Label")), std::string(c.name) + ", its label");
-        ExpectLook(Drawn("Other"), normal, 1.0f, eng::ScreenRectOf(other.Owner()), std::string(c.name) + ", the other button");
+            eng::ScreenRectOf(*engine.Find("Label")), std::string(c.name) + ", its label");
+        ExpectLook(
+            Drawn("Other"), normal, 1.0f, eng::ScreenRectOf(other.Owner()), std::string(c.name) + ", the other button");
         EXPECT_EQ(clicks, c.clicks) << c.name;
         EXPECT_EQ(otherClicks, 0) << c.name;
         Play({Up(away)});
@@ -116,11 +117,12 @@ TEST_F(PressedLook, UnavailableButtonsLookFadedAndDoNotPressIn) {
     };
     const Color faded = button.transition.disabledColor, pressed = button.transition.pressedColor;
     std::vector<Case> cases{
-        {"its own flag off", [&] { button.interactable = false; }, [&] { button.interactable = true; }, false, faded, 1.0f},
-        {"a canvas group above it locked", [&] { group.SetInteractable(false); }, [&] { group.SetInteractable(true); }, false,
-         faded, 1.0f},
+        {"its own flag off", [&] { button.interactable = false; }, [&] { button.interactable = true; }, false, faded,
+            1.0f},
+        {"a canvas group above it locked", [&] { group.SetInteractable(false); }, [&] { group.SetInteractable(true); },
+            false, faded, 1.0f},
         {"no transition", [&] { button.transition.enabled = false; }, [&] { button.transition.enabled = true; }, false,
-         Color::White(), 1.0f},
+            Color::White(), 1.0f},
         {"reduced motion: tinted, not pressed in", [] {}, [] {}, true, pressed, 1.0f},
     };
     for (const Case& c : cases) {

@@ -38,7 +38,8 @@ TEST(UIFiles, SceneFieldsReachTheComponents) {
     EXPECT_EQ(title.alignment, eng::TextAlign::UpperLeft);
     EXPECT_FALSE(title.raycastTarget);
     // 40 reference units from the top and the sides, 160 high, at 2/3 pixel a unit.
-    EXPECT_TRUE(RectNear(eng::ScreenRectOf(title.Owner()), {40 * 2 / 3.0f, 40 * 2 / 3.0f, 1600 - 80 * 2 / 3.0f, 160 * 2 / 3.0f}));
+    EXPECT_TRUE(RectNear(
+        eng::ScreenRectOf(title.Owner()), {40 * 2 / 3.0f, 40 * 2 / 3.0f, 1600 - 80 * 2 / 3.0f, 160 * 2 / 3.0f}));
 
     auto& music = *root.FindDescendant("Panel/Music")->GetComponent<eng::Toggle>();
     EXPECT_FALSE(music.IsOn());

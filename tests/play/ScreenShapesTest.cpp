@@ -203,9 +203,13 @@ void CheckLayout(const std::vector<Box>& boxes, const std::vector<Box>& referenc
             EXPECT_FALSE(Overlap(*b, *other)) << "overlaps " << other->obj;
         }
         // The egg is drawn over the panels: it must leave every one of them free.
-        if (screen.egg)
-            for (const Box& s : boxes)
-                if (s.kind == "sprite") EXPECT_FALSE(Overlap(*b, s)) << "under the egg's " << s.obj;
+        if (screen.egg) {
+            for (const Box& s : boxes) {
+                if (s.kind == "sprite") {
+                    EXPECT_FALSE(Overlap(*b, s)) << "under the egg's " << s.obj;
+                }
+            }
+        }
     }
     std::map<std::string, const Box*> before;
     for (const Box& b : reference)

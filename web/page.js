@@ -11,7 +11,8 @@ const canvas = document.getElementById('canvas');
 const turn = document.getElementById('turn');
 const fullscreen = document.getElementById('fullscreen');
 const loading = document.getElementById('loading');
-const screenSize = chooseGameScreen(location.search, window.innerWidth, window.innerHeight, (text) => console.warn(text));
+const screenSize = chooseGameScreen(location.search, window.innerWidth, window.innerHeight, window.devicePixelRatio,
+  (text) => console.warn(text));
 canvas.width = screenSize.width;
 canvas.height = screenSize.height;
 
@@ -28,14 +29,21 @@ function landscapeGame() { return canvas.width > canvas.height; }
 function fit() {
   const vw = window.innerWidth, vh = window.innerHeight;
   const cw = canvas.width, ch = canvas.height;
-  // The side that fills the viewport is the viewport's, exactly: no hairline band beside it.
+  // A screen of the viewport's own pixels shows at them, a pixel of the game on each of the
+  // device's (the viewport may end within one). Else the side that fills the viewport is
+  // the viewport's, exactly: no hairline band beside it.
+  const ratio = window.devicePixelRatio || 1;
+  const ownPixels = cw <= vw * ratio + 1 && ch <= vh * ratio + 1 && (cw >= vw * ratio - 1 || ch >= vh * ratio - 1);
   const acrossFills = vw * ch <= vh * cw;
-  shown.width = acrossFills ? vw : Math.round(cw * vh / ch);
-  shown.height = acrossFills ? Math.round(ch * vw / cw) : vh;
+  shown.width = ownPixels ? cw / ratio : acrossFills ? vw : Math.round(cw * vh / ch);
+  shown.height = ownPixels ? ch / ratio : acrossFills ? Math.round(ch * vw / cw) : vh;
   shown.left = Math.floor((vw - shown.width) / 2);
   shown.top = Math.floor((vh - shown.height) / 2);
   canvas.style.width = shown.width + 'px';
   canvas.style.height = shown.height + 'px';
+  // Where the viewport is not a whole number of CSS pixels' worth of the game, the browser
+  // would resample the canvas by a hair; each device pixel then takes its nearest instead.
+  canvas.style.imageRendering = ownPixels ? 'pixelated' : '';
   // A landscape game on an upright phone shows whole, and a turning phone in the band
   // above it says what would fill the screen.
   const wrongWay = landscapeGame() && vh > vw && matchMedia('(pointer: coarse)').matches;

@@ -45,6 +45,11 @@ from "Sounds" on, are written by the generator: edit the generators, not the lis
 | `make_sound.py` | the two music loops, the button pop and the award jingle (OGG) |
 | `make_icon.py` | the desktop player's window icon, `app/Icon.svg` (run by hand) |
 
+## Checks
+
+`tools/compare-tour-shots PLAYER DIR` plays the tour at four screen shapes, cold and warm, and
+`cmp`s every screenshot with those in DIR (exit 1 on a difference); `--make` fills DIR instead.
+
 ## Drawing rules
 
 - Palette: pink #FF8FAB, peach #FFB38A, butter #FFE38A, mint #9BE3B5, sky #8FD3FF,

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/sdl/SdlMixer.h"
+#include "engine/sdl/sound/SdlMixer.h"
 
 namespace pastelle::web {
 

@@ -20,10 +20,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/graphics/DrawList.h"
-#include "engine/sdl/EventPump.h"
-#include "engine/sdl/FrameRenderer.h"
-#include "engine/sdl/SdlSystem.h"
-#include "engine/sdl/Window.h"
+#include "engine/sdl/window/EventPump.h"
+#include "engine/sdl/render/FrameRenderer.h"
+#include "engine/sdl/system/SdlSystem.h"
+#include "engine/sdl/window/Window.h"
 
 namespace pastelle::web {
 namespace {

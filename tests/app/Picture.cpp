@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/sdl/ImageLibrary.h"
+#include "engine/sdl/pictures/ImageLibrary.h"
 
 namespace pastelle::test {
 

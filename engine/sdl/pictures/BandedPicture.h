@@ -1,0 +1,106 @@
+#pragma once
+// A large SVG picture rasterized in bands of rows (see SvgBands), each on whichever thread
+// takes it, into its own rows of one surface of exactly the drawn size: one full-screen
+// picture is otherwise the longest wait of a frame that shows new pictures, however
+// many threads share the others.
+//
+// How a picture is cut into bands depends on its size alone, never on the machine's
+// threads, since each band is a rasterizing of its own that rounds a shade otherwise at
+// its edges: the same picture at the same size has the same pixels on every phone. Of a
+// picture only partly on the screen (a PictureCut) only the bands that show are drawn,
+// each cut short at the right and the last at the bottom, and the part that shows is
+// copied out of them: exactly the pixels of the picture drawn whole, in a surface of the
+// cut's size.
+#include <atomic>
+#include <latch>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/sdl/pictures/PictureCache.h"
+#include "engine/sdl/pictures/PictureCut.h"
+#include "engine/sdl/pictures/SvgBands.h"
+#include "engine/sdl/pictures/VisibleArea.h"
+
+struct SDL_Surface;
+
+namespace eng::sdl {
+
+class BandedPicture {
+public:
+    // A picture is drawn in bands of about this many pixels, at most kMostBands of them (as
+    // many as a phone has helpers for). Each band reads the whole file again: smaller bands
+    // spread a picture over more threads, but cost more in all.
+    static constexpr long long kBandPixels = 32'000;
+    static constexpr int kMostBands = 8;
+    // The bands a picture of width × height is drawn in, and the rows of each but the last.
+    static std::pair<int, int> BandsOf(int width, int height);
+
+    // `source` (an SVG file's bytes) drawn at width × height, only its `cut` where one is
+    // given, or nullptr when its root tag cannot be rewritten.
+    static std::unique_ptr<BandedPicture> Of(std::string source, int width, int height, const PictureCut& cut);
+    // The same of `file`, or nullptr also when drawing it apart is not worth it: one band
+    // and no cut, or the picture kept in `cache` already, so that reading it back is quicker.
+    static std::unique_ptr<BandedPicture> Plan(
+        const std::string& file, int width, int height, const PictureCut& cut, const PictureCache& cache);
+    ~BandedPicture();
+    BandedPicture(const BandedPicture&) = delete;
+    BandedPicture& operator=(const BandedPicture&) = delete;
+
+    // The bands that show, which are all that is drawn.
+    int Bands() const { return m_bands; }
+    // The rows of the picture made that a band fills: the first and how many.
+    std::pair<int, int> Rows(int band) const;
+    // How many pixels drawing a band rasterizes, for sharing them out.
+    long long Pixels(int band) const;
+    // Rasterizes one band into its rows; distinct bands may be drawn at once on several
+    // threads. Whichever draws the last band is told so (true).
+    bool Draw(int band);
+    // Draws every band on this thread, then takes the picture (see Take).
+    SDL_Surface* DrawAll();
+    // What shows of a band once it is drawn, and of the picture once every band is.
+    const VisibleArea& BandArea(int band) const { return m_areas[size_t(band)]; }
+    VisibleArea Area() const;
+    // Once every band is drawn: the picture (the caller frees it), or nullptr when a band
+    // could not be read.
+    SDL_Surface* Take();
+    // The picture while this still holds it.
+    SDL_Surface* Picture() const { return m_target ? m_target : m_picture; }
+    // Bands may be drawn into `target` instead of a picture of its own: a texture's pixels,
+    // so that the picture is not held beside its texture. The target is promised before
+    // any band is drawn, and then given once (nullptr: none after all) on any thread;
+    // bands rasterized meanwhile wait for it. It must be of the picture's size and format;
+    // Take then gives a surface over its pixels.
+    void PromiseTarget() { m_targetSet.emplace(1); }
+    void SetTarget(SDL_Surface* target);
+    // Its name in the cache, where it is not kept yet.
+    const std::string& Entry() const { return m_entry; }
+    // The part of the picture it is, or whole.
+    const PictureCut& Cut() const { return m_cut; }
+
+private:
+    BandedPicture() = default;
+    // The band of the whole picture that band `band` of those shown is, and its rows there.
+    int Band(int band) const { return m_firstBand + band; }
+    std::pair<int, int> BandRows(int band) const;
+    // How many rows of a band are drawn: all, or the last's down to the cut's bottom.
+    int Drawn(int band) const;
+
+    std::string m_source, m_entry;
+    std::optional<SvgBands> m_svg;  // refers to m_source
+    PictureCut m_cut;
+    PictureCut m_made;  // the cut, or the whole picture
+    SDL_Surface* m_picture = nullptr;
+    SDL_Surface* m_target = nullptr;  // set before m_targetSet counts down
+    std::optional<std::latch> m_targetSet;
+    std::vector<VisibleArea> m_areas;  // each written by the thread that draws its band
+    int m_width = 0, m_height = 0, m_bands = 0, m_bandRows = 0, m_firstBand = 0;
+    int m_columns = 0;   // drawn of each band: to the cut's right edge or a little past it
+    int m_lastRows = 0;  // drawn of the last band shown
+    std::atomic<int> m_left{0};
+    std::atomic<bool> m_failed{false};
+};
+
+}  // namespace eng::sdl

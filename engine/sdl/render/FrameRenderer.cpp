@@ -1,0 +1,379 @@
+#include "engine/sdl/render/FrameRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <latch>
+#include <memory>
+
+#include "engine/sdl/pictures/ImageLibrary.h"
+#include "engine/sdl/system/SdlSystem.h"
+#include "engine/sdl/window/Window.h"
+
+namespace eng::sdl {
+namespace {
+// The letterbox around a frame fitted into a larger window: the plum of the outlines, darkened.
+constexpr Uint8 kLetterbox[3] = {0x2E, 0x26, 0x36};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+// Where along the free space an alignment puts a text: 0 start, 0.5 middle, 1 end.
+float HorizontalShare(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft: return 0.0f;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight: return 1.0f;
+        default: return 0.5f;
+    }
+}
+float VerticalShare(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight: return 0.0f;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight: return 1.0f;
+        default: return 0.5f;
+    }
+}
+}  // namespace
+
+FrameRenderer::FrameRenderer(Window& window, std::string fontFile, std::string pictureCacheFolder)
+    : m_window(window), m_sprites(window.Renderer(), m_helpers, PictureCache(std::move(pictureCacheFolder))),
+      m_texts(window.Renderer(), std::move(fontFile)) {}
+
+FrameRenderer::~FrameRenderer() {
+    if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
+}
+
+bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
+    // Items are overwritten in place, so that their strings keep their buffers: a frame
+    // like the one two frames ago copies its texts and file names without allocating.
+    m_next.items.resize(items.size());
+    for (size_t k = 0; k < items.size(); ++k) {
+        const DrawItem& d = items[k];
+        Item& i = m_next.items[k];
+        i.kind = d.kind;
+        i.screen = d.screen;
+        i.pictureSize = d.pictureSize == Vec2{} ? Vec2{d.screen.width, d.screen.height} : d.pictureSize;
+        i.rotation = d.rotation;
+        i.color = d.color;
+        i.hasSprite = d.sprite != nullptr;
+        i.fontSize = d.fontSize;
+        i.align = d.align;
+        if (d.kind == DrawItem::Kind::Text && d.text) i.file.assign(*d.text);
+        else if (d.kind != DrawItem::Kind::Text && d.sprite) i.file.assign(d.sprite->FilePath());
+        else i.file.clear();
+    }
+    m_next.width = m_window.Width();
+    m_next.height = m_window.Height();
+    if (m_painted && m_next == m_last) {
+        int w = 0, h = 0;
+        m_window.OutputSize(w, h);
+        if (!m_exposed && w == m_shownWidth && h == m_shownHeight) return false;
+        // Only the window changed: the frame is shown again as it was painted, where it
+        // was kept; painted again where it was painted into the window itself.
+        if (!m_frameTexture || m_window.Fit().Identity()) Paint(m_last);
+        Show();
+        return false;
+    }
+    std::swap(m_last, m_next);
+    auto start = std::chrono::steady_clock::now();
+    Prepare(m_last);
+    auto prepared = std::chrono::steady_clock::now();
+    Paint(m_last);
+    Show();
+    m_times = {std::chrono::nanoseconds(prepared - start).count(),
+        std::chrono::nanoseconds(std::chrono::steady_clock::now() - prepared).count()};
+    m_painted = true;
+    m_sprites.EndFrame();
+    m_texts.EndFrame();
+    return true;
+}
+
+void FrameRenderer::Prepare(const Frame& frame) {
+    m_textRequests.clear();
+    for (const Item& item : frame.items)
+        if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
+            m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
+                static_cast<int>(std::lround(item.pictureSize.x)), item.align});
+    bool newTexts = m_texts.AnyNew(m_textRequests);
+    std::latch textsSet(newTexts ? 1 : 0);
+    AwaitOnExit awaitTexts(textsSet);
+    if (newTexts)
+        m_helpers.Post([&] {
+            m_texts.Render(m_textRequests);
+            textsSet.count_down();
+        });
+    // In rounds, so that a picture an opaque one hides is never made: each round makes
+    // what may show, and what a picture not made yet might hide waits for the next. The
+    // top picture of each round never waits, so every round makes at least one.
+    for (size_t round = 0; round <= frame.items.size(); ++round) {
+        bool waiting = PicturesToMake(frame);
+        m_sprites.Prepare(m_requests);
+        if (!waiting) break;
+    }
+}
+
+bool FrameRenderer::PicturesToMake(const Frame& frame) {
+    m_requests.clear();
+    m_covers.clear();
+    m_maybeCovers.clear();
+    const PixelArea whole{0, 0, frame.width, frame.height};
+    auto inside = [](const PixelArea& area, const std::vector<PixelArea>& covers) {
+        return std::any_of(covers.begin(), covers.end(), [&](const PixelArea& c) { return c.Contains(area); });
+    };
+    bool waiting = false;
+    for (size_t k = frame.items.size(); k-- > 0;) {
+        const Item& item = frame.items[k];
+        if (item.kind == DrawItem::Kind::Text) continue;
+        const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
+        const bool picture =
+            item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
+        if (item.kind == DrawItem::Kind::Sprite && !Drawn(item)) {
+            // A picture that motion has shrunk to nothing is made all the same, so that it
+            // shows without a wait when it grows.
+            if (picture) m_requests.push_back({&item.file, width, height});
+            continue;
+        }
+        PixelArea area = Bounds(item);
+        if (inside(area, m_covers)) continue;
+        if (item.kind != DrawItem::Kind::Sprite) {
+            if (Covers(item, area, whole, {})) m_covers.push_back(area);
+            continue;
+        }
+        if (inside(area, m_maybeCovers)) {
+            waiting = true;
+            if (MayCover(item)) m_maybeCovers.push_back(area);
+            continue;
+        }
+        std::optional<SpriteTexture> made = !item.hasSprite ? SpriteOf(item, frame)
+            : picture ? m_sprites.Made(item.file, width, height, CutOf(item, frame))
+                      : SpriteTexture{};
+        if (picture) m_requests.push_back({&item.file, width, height, CutOf(item, frame)});
+        if (!made) {
+            if (MayCover(item)) m_maybeCovers.push_back(area);
+        } else if (Covers(item, area, whole, *made)) {
+            m_covers.push_back(area);
+        }
+    }
+    return waiting;
+}
+
+bool FrameRenderer::MayCover(const Item& item) {
+    return item.kind == DrawItem::Kind::Sprite && Drawn(item) && item.rotation == 0 && Channel(item.color.a) == 255;
+}
+
+bool FrameRenderer::Covers(
+    const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture) {
+    if (item.kind == DrawItem::Kind::Clear) return area.Contains(whole);
+    return MayCover(item) && picture.opaque;
+}
+
+SDL_Texture* FrameRenderer::FrameTexture(const Frame& frame) {
+    if (m_window.Fit().Identity()) return nullptr;
+    if (m_frameTexture && m_textureWidth == frame.width && m_textureHeight == frame.height) return m_frameTexture;
+    if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
+    m_frameTexture = SDL_CreateTexture(
+        m_window.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
+    m_textureWidth = frame.width;
+    m_textureHeight = frame.height;
+    if (m_frameTexture) SDL_SetTextureBlendMode(m_frameTexture, SDL_BLENDMODE_NONE);
+    return m_frameTexture;
+}
+
+void FrameRenderer::Show() {
+    SDL_Renderer* r = m_window.Renderer();
+    WindowFit fit = m_window.Fit();
+    m_window.OutputSize(m_shownWidth, m_shownHeight);
+    m_exposed = false;
+    SDL_SetRenderTarget(r, nullptr);
+    if (!fit.Identity() && m_frameTexture) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, kLetterbox[0], kLetterbox[1], kLetterbox[2], 255);
+        SDL_RenderClear(r);
+        const PixelRect& at = fit.Frame();
+        SDL_Rect dst{at.x, at.y, at.width, at.height};
+        SDL_RenderCopy(r, m_frameTexture, nullptr, &dst);
+    }
+    SDL_RenderPresent(r);
+}
+
+void FrameRenderer::Paint(const Frame& frame) {
+    SDL_Renderer* r = m_window.Renderer();
+    SDL_Texture* target = FrameTexture(frame);
+    SDL_SetRenderTarget(r, target);
+    // Painted into the window, which no texture is kept for.
+    if (!target && m_frameTexture) {
+        SDL_DestroyTexture(m_frameTexture);
+        m_frameTexture = nullptr;
+    }
+    bool covered = FindHidden(frame);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    for (size_t k = 0; k < frame.items.size(); ++k) {
+        if (m_hidden[k]) continue;
+        const Item& item = frame.items[k];
+        switch (item.kind) {
+            case DrawItem::Kind::Clear: {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255);
+                SDL_FRect area{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
+                if (area.w > 0 && area.h > 0) SDL_RenderFillRectF(r, &area);
+                else SDL_RenderClear(r);
+                break;
+            }
+            case DrawItem::Kind::Sprite:
+                if (Drawn(item)) PaintSprite(item, m_pictures[k]);
+                break;
+            case DrawItem::Kind::Text: PaintText(item); break;
+        }
+    }
+}
+
+FrameRenderer::PixelArea FrameRenderer::Bounds(const Item& item) {
+    const Rect& s = item.screen;
+    if (item.kind == DrawItem::Kind::Clear && (s.width <= 0 || s.height <= 0))
+        return {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    if (item.rotation == 0) {
+        // Where PaintSprite puts an unturned picture, on whole pixels.
+        int x = int(std::lround(s.x)), y = int(std::lround(s.y));
+        return {x, y, x + int(std::lround(s.width)), y + int(std::lround(s.height))};
+    }
+    // A turned picture: the box around it, a pixel wider on each side.
+    double a = double(item.rotation) * M_PI / 180.0;
+    double hw = (std::abs(s.width * std::cos(a)) + std::abs(s.height * std::sin(a))) / 2;
+    double hh = (std::abs(s.width * std::sin(a)) + std::abs(s.height * std::cos(a))) / 2;
+    Vec2 c = s.Center();
+    return {int(std::floor(c.x - hw)) - 1, int(std::floor(c.y - hh)) - 1, int(std::ceil(c.x + hw)) + 1,
+        int(std::ceil(c.y + hh)) + 1};
+}
+
+bool FrameRenderer::FindHidden(const Frame& frame) {
+    // From the top down: an item is hidden when a picture drawn after it covers it with
+    // opaque pixels. Texts are never hidden, as they may spill out of their rectangles.
+    m_hidden.assign(frame.items.size(), false);
+    m_pictures.assign(frame.items.size(), SpriteTexture{});
+    m_covers.clear();
+    const PixelArea whole{0, 0, frame.width, frame.height};
+    bool covered = false;
+    for (size_t k = frame.items.size(); k-- > 0;) {
+        const Item& item = frame.items[k];
+        if (item.kind == DrawItem::Kind::Text) continue;
+        PixelArea area = Bounds(item);
+        if (std::any_of(m_covers.begin(), m_covers.end(), [&](const PixelArea& c) { return c.Contains(area); })) {
+            m_hidden[k] = true;
+            continue;
+        }
+        if (item.kind == DrawItem::Kind::Sprite && Drawn(item)) m_pictures[k] = SpriteOf(item, frame);
+        if (!Covers(item, area, whole, m_pictures[k])) continue;
+        m_covers.push_back(area);
+        covered = covered || area.Contains(whole);
+    }
+    return covered;
+}
+
+bool FrameRenderer::Drawn(const Item& item) {
+    return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0;
+}
+
+SpriteTexture FrameRenderer::SpriteOf(const Item& item, const Frame& frame) {
+    if (!item.hasSprite) return {m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
+    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)),
+        static_cast<int>(std::lround(item.pictureSize.y)), CutOf(item, frame));
+}
+
+PictureCut FrameRenderer::CutOf(const Item& item, const Frame& frame) {
+    if (item.rotation != 0) return {};
+    const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
+    // Copied pixel for pixel (PaintSprite): a cut of a scaled copy could sample otherwise.
+    if (width != int(std::lround(item.screen.width)) || height != int(std::lround(item.screen.height))) return {};
+    const PixelArea at = Bounds(item);
+    const bool wider = at.left < 0 && at.right > frame.width, taller = at.top < 0 && at.bottom > frame.height;
+    if (!wider && !taller) return {};
+    const int left = std::max(0, -at.left), top = std::max(0, -at.top);
+    const int right = std::min(width, frame.width - at.left), bottom = std::min(height, frame.height - at.top);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) {
+    SDL_Texture* t = picture.texture;
+    if (!t) return;
+    Tint(t, item.color);
+    // The texture holds only the visible part of the picture: it goes where that part
+    // lies in the item's rectangle.
+    if (item.rotation == 0) {
+        // On whole pixels, so that a texture of the drawn size is copied without scaling;
+        // an opaque one without blending, which gives the same pixels far cheaper.
+        SDL_SetTextureBlendMode(
+            t, picture.opaque && Channel(item.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        int x = int(std::lround(item.screen.x)), y = int(std::lround(item.screen.y));
+        double sx = std::lround(item.screen.width) / double(picture.pictureWidth);
+        double sy = std::lround(item.screen.height) / double(picture.pictureHeight);
+        int left = x + int(std::lround(picture.left * sx)), top = y + int(std::lround(picture.top * sy));
+        SDL_Rect dst{left, top, x + int(std::lround((picture.left + picture.width) * sx)) - left,
+            y + int(std::lround((picture.top + picture.height) * sy)) - top};
+        SDL_RenderCopy(m_window.Renderer(), t, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    double sx = item.screen.width / picture.pictureWidth, sy = item.screen.height / picture.pictureHeight;
+    SDL_FRect dst{item.screen.x + float(picture.left * sx), item.screen.y + float(picture.top * sy),
+        float(picture.width * sx), float(picture.height * sy)};
+    // The engine turns counter-clockwise, SDL clockwise, both about the item's centre.
+    Vec2 c = item.screen.Center();
+    SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
+    SDL_RenderCopyExF(m_window.Renderer(), t, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void FrameRenderer::PaintText(const Item& item) {
+    if (item.color.a <= 0 || item.file.empty()) return;
+    TextTexture t = m_texts.Get(item.file, static_cast<int>(std::lround(item.fontSize)),
+        static_cast<int>(std::lround(item.pictureSize.x)), item.align);
+    if (!t.texture) return;
+    Tint(t.texture, item.color);
+    // Set at the size of its rectangle at rest; motion scales it with the rectangle.
+    float sx = item.pictureSize.x > 0 ? item.screen.width / item.pictureSize.x : 1.0f;
+    float sy = item.pictureSize.y > 0 ? item.screen.height / item.pictureSize.y : 1.0f;
+    float w = float(t.width) * sx, h = float(t.height) * sy;
+    SDL_FRect dst{item.screen.x + (item.screen.width - w) * HorizontalShare(item.align),
+        item.screen.y + (item.screen.height - h) * VerticalShare(item.align), w, h};
+    // Turned about the centre of its rectangle, like the sprite next to it.
+    Vec2 c = item.screen.Center();
+    SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
+    SDL_RenderCopyExF(m_window.Renderer(), t.texture, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void FrameRenderer::SaveScreenshot(const std::string& file) {
+    SDL_Renderer* r = m_window.Renderer();
+    // Read where the frame is painted, at its own size, before it is fitted into the window.
+    Paint(m_last);
+    int w = m_last.width, h = m_last.height;
+    if (w <= 0 || h <= 0) throw SdlError("no frame has been shown yet");
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    if (!surface) ThrowSdlError("no memory for the screenshot");
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
+        ThrowSdlError("the frame's pixels cannot be read");
+    Show();
+    const ImageLibrary* img = ImageLibrary::Get();
+    if (!img || img->SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError(("cannot write " + file).c_str());
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,126 @@
+#pragma once
+// Paints the engine's draw list into the window: clears fill, sprites are textured (or
+// flat rectangles without a sprite), texts are set in their rectangles, all tinted by
+// the item's colour and alpha. A frame that shows exactly what the last one showed is
+// not painted again. Screenshots repaint the last frame and read its pixels back.
+//
+// The frame has the game's screen size. In a window of another size it is painted into a
+// texture of its own and shown scaled to fit (WindowFit), on a quiet letterbox; when the
+// window only changes its size the frame is shown again without being painted again.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/sdl/pictures/BackgroundTasks.h"
+#include "engine/sdl/pictures/SpriteTextures.h"
+#include "engine/sdl/render/TextTextures.h"
+
+struct SDL_Texture;
+
+namespace eng::sdl {
+
+class Window;
+
+class FrameRenderer {
+public:
+    // The window must outlive the renderer. Rasterized pictures are kept in
+    // `pictureCacheFolder` across runs (empty: not kept).
+    explicit FrameRenderer(
+        Window& window, std::string fontFile = kDefaultFontFile, std::string pictureCacheFolder = {});
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Paints and presents `items`. Returns false when the frame equals the last one and
+    // nothing was painted (it is still shown again when the window changed its size).
+    bool Present(const std::vector<DrawItem>& items);
+    // The window's contents were lost (uncovered, shown again): the next Present shows the frame.
+    void Expose() { m_exposed = true; }
+    // Of the last frame painted: how long making its new pictures and texts took, and
+    // painting and presenting it (for the benchmarks' first-frame profile).
+    struct PresentTimes {
+        std::int64_t prepareNs = 0, paintNs = 0;
+    };
+    const PresentTimes& LastPresentTimes() const { return m_times; }
+    // Writes the last frame presented as a PNG file; throws SdlError when it cannot.
+    void SaveScreenshot(const std::string& file);
+
+private:
+    // A draw item with its own copies of what it points at, so that the last frame can
+    // be compared and painted again after the scene has changed.
+    struct Item {
+        DrawItem::Kind kind;
+        Rect screen;
+        Vec2 pictureSize;  // what its picture or text is made at; painted scaled to `screen`
+        float rotation;
+        Color color;
+        bool hasSprite;
+        std::string file;  // sprite file, or the text
+        float fontSize;
+        TextAlign align;
+        friend bool operator==(const Item&, const Item&) = default;
+    };
+    struct Frame {
+        std::vector<Item> items;
+        int width = 0, height = 0;
+        friend bool operator==(const Frame&, const Frame&) = default;
+    };
+    // Makes the textures of the frame's new pictures together, on several threads, and
+    // meanwhile sets its new texts on another.
+    void Prepare(const Frame& frame);
+    // Paints into the frame's own texture when the window is of another size, else into the window.
+    void Paint(const Frame& frame);
+    SDL_Texture* FrameTexture(const Frame& frame);
+    // Puts the painted frame on the window, fitted into it, and presents it.
+    void Show();
+    // Puts the frame's pictures that may show into m_requests, made or not, leaving out
+    // those that opaque pictures above them hide. Returns whether some wait for a picture
+    // above them that is not made yet and might hide them.
+    bool PicturesToMake(const Frame& frame);
+    // Marks the items that later opaque pictures hide entirely: they are not painted; and
+    // finds the textures of the others. Returns whether one of those pictures covers the
+    // whole frame.
+    bool FindHidden(const Frame& frame);
+    static bool Drawn(const Item& sprite);
+    SpriteTexture SpriteOf(const Item& sprite, const Frame& frame);
+    // The part of a sprite's picture to make: what lies on the frame of a picture that
+    // reaches past it on two opposite sides (a backdrop with a bleed), unturned at its
+    // own pixel size; else the whole picture. Only such pictures are cut, since one that
+    // moves across an edge would be a new cut each frame.
+    static PictureCut CutOf(const Item& sprite, const Frame& frame);
+    void PaintSprite(const Item& item, const SpriteTexture& picture);
+    void PaintText(const Item& item);
+
+    Window& m_window;
+    BackgroundTasks m_helpers{SpriteTextures::HelpersWanted()};  // before what uses them
+    SpriteTextures m_sprites;
+    TextTextures m_texts;
+    Frame m_last, m_next;
+    SDL_Texture* m_frameTexture = nullptr;  // while the window is of another size
+    int m_textureWidth = 0, m_textureHeight = 0;
+    int m_shownWidth = 0, m_shownHeight = 0;  // the window's size when last shown
+    bool m_exposed = false;
+    std::vector<SpriteTextures::Request> m_requests;
+    std::vector<TextTextures::Request> m_textRequests;
+    std::vector<bool> m_hidden;
+    std::vector<SpriteTexture> m_pictures;  // of the sprites shown, by item
+    struct PixelArea {
+        int left, top, right, bottom;
+        bool Contains(const PixelArea& o) const {
+            return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom;
+        }
+    };
+    static PixelArea Bounds(const Item& item);
+    // Whether an item hides what lies wholly inside `area`, its bounds, when its picture
+    // is `picture`: a full-screen clear, or an opaque picture unturned at full alpha; and
+    // whether it might, its picture unknown.
+    static bool Covers(const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture);
+    static bool MayCover(const Item& item);
+    std::vector<PixelArea> m_covers, m_maybeCovers;
+    bool m_painted = false;
+    PresentTimes m_times;
+};
+
+}  // namespace eng::sdl

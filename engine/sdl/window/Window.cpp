@@ -1,0 +1,139 @@
+#include "engine/sdl/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/sdl/pictures/ImageLibrary.h"
+#include "engine/sdl/system/SdlSystem.h"
+
+namespace eng::sdl {
+namespace {
+// In a web page the page fits the canvas to the browser's window itself: there the
+// window keeps the game's screen size, as a headless one does.
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnADesktop = false;
+#else
+constexpr bool kOnADesktop = true;
+#endif
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, bool headless)
+    : m_width(width), m_height(height), m_desktop(kOnADesktop && !headless) {
+    Uint32 flags = m_desktop ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE
+        : headless           ? SDL_WINDOW_HIDDEN
+                             : SDL_WINDOW_SHOWN;
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!m_window) ThrowSdlError("the window could not be made");
+    if (!headless) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    m_accelerated = m_renderer != nullptr;
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        SDL_DestroyWindow(m_window);
+        ThrowSdlError("no renderer for the window");
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (m_desktop) {
+        // After the renderer, which may make the window anew; decorations are known once
+        // it is shown, and it is then made to fit its display.
+        SDL_ShowWindow(m_window);
+        PixelRect outer = Outer();
+        MoveTo(PlaceWindow(outer, outer.width, outer.height, Usable()));
+    }
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+}
+
+void Window::OutputSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+    // The canvas has the game's screen size; the page scales it.
+    width = m_width;
+    height = m_height;
+#else
+    // The window's own, whatever the renderer draws into at the moment.
+    SDL_GetWindowSizeInPixels(m_window, &width, &height);
+#endif
+}
+
+WindowFit Window::Fit() const {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    return WindowFit(m_width, m_height, w, h);
+}
+
+void Window::SetIcon(std::string_view svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const ImageLibrary* img = rw ? ImageLibrary::Get() : nullptr;
+    SDL_Surface* icon = img ? img->LoadSizedSVG_RW(rw, kIconSide, kIconSide) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) return;
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool Window::FullScreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::ToggleFullScreen() {
+    if (!m_desktop) return;
+    if (!FullScreen()) {
+        m_windowed = {Outer(), ClientSize(), m_width, m_height};
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(m_window, 0);
+    // The game turned its screen meanwhile: the window comes back turned, as it would
+    // have turned had it been a window all along.
+    if (m_windowed.frameWidth != m_width || m_windowed.frameHeight != m_height)
+        Turn(m_windowed.outer, m_windowed.client, m_windowed.frameWidth, m_windowed.frameHeight, m_width, m_height);
+}
+
+PixelRect Window::Outer() const {
+    int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    SDL_GetWindowSize(m_window, &w, &h);
+    SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right);  // stays 0 where unknown
+    return {x - left, y - top, w + left + right, h + top + bottom};
+}
+
+PixelRect Window::Usable() const {
+    SDL_Rect r{0, 0, 0, 0};
+    int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(display, &r);
+    return {r.x, r.y, r.w, r.h};
+}
+
+void Window::MoveTo(const PixelRect& outer) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right);
+    SDL_SetWindowSize(m_window, std::max(1, outer.width - left - right), std::max(1, outer.height - top - bottom));
+    SDL_SetWindowPosition(m_window, outer.x + left, outer.y + top);
+}
+
+PixelRect Window::ClientSize() const {
+    PixelRect r;
+    SDL_GetWindowSize(m_window, &r.width, &r.height);
+    return r;
+}
+
+void Window::Turn(
+    const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height) {
+    // At the scale the frame is shown, about the window's centre.
+    double scale = double(WindowFit(fromWidth, fromHeight, client.width, client.height).Frame().width) / fromWidth;
+    int decorationsWide = outer.width - client.width, decorationsHigh = outer.height - client.height;
+    MoveTo(PlaceWindow(
+        outer, int(width * scale + 0.5) + decorationsWide, int(height * scale + 0.5) + decorationsHigh, Usable()));
+}
+
+void Window::FollowSize(int width, int height) {
+    if (width == m_width && height == m_height) return;
+    if (!m_desktop) SDL_SetWindowSize(m_window, width, height);
+    else if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0)
+        Turn(Outer(), ClientSize(), m_width, m_height, width, height);
+    m_width = width;
+    m_height = height;
+}
+
+}  // namespace eng::sdl

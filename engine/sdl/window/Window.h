@@ -1,0 +1,69 @@
+#pragma once
+// The program's window and its renderer. The frame size is the game's screen size; the
+// window itself may be of any size (the user resizes it, or makes it full screen), and
+// the frame is fitted into it (WindowFit). When the game's screen changes its size (the
+// game turns it, a script resizes it) the window follows: turned about its centre at
+// its current scale, and kept wholly on its display.
+#include <string>
+#include <string_view>
+
+#include "engine/sdl/window/WindowFit.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng::sdl {
+
+class Window {
+public:
+    // Accelerated renderer where there is one, else software; always software when headless.
+    // A window that does not fit on its display starts smaller, keeping its shape.
+    Window(const std::string& title, int width, int height, bool headless);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The game's screen is now width × height.
+    void FollowSize(int width, int height);
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // The window's drawing area in pixels, and the frame's place in it.
+    void OutputSize(int& width, int& height) const;
+    WindowFit Fit() const;
+
+    // The window's icon, from an SVG picture; a picture that cannot be read leaves the
+    // desktop's own.
+    void SetIcon(std::string_view svg);
+
+    // Full screen on the display the window is on, and back.
+    void ToggleFullScreen();
+    bool FullScreen() const;
+
+    bool Accelerated() const { return m_accelerated; }
+
+    SDL_Window* Handle() const { return m_window; }
+    SDL_Renderer* Renderer() const { return m_renderer; }
+
+private:
+    static constexpr int kIconSide = 64;
+    // The window's place with its decorations, and the usable area of its display.
+    PixelRect Outer() const;
+    PixelRect ClientSize() const;
+    PixelRect Usable() const;
+    void MoveTo(const PixelRect& outer);
+    // Resizes and moves a window at `outer` (drawing area `client`) that shows a frame of
+    // fromWidth × fromHeight, for a frame of width × height.
+    void Turn(const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height);
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    int m_width, m_height;
+    bool m_desktop;  // a window of its own on a desktop, which it fits on and turns on
+    struct Windowed {
+        PixelRect outer, client;
+        int frameWidth = 0, frameHeight = 0;
+    } m_windowed;  // the window's place before it went full screen
+    bool m_accelerated = false;
+};
+
+}  // namespace eng::sdl

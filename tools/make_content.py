@@ -46,6 +46,11 @@ The package also holds two tools of the web page, run by its build and by `./pla
 `subset_web_font.py` cuts the font to the game's characters, `serve_web.py` serves the
 built page on 127.0.0.1.
 
+## Checks
+
+`tools/compare-tour-shots PLAYER DIR` plays the tour at four screen shapes, cold and warm, and
+`cmp`s every screenshot with those in DIR (exit 1 on a difference); `--make` fills DIR instead.
+
 ## Drawing rules
 
 - Palette: pink #FF8FAB, peach #FFB38A, butter #FFE38A, mint #9BE3B5, sky #8FD3FF,

@@ -9,9 +9,8 @@ y=606; hats sit on the top of the shell.
 import math
 
 from .svgkit import (PALETTE, PALETTE_NAMES, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY,
-                    LAVENDER, COCOA, circle, ellipse, rect, path, poly, line, group, star, heart,
-                    pts_path, shade, tint, mix, gradient, heart_d, hidden_below,
-                    percent_reaching)
+                     LAVENDER, COCOA, circle, ellipse, rect, path, poly, line, group, star, heart,
+                     pts_path, shade, tint, mix, gradient, heart_d, hidden_below, percent_reaching)
 from . import art_ui as ui
 
 W, H = 512, 640
@@ -439,14 +438,12 @@ def background():
     return w, h, out
 
 
-def colour_swatch(c):
-    s = 180
+def colour_swatch(c):  # 180x180
     return (circle(90, 96, 76, shade(c, 0.35), sw=0) + circle(90, 90, 76, c, sw=8) +
             ellipse(64, 58, 24, 12, WHITE, sw=0, op=0.6, tf="rotate(-30 64 58)"))
 
 
-def lock_badge():
-    s = 200
+def lock_badge():  # 200x200
     return (circle(100, 106, 86, shade(BUTTER, 0.35), sw=0) + circle(100, 100, 86, BUTTER, sw=8) +
             path("M70,94 L70,72 C70,40 130,40 130,72 L130,94", "none", sw=24) +
             path("M70,94 L70,72 C70,40 130,40 130,72 L130,94", "none", stroke=mix(CREAM, PLUM, 0.2), sw=10) +

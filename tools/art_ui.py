@@ -8,7 +8,7 @@ import math
 import random
 
 from .svgkit import (PLUM, CREAM, WHITE, MINT, BUTTER, PINK, SKY, LAVENDER, PEACH, COCOA,
-                    circle, ellipse, rect, path, poly, line, group, star, heart, shade, tint, mix)
+                     circle, ellipse, rect, path, poly, group, star, heart, shade, tint, mix)
 
 ICON_SW = 7
 

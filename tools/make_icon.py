@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the desktop player's window icon, app/Icon.svg: the cat sticker on a rounded
 sky tile. The player builds it in (app/CMakeLists.txt) and draws it at the size the
 desktop asks for; the web page uses it too, as its icon in a browser's tab and on a home
@@ -6,20 +5,15 @@ screen. Also web/icon-maskable.svg: the same cat on a sky square that fills the 
 inside the middle circle that every phone's mask keeps (for home screens that cut an
 icon to their own shape, and for the apple-touch-icon, which must not be transparent).
 
-Usage: python3 tools/make_icon.py
+Usage: python3 -m tools.make_icon
 """
 
-import os
-import sys
+from . import art_hub
+from .paths import ROOT
+from .svgkit import SKY, document, group, rect
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from svgkit import SKY, document, group, rect  # noqa: E402
-import art_hub  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "app", "Icon.svg")
-MASKABLE = os.path.join(HERE, "..", "web", "icon-maskable.svg")
+OUT = ROOT / "app" / "Icon.svg"
+MASKABLE = ROOT / "web" / "icon-maskable.svg"
 
 
 def icon():
@@ -37,6 +31,5 @@ def maskable():
 
 if __name__ == "__main__":
     for out, text in ((OUT, icon()), (MASKABLE, maskable())):
-        with open(out, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(text)
-        print(os.path.normpath(out))
+        out.write_text(text, encoding="utf-8", newline="\n")
+        print(out.relative_to(ROOT))

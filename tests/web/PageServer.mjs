@@ -1,8 +1,10 @@
-// The web page served from 127.0.0.1 by tools/serve-web, on a free port, for one run.
+// The web page served from 127.0.0.1 by tools/serve_web.py, on a free port, for one run.
 import { spawn } from 'node:child_process';
+import { resolve } from 'node:path';
 
 export async function servePage(root, siteDir) {
-  const child = spawn(`${root}/tools/serve-web`, [siteDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn('python3', ['-m', 'tools.serve_web', resolve(siteDir), '0'],
+    { cwd: root, stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (d) => {

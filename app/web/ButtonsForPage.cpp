@@ -11,13 +11,10 @@ namespace {
 // `rects` holds `count` rectangles as x, y, width, height, then the banner's spot.
 EM_JS(void, TellPageButtons, (const float* rects, int count, int spotFree), {
     if (!Module.onVisibleButtons) return;
-    const at = rects >> 2;
-    const rect = (i) = > ({
-        x : HEAPF32[at + 4 * i],
-        y : HEAPF32[at + 4 * i + 1],
-        width : HEAPF32[at + 4 * i + 2],
-        height : HEAPF32[at + 4 * i + 3]
-    });
+    function rect(i) {
+        const at = (rects >> 2) + 4 * i;
+        return {x : HEAPF32[at], y : HEAPF32[at + 1], width : HEAPF32[at + 2], height : HEAPF32[at + 3]};
+    }
     const buttons = [];
     for (let i = 0; i < count; ++i) buttons.push(rect(i));
     Module.onVisibleButtons(buttons, spotFree ? rect(count) : null);

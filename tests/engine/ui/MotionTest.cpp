@@ -8,8 +8,9 @@
 
 #include "tests/engine/ui/RectMatchers.h"
 #include "tests/engine/ui/UITree.h"
-#include "engine/graphics/DrawList.h"
-#include "engine/graphics/Motion.h"
+#include "engine/EngineModules.h"
+#include "engine/ui/FrameDrawList.h"
+#include "engine/ui/Motion.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "tests/support/Tap.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 class Motions : public ::testing::Test {
 protected:
-    eng::Engine engine{UIConfig()};
+    eng::EngineWithModules engine{UIConfig()};
     eng::SpritePtr dot = engine.GetResources().Load<eng::Sprite>("UI/Dot");
 
     SceneObject& MakeThing(std::string name, SceneObject* parent = nullptr) {

@@ -8,11 +8,11 @@ y=606; hats sit on the top of the shell.
 
 import math
 
-from svgkit import (PALETTE, PALETTE_NAMES, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY,
+from .svgkit import (PALETTE, PALETTE_NAMES, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY,
                     LAVENDER, COCOA, circle, ellipse, rect, path, poly, line, group, star, heart,
                     pts_path, shade, tint, mix, gradient, hidden_below,
                     percent_reaching)
-import art_ui as ui
+from . import art_ui as ui
 
 W, H = 512, 640
 CX = 256
@@ -119,7 +119,7 @@ def expression(i):
 
 
 def _heart(cx, cy, s):
-    from svgkit import heart_d
+    from .svgkit import heart_d
     return heart_d(cx, cy, s)
 
 

@@ -2,12 +2,12 @@
 
 import math
 
-from svgkit import (PALETTE, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY, LAVENDER, COCOA,
+from .svgkit import (PALETTE, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY, LAVENDER, COCOA,
                     circle, ellipse, rect, path, poly, line, group, star, heart, star_points,
                     shade, tint, mix, gradient, halo, n, hidden_below,
                     percent_reaching)
-import art_ui as ui
-import art_egg
+from . import art_ui as ui
+from . import art_egg
 
 ROOT = "Pastelle/Sprite/"
 S = 256  # sticker canvas

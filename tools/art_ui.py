@@ -4,7 +4,7 @@ Icons are drawn in a 100x100 box and placed with a transform; every button pictu
 a whole button (face, rim, highlight and icon), so a template only needs one image.
 """
 
-from svgkit import (PLUM, CREAM, WHITE, MINT, BUTTER, PINK, SKY, LAVENDER, PEACH, COCOA,
+from .svgkit import (PLUM, CREAM, WHITE, MINT, BUTTER, PINK, SKY, LAVENDER, PEACH, COCOA,
                     circle, ellipse, rect, path, poly, line, group, star, heart, shade, tint, mix)
 
 ICON_SW = 7

@@ -1,21 +1,15 @@
-#!/usr/bin/env python3
 """Writes the desktop player's window icon, app/Icon.svg: the cat sticker on a rounded
 sky tile. The player builds it in (app/CMakeLists.txt) and draws it at the size the
 desktop asks for.
 
-Usage: python3 tools/make_icon.py
+Usage: python3 -m tools.make_icon
 """
 
-import os
-import sys
+from . import art_hub
+from .paths import ROOT
+from .svgkit import SKY, document, group, rect
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from svgkit import SKY, document, group, rect  # noqa: E402
-import art_hub  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "app", "Icon.svg")
+OUT = ROOT / "app" / "Icon.svg"
 
 
 def icon():
@@ -25,6 +19,5 @@ def icon():
 
 
 if __name__ == "__main__":
-    with open(OUT, "w", encoding="utf-8", newline="\n") as fh:
-        fh.write(icon())
-    print(os.path.normpath(OUT))
+    OUT.write_text(icon(), encoding="utf-8", newline="\n")
+    print(OUT.relative_to(ROOT))

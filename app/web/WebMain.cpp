@@ -17,9 +17,10 @@
 #include "app/ScreenSize.h"
 #include "app/web/PageHost.h"
 #include "app/web/SoundAtFirstTap.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/sdl/window/EventPump.h"
 #include "engine/sdl/render/FrameRenderer.h"
 #include "engine/sdl/system/SdlSystem.h"
@@ -55,7 +56,7 @@ struct Game {
     eng::sdl::Window window{"Pastelle", size.width, size.height, false};
     eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
     SoundAtFirstTap sound;
-    eng::Engine engine{{.assetsDir = "/assets",
+    eng::EngineWithModules engine{{.assetsDir = "/assets",
         .dataDir = "/data",
         .fixedDelta = 0.0,
         .screenWidth = size.width,

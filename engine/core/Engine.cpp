@@ -4,12 +4,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/EngineModules.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TaskRun.h"
 #include "engine/core/Trace.h"
-#include "engine/data/WebRequest.h"
 
 namespace eng {
 
@@ -56,7 +55,7 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
         (std::filesystem::path(m_config.assetsDir) / "StreamingAssets").string());
     m_clockStart = m_lastClock = ClockSeconds();
     Trace::SetClock([this] { return m_frame; }, [this] { return m_realTime; });
-    InstallEngineModules(*this);
+    RegisterCoreComponents();
 }
 
 Engine::~Engine() {
@@ -246,7 +245,7 @@ void Engine::Step() {
     m_gameTime += m_delta * m_timeScale;
 
     m_resources->AdvanceFrame();
-    WebRequest::AdvanceFrame();
+    for (auto& hook : m_frameStartHooks) hook();
     AdvanceSceneLoads();
     ApplySceneSwitch();
     DeliverHostMessages();

@@ -129,6 +129,9 @@ public:
     // Step 7 of the frame; left out when the scene is replaced at the start of the next
     // one, since what it drew would show only while the next scene loads.
     void SetRenderStep(std::function<void()> step) { m_renderStep = std::move(step); }
+    // Called at the start of every frame, in the order added, before the scene loads move
+    // on: the background work of the parts above the core (the data part's GET requests).
+    void AddFrameStartHook(std::function<void()> hook) { m_frameStartHooks.push_back(std::move(hook)); }
     // Called after every frame (player scripts, soak checks).
     void SetAfterFrame(std::function<void()> step) { m_afterFrame = std::move(step); }
 
@@ -209,6 +212,7 @@ private:
     std::vector<HostMessage> m_messagesBeingDelivered;
 
     std::function<void()> m_inputStep, m_renderStep, m_afterFrame;
+    std::vector<std::function<void()>> m_frameStartHooks;
     std::vector<EscapedError> m_errors;
 
     long long m_frame = 0;

@@ -15,7 +15,7 @@ export class Browser {
     mkdirSync(temporary);
     const args = ['--headless=new', '--remote-debugging-pipe', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
-      '--autoplay-policy=user-gesture-required', `--user-data-dir=${profile}`, `--window-size=${width},${height}`];
+      `--user-data-dir=${profile}`, `--window-size=${width},${height}`];
     // Chromium's sandbox refuses to run as root.
     if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
     // Its renderers, GPU and zygote processes share its group.
@@ -108,11 +108,11 @@ export class Browser {
     await this.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: 5 });
   }
 
-  // A finger down and up at a point of the page, in CSS pixels.
+  // A finger down at a point of the page, in CSS pixels, held 100 ms as a child's is, and up.
   async tap(x, y) {
     const points = [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
-    await sleep(40);
+    await sleep(100);
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 

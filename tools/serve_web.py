@@ -12,7 +12,8 @@ import http.server
 from pathlib import Path
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
-         ".html": "text/html; charset=utf-8", ".css": "text/css", ".png": "image/png"}
+         ".html": "text/html; charset=utf-8", ".css": "text/css", ".png": "image/png",
+         ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"}
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):

@@ -15,6 +15,7 @@
 
 #include "app/GameWiring.h"
 #include "app/ScreenSize.h"
+#include "app/web/ButtonsForPage.h"
 #include "app/web/PageHost.h"
 #include "app/web/SoundAtFirstTap.h"
 #include "engine/EngineModules.h"
@@ -68,12 +69,14 @@ struct Game {
                                  return false;  // every press is the game's
                              }}};
     std::vector<eng::DrawItem> items;
+    ButtonsForPage buttons;
 
     explicit Game(ScreenSize screen) : size(screen) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
             window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
             eng::BuildDrawList(engine, items);
+            buttons.Update(engine);
             if (renderer.Present(items)) TellPageFramePainted();
         });
     }

@@ -34,6 +34,7 @@ class GeneratedContentTest(unittest.TestCase):
     def test_readme_and_icon_match_the_committed_files(self):
         self.assertEqual(make_content.readme_text(self.sprites), (TOOLS / "README.md").read_text(encoding="utf-8"))
         self.assertEqual(make_icon.icon(), (ROOT / "app" / "Icon.svg").read_text(encoding="utf-8"))
+        self.assertEqual(make_icon.maskable(), (ROOT / "web" / "icon-maskable.svg").read_text(encoding="utf-8"))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 // Application, Scenes and Objects reach it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSwitcher.h"
 #include "engine/core/TaskRunner.h"
+#include "engine/core/TemporaryFolder.h"
 
 namespace eng {
 
@@ -35,7 +37,7 @@ class Resources;
 
 struct EngineConfig {
     std::string assetsDir = "assets";  // holds Resources/, Scenes/, StreamingAssets/
-    std::string dataDir;               // persistent data folder; empty: a temporary folder
+    std::string dataDir;               // persistent data folder; empty: a temporary one, gone with the engine
     double fixedDelta = 1.0 / 60.0;    // seconds a frame; 0: measure the real clock
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -155,6 +157,7 @@ public:
 
 private:
     EngineConfig m_config;
+    std::optional<TemporaryFolder> m_ownDataDir;  // the data folder where the config names none
     // Declared before what reports into it and after what may still report while going.
     ErrorSink m_errors;
     BehaviourLists m_behaviours{m_errors};

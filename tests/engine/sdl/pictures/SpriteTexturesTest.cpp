@@ -15,7 +15,7 @@
 #include "engine/sdl/pictures/BackgroundTasks.h"
 #include "engine/sdl/pictures/PictureCache.h"
 #include "engine/sdl/pictures/SpriteTextures.h"
-#include "engine/sdl/pictures/VisibleArea.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 #include "TranslucentCircle.h"
 #include "tests/support/ProcessTestFolder.h"
 
@@ -29,12 +29,12 @@ constexpr int kWidth = 200, kHeight = 120;
 const std::string kMenu = std::string(PASTELLE_ASSETS_DIR) + "/Resources/Pastelle/Sprite/Background/Menu.svg";
 // A million pixels: drawn in bands straight into its texture.
 constexpr int kLarge = 1000;
-static_assert(size_t(kLarge) * kLarge >= SpriteTextures::kDrawnIntoPixels);
+static_assert(size_t(kLarge) * kLarge >= SpriteTextures::kIntoTexturePixels);
 
 // What a sprite texture is and shows: its place in the picture, format, blend and scale
 // modes, and its pixels copied as they are onto a clear target.
 struct Made {
-    VisibleArea part;
+    AlphaBounds part;
     int pictureWidth = 0, pictureHeight = 0;
     Uint32 format = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
@@ -103,7 +103,7 @@ protected:
     BackgroundTasks helpers{2};
 };
 
-TEST_F(SpriteTexturesTest, AKeptPictureIsTheOneRasterizedInPlaceFormatAndPixels) {
+TEST_F(SpriteTexturesTest, ACachedPictureIsTheOneRasterizedInPlaceFormatAndPixels) {
     ASSERT_TRUE(renderer);
     Made rasterized = Make(true);
     ASSERT_TRUE(rasterized.shown);
@@ -119,12 +119,12 @@ TEST_F(SpriteTexturesTest, AKeptPictureIsTheOneRasterizedInPlaceFormatAndPixels)
 
 // The texture holds what the file holds, where it says: another picture kept under the
 // circle's name shows instead of the circle.
-TEST_F(SpriteTexturesTest, AKeptPictureIsReadFromItsFile) {
+TEST_F(SpriteTexturesTest, ACachedPictureIsReadFromItsFile) {
     ASSERT_TRUE(renderer);
     Surface flat(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     SDL_FillRect(flat.get(), nullptr, SDL_MapRGBA(flat->format, 10, 20, 30, 255));
-    const VisibleArea part{30, 20, 50, 40, true};
-    cache.Keep(Entry(), flat.get(), part);
+    const AlphaBounds part{30, 20, 50, 40, true};
+    cache.Write(Entry(), flat.get(), part);
     for (bool prepared : {true, false}) {
         SCOPED_TRACE(prepared ? "prepared" : "got alone");
         Made made = Make(prepared);
@@ -143,7 +143,7 @@ TEST_F(SpriteTexturesTest, AKeptPictureIsReadFromItsFile) {
     }
 }
 
-TEST_F(SpriteTexturesTest, ADamagedKeptPictureIsRasterizedAgainAndKeptAnew) {
+TEST_F(SpriteTexturesTest, ADamagedCachedPictureIsRasterizedAgainAndKeptAnew) {
     ASSERT_TRUE(renderer);
     Made rasterized = Make(true);
     ASSERT_TRUE(rasterized.shown);
@@ -167,21 +167,20 @@ TEST_F(SpriteTexturesTest, ADamagedKeptPictureIsRasterizedAgainAndKeptAnew) {
 }
 
 // A picture of a million pixels or more is drawn in bands straight into a texture of
-// the whole picture; of one that does not show whole the texture then holds the part
-// that shows. Either is kept as its texture shows it.
-TEST_F(SpriteTexturesTest, ALargePictureDrawnIntoItsTextureIsKeptAsItShows) {
+// the whole picture, which it then holds whether it shows whole or not (not filled a
+// second time with less); it is cached as its texture holds it.
+TEST_F(SpriteTexturesTest, ALargePictureDrawnIntoItsTextureIsCachedAsItHoldsIt) {
     ASSERT_TRUE(renderer);
     struct Case {
         const char* what;
         const std::string* file;
-        bool whole;
-    } cases[] = {{"the menu's backdrop, which shows whole", &kMenu, true}, {"the circle", &file, false}};
+    } cases[] = {{"the menu's backdrop, which shows whole", &kMenu}, {"the circle, with clear margins", &file}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Made drawn = Make(true, kLarge, kLarge, c.file);
         ASSERT_TRUE(drawn.shown);
-        const VisibleArea& p = drawn.part;
-        EXPECT_EQ(p.left == 0 && p.top == 0 && p.width == kLarge && p.height == kLarge, c.whole);
+        const AlphaBounds& p = drawn.part;
+        EXPECT_TRUE(p.left == 0 && p.top == 0 && p.width == kLarge && p.height == kLarge);
         ExpectSame(Make(true, kLarge, kLarge, c.file), drawn);  // read back from the cache
     }
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/pictures/BackgroundTasks.h"
@@ -202,6 +203,48 @@ TEST_F(SpriteTexturesTest, TexturesNotAskedForMakeRoomForNewOnes) {
     EXPECT_FALSE(textures.Made(file, 700, 700)) << "let go to make room";
     EXPECT_TRUE(textures.Made(file, 120, 120)) << "asked for by the frame";
     EXPECT_TRUE(textures.Made(file, 1000, 1000));
+}
+
+// Two cuts of one picture are two textures, each holding its own part.
+TEST_F(SpriteTexturesTest, EachCutOfAPictureIsATextureOfItsOwn) {
+    ASSERT_TRUE(renderer);
+    SpriteTextures textures(renderer, helpers);
+    const PictureCut left{0, 0, 500, 1000}, right{500, 0, 500, 1000};
+    textures.Prepare({{&kMenu, 1000, 1000, left}, {&kMenu, 1000, 1000, right}});
+    std::optional<SpriteTexture> a = textures.Made(kMenu, 1000, 1000, left),
+                                 b = textures.Made(kMenu, 1000, 1000, right);
+    ASSERT_TRUE(a && *a && b && *b);
+    EXPECT_NE(a->texture, b->texture);
+    EXPECT_EQ(a->left, 0);
+    EXPECT_EQ(b->left, 500) << "where the cut lies in the whole picture";
+    EXPECT_EQ(textures.Count(), 2u);
+}
+
+// Over the budget, the textures let go are the least recently used, and a cut picture
+// counts by its cut: a cut of a picture far larger than the budget leaves room for
+// another beside it.
+TEST_F(SpriteTexturesTest, TheBudgetLetsTheLeastRecentlyUsedGoAndCountsACutByItsCut) {
+    ASSERT_TRUE(renderer);
+    SpriteTextures textures(renderer, helpers);
+    const size_t each = 600 * 600 * 4;  // the menu's backdrop is opaque: its texture holds it all
+    static_assert(2 * each < SpriteTextures::kBudgetBytes && 3 * each > SpriteTextures::kBudgetBytes);
+    for (int height : {600, 601, 600}) {  // the first picture is used again after the second
+        textures.Prepare({{&kMenu, 600, height}});
+        textures.EndFrame();
+    }
+    textures.Prepare({{&kMenu, 600, 602}});
+    EXPECT_TRUE(textures.Made(kMenu, 600, 600)) << "used last but one";
+    EXPECT_FALSE(textures.Made(kMenu, 600, 601)) << "the least recently used goes";
+    EXPECT_TRUE(textures.Made(kMenu, 600, 602));
+    textures.EndFrame();
+
+    const PictureCut cut{1200, 1200, 400, 400};
+    textures.Prepare({{&kMenu, 3000, 3000, cut}});
+    EXPECT_TRUE(textures.Made(kMenu, 600, 600) && textures.Made(kMenu, 600, 602)) << "room for the cut beside them";
+    std::optional<SpriteTexture> made = textures.Made(kMenu, 3000, 3000, cut);
+    ASSERT_TRUE(made && *made);
+    EXPECT_EQ(made->width * made->height, 400 * 400);
+    EXPECT_EQ(textures.Bytes(), each + 600 * 602 * 4 + 400 * 400 * 4);
 }
 
 }  // namespace

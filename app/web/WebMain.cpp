@@ -15,11 +15,13 @@
 
 #include "app/GameWiring.h"
 #include "app/ScreenSize.h"
+#include "app/web/ButtonsForPage.h"
 #include "app/web/PageHost.h"
 #include "app/web/SoundAtFirstTap.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/sdl/window/EventPump.h"
 #include "engine/sdl/render/FrameRenderer.h"
 #include "engine/sdl/system/SdlSystem.h"
@@ -55,7 +57,7 @@ struct Game {
     eng::sdl::Window window{"Pastelle", size.width, size.height, false};
     eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
     SoundAtFirstTap sound;
-    eng::Engine engine{{.assetsDir = "/assets",
+    eng::EngineWithModules engine{{.assetsDir = "/assets",
         .dataDir = "/data",
         .fixedDelta = 0.0,
         .screenWidth = size.width,
@@ -67,12 +69,14 @@ struct Game {
                                  return false;  // every press is the game's
                              }}};
     std::vector<eng::DrawItem> items;
+    ButtonsForPage buttons;
 
     explicit Game(ScreenSize screen) : size(screen) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
             window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
             eng::BuildDrawList(engine, items);
+            buttons.Update(engine);
             if (renderer.Present(items)) TellPageFramePainted();
         });
     }

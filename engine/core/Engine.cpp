@@ -4,12 +4,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/EngineModules.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TaskRun.h"
 #include "engine/core/Trace.h"
-#include "engine/data/WebRequest.h"
 
 namespace eng {
 
@@ -21,12 +20,6 @@ double ClockSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string DefaultDataDir() {
-    auto dir = std::filesystem::temp_directory_path() / "pastelle-data";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return dir.string();
-}
 }  // namespace
 
 namespace detail {
@@ -52,11 +45,12 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
     m_resources = std::make_unique<Resources>((std::filesystem::path(m_config.assetsDir) / "Resources").string());
     m_screen.SetSize(m_config.screenWidth, m_config.screenHeight);
     m_app.SetPlatform(m_config.platform);
-    m_app.SetPaths(m_config.dataDir.empty() ? DefaultDataDir() : m_config.dataDir,
+    if (m_config.dataDir.empty()) m_ownDataDir.emplace("pastelle-data-");
+    m_app.SetPaths(m_ownDataDir ? m_ownDataDir->Path() : m_config.dataDir,
         (std::filesystem::path(m_config.assetsDir) / "StreamingAssets").string());
     m_clockStart = m_lastClock = ClockSeconds();
     Trace::SetClock([this] { return m_frame; }, [this] { return m_realTime; });
-    InstallEngineModules(*this);
+    RegisterCoreComponents();
 }
 
 Engine::~Engine() {
@@ -246,7 +240,7 @@ void Engine::Step() {
     m_gameTime += m_delta * m_timeScale;
 
     m_resources->AdvanceFrame();
-    WebRequest::AdvanceFrame();
+    for (auto& hook : m_frameStartHooks) hook();
     AdvanceSceneLoads();
     ApplySceneSwitch();
     DeliverHostMessages();

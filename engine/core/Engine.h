@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
+#include "engine/core/TemporaryFolder.h"
 
 namespace eng {
 
@@ -28,7 +30,7 @@ struct TaskRun;
 
 struct EngineConfig {
     std::string assetsDir = "assets";  // holds Resources/, Scenes/, StreamingAssets/
-    std::string dataDir;               // persistent data folder; empty: a temporary folder
+    std::string dataDir;               // persistent data folder; empty: a temporary one, gone with the engine
     double fixedDelta = 1.0 / 60.0;    // seconds a frame; 0: measure the real clock
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -129,6 +131,9 @@ public:
     // Step 7 of the frame; left out when the scene is replaced at the start of the next
     // one, since what it drew would show only while the next scene loads.
     void SetRenderStep(std::function<void()> step) { m_renderStep = std::move(step); }
+    // Called at the start of every frame, in the order added, before the scene loads move
+    // on: the background work of the parts above the core (the data part's GET requests).
+    void AddFrameStartHook(std::function<void()> hook) { m_frameStartHooks.push_back(std::move(hook)); }
     // Called after every frame (player scripts, soak checks).
     void SetAfterFrame(std::function<void()> step) { m_afterFrame = std::move(step); }
 
@@ -173,6 +178,7 @@ private:
     void AdvanceSceneLoads();
 
     EngineConfig m_config;
+    std::optional<TemporaryFolder> m_ownDataDir;  // the data folder where the config names none
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_roots;
     // Every component that has yet to start or that has an Update of its own, in the order
@@ -209,6 +215,7 @@ private:
     std::vector<HostMessage> m_messagesBeingDelivered;
 
     std::function<void()> m_inputStep, m_renderStep, m_afterFrame;
+    std::vector<std::function<void()>> m_frameStartHooks;
     std::vector<EscapedError> m_errors;
 
     long long m_frame = 0;

@@ -4,6 +4,7 @@
 
 #include "app/HostViews.h"
 #include "app/SimulatedHost.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 
@@ -32,7 +33,7 @@ protected:
         return std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
     }
     eng::Vec2 Close() const { return CloseButtonRect(540, 960).Center(); }
-    eng::Engine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app",
+    eng::EngineWithModules engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app",
         .dataDir = "",
         .fixedDelta = 1.0 / 60.0,
         .screenWidth = 540,

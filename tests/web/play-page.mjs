@@ -228,7 +228,7 @@ try {
   check(false, e.stack || String(e));
 } finally {
   await browser.close();
-  server.close();
+  await server.close();
 }
 console.log(failures.length ? `${failures.length} failed; pictures in ${outDir}` : `the page plays every run; pictures in ${outDir}`);
 process.exit(failures.length ? 1 : 0);

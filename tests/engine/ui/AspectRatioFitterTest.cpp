@@ -5,8 +5,9 @@
 
 #include "RectMatchers.h"
 #include "UITree.h"
+#include "engine/EngineModules.h"
 #include "engine/core/SceneFile.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "tests/support/Tap.h"
 
@@ -40,8 +41,14 @@ TEST(AspectRatioFitter, ShapesTheRectangleAtScreenSizes) {
             true, {0, 240, 1080, 1920}},
         {"fits in a wider screen: room at the sides", 1536, 2048, AspectMode::FitInParent, 0.5625f, {0.5f, 0.5f}, true,
             {(1536 - 2048 * 0.5625f) / 2, 0, 2048 * 0.5625f, 2048}},
-        {"width controls height, about the pivot", 1080, 1920, AspectMode::WidthControlsHeight, 1, {0.5f, 0.5f}, false,
-            {100, 1920 - 250, 200, 200}},
+        {"fits in the parent whatever its own box", 1080, 2400, AspectMode::FitInParent, 0.5625f, {0.5f, 0.5f}, false,
+            {0, 240, 1080, 1920}},
+        {"envelops from the parent's point at its pivot, not its own box's", 1080, 2400, AspectMode::EnvelopeParent,
+            0.5625f, {1, 1}, false, {1080 - 1350, 0, 1350, 2400}},
+        {"width controls height, about the pivot", 1080, 1920, AspectMode::WidthControlsHeight, 0.5f, {0.5f, 0.5f},
+            false, {100, 1920 - 350, 200, 400}},
+        {"width controls height, a wide shape from a bottom pivot", 1080, 1920, AspectMode::WidthControlsHeight, 4,
+            {0.5f, 0}, false, {100, 1920 - 150, 200, 50}},
         {"height controls width, from a left pivot", 1080, 1920, AspectMode::HeightControlsWidth, 4, {0, 0.5f}, false,
             {100, 1920 - 200, 400, 100}},
         {"no mode: as placed", 1080, 2400, AspectMode::None, 0.5625f, {0.5f, 0.5f}, true, {0, 0, 1080, 2400}},
@@ -50,7 +57,7 @@ TEST(AspectRatioFitter, ShapesTheRectangleAtScreenSizes) {
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Engine engine(UIConfig(c.width, c.height));
+        eng::EngineWithModules engine(UIConfig(c.width, c.height));
         auto& root = MakeCanvas(engine, "UIRoot");
         auto& o = c.stretched ? MakeStretched(root, "Fitted") : MakeRect(root, "Fitted", {100, 100, 200, 100});
         o.GetRectTransform()->pivot = c.pivot;
@@ -62,7 +69,7 @@ TEST(AspectRatioFitter, ShapesTheRectangleAtScreenSizes) {
 }
 
 TEST(AspectRatioFitter, ABackdropIsDrawnHitAndSwitchedOffWhereItIsLaidOut) {
-    eng::Engine engine(UIConfig(1080, 2400));
+    eng::EngineWithModules engine(UIConfig(1080, 2400));
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeEventSystem(engine);
     auto backdrop = engine.GetResources().Load<eng::ObjectTemplate>("Templates/Backdrop");

@@ -1,4 +1,4 @@
-#include "engine/graphics/Motion.h"
+#include "engine/ui/Motion.h"
 
 #include <cmath>
 

@@ -21,7 +21,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "engine/graphics/Ease.h"
+#include "engine/ui/Ease.h"
 
 namespace eng {
 

@@ -6,7 +6,8 @@
 
 #include "tests/engine/ui/RectMatchers.h"
 #include "tests/engine/ui/UITree.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/EngineModules.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 using eng::Camera;
@@ -46,7 +47,7 @@ eng::SpriteRenderer& MakeSprite(
 }  // namespace
 
 TEST(DrawList, CamerasByDepthThenSpritesThenTheirCanvasesThenOverlays) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     const unsigned defaultLayer = eng::Layers::Mask({"Default"}), uiLayer = eng::Layers::Mask({"UI"});
     auto& camB = MakeCamera(engine, "CamB", 5, CameraClearFlags::SolidColor, uiLayer);
     auto& camA = MakeCamera(engine, "CamA", -1, CameraClearFlags::Skybox, defaultLayer);
@@ -119,7 +120,7 @@ TEST(DrawList, SpritesArePlacedByTheCamerasProjection) {
         {"mirrored", pivoted({0.5f, 0.5f}), {0, 0, 0}, {-1, 1, 1}, 0, {}, 0, {348, 864, 384, 192}, 0},
     };
     for (auto& c : cases) {
-        eng::Engine engine(UIConfig());
+        eng::EngineWithModules engine(UIConfig());
         auto& cam = MakeCamera(engine, "Main", 0, CameraClearFlags::Nothing, ~0u);
         cam.GetTransform().localPosition = c.cameraPosition;
         cam.GetTransform().localRotation = eng::Quat::FromEulerZ(c.cameraDegrees);
@@ -143,7 +144,7 @@ TEST(DrawList, SpritesArePlacedByTheCamerasProjection) {
 
 TEST(DrawList, CanvasTreesDrawDepthFirstWithGroupAlpha) {
     // Landscape root matched to the height on 1600 x 720: 2/3 pixel a reference unit.
-    eng::Engine engine(UIConfig(1600, 720));
+    eng::EngineWithModules engine(UIConfig(1600, 720));
     auto& root = MakeCanvas(engine, "UIRoot",
         {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     auto& panel = MakeStretched(root, "Panel");
@@ -194,7 +195,7 @@ TEST(DrawList, CanvasTreesDrawDepthFirstWithGroupAlpha) {
 }
 
 TEST(DrawList, NestedCanvasesDrawInsideTheirRoot) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto& outer = MakeCanvas(engine, "Outer", {.sortingOrder = 0});
     MakeImage(outer, "First", {0, 0, 100, 100});
     auto& nested = MakeStretched(outer, "Nested");
@@ -269,7 +270,7 @@ TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
             before},
     };
     for (auto& c : cases) {
-        eng::Engine engine(UIConfig());
+        eng::EngineWithModules engine(UIConfig());
         MakeCamera(engine, "Main", 0, CameraClearFlags::Nothing, ~0u);
         auto& bare = engine.CreateObject("Bare").AddComponent<eng::SpriteRenderer>();
         auto& root = MakeCanvas(engine, "UIRoot");
@@ -299,7 +300,7 @@ TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
 }
 
 TEST(DrawList, FollowsMovesResizesAndTheScreenAfterQuietFrames) {
-    eng::Engine engine(UIConfig(1080, 1920));
+    eng::EngineWithModules engine(UIConfig(1080, 1920));
     auto& root = MakeCanvas(engine, "UIRoot");  // 1080 x 1920 reference, expanded: 1 pixel a unit here
     auto& image = MakeImage(root, "A", {100, 100, 200, 200});
     std::vector<DrawItem> items;

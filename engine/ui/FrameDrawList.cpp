@@ -1,4 +1,4 @@
-#include "engine/graphics/DrawList.h"
+#include "engine/ui/FrameDrawList.h"
 
 #include <algorithm>
 #include <cmath>

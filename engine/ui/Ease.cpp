@@ -1,4 +1,4 @@
-#include "engine/graphics/Ease.h"
+#include "engine/ui/Ease.h"
 
 #include <algorithm>
 #include <cmath>

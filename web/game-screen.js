@@ -2,7 +2,6 @@
 // cameras to its screen once: the viewport's own shape held upright, so that the game
 // fills the viewport with no band beside it (a landscape game turns that screen, as a
 // phone would). `?size=WxH` in the page's address fixes the size instead.
-'use strict';
 
 // The shapes the game is laid out for, long side over short: from near-square tablets
 // (10:9) to the longest phones (21:9). A viewport beyond them gets the nearest one.
@@ -15,7 +14,7 @@ const LARGEST_SIDE = 8192;
 
 // {width, height} for the page's address query (`location.search`) and its viewport in
 // CSS pixels; `warn(text)` hears a size in the address that is not one.
-function chooseGameScreen(search, viewportWidth, viewportHeight, warn) {
+export function chooseGameScreen(search, viewportWidth, viewportHeight, warn) {
   const asked = new URLSearchParams(search).get('size');
   if (asked !== null) {
     const m = /^(\d+)[xX](\d+)$/.exec(asked);

@@ -2,7 +2,7 @@
 // can show it. The game calls its methods by name (only those in HOST_METHODS can be
 // called); it answers through the game's exported send-message entry. Advertisements
 // here are our own placeholder views: no network is asked for anything.
-'use strict';
+import { bannerInBand } from './banner-place.js';
 
 // The scene object of the game's ad component, to which the host's answers go.
 const AD_OBJECT = 'AdEmpty';
@@ -16,7 +16,7 @@ const HOST_METHODS = new Set([
   'ADShowQuit', 'YinSiZhengCe', 'SignOutOnlyAccount',
 ]);
 
-class PageHostActivity {
+export class PageHostActivity {
   // `send(object, operation, text)` reaches the game; `layer` holds the host's views;
   // `freeBand()` gives the page's free band beside the game, if any ({left, top, width, height}).
   constructor(send, layer, freeBand) {
@@ -142,16 +142,14 @@ class PageHostActivity {
   placeBanner() {
     if (!this.banner) return;
     this.banner.hidden = !this.bannerShown;
-    const band = this.freeBand();
+    const place = bannerInBand(this.freeBand());
     const s = this.banner.style;
-    if (band && band.height >= 48 && band.width >= 48) {
-      const tall = band.height > band.width;
-      const across = tall ? Math.min(band.width - 8, 320) : Math.min(band.height - 8, 90);
-      s.left = (band.left + (band.width - (tall ? across : Math.min(band.width - 16, 480))) / 2) + 'px';
-      s.top = (band.top + (band.height - (tall ? Math.min(band.height - 16, 320) : across)) / 2) + 'px';
-      s.width = (tall ? across : Math.min(band.width - 16, 480)) + 'px';
-      s.height = (tall ? Math.min(band.height - 16, 320) : across) + 'px';
-      s.flexDirection = tall ? 'column' : 'row';
+    if (place) {
+      s.left = place.left + 'px';
+      s.top = place.top + 'px';
+      s.width = place.width + 'px';
+      s.height = place.height + 'px';
+      s.flexDirection = place.column ? 'column' : 'row';
       s.bottom = ''; s.transform = '';
     } else {
       s.left = '50%'; s.top = ''; s.bottom = '8px';

@@ -1,8 +1,11 @@
 // The page around the game: gives the game a screen of the viewport's shape, fits the
 // canvas to the viewport keeping the game's shape (a later resize or turn keeps the size),
 // invites turning a phone held the wrong way, offers full screen, installs the page's
-// host activity, and counts the frames the game paints (for tests and benchmarks).
-'use strict';
+// host activity, counts the frames the game paints (for tests and benchmarks), and then
+// loads the game (`Module`, the game's runtime's one global, is made here first).
+import { freeBand } from './banner-place.js';
+import { chooseGameScreen } from './game-screen.js';
+import { PageHostActivity } from './host.js';
 
 const canvas = document.getElementById('canvas');
 const turn = document.getElementById('turn');
@@ -14,17 +17,11 @@ canvas.height = screenSize.height;
 
 // Where the game shows, in CSS pixels; and the free band beside it (for the host's banner).
 const shown = { left: 0, top: 0, width: 0, height: 0 };
-function freeBand() {
-  const vw = window.innerWidth, vh = window.innerHeight;
-  const side = (vw - shown.width) / 2, above = (vh - shown.height) / 2;
-  if (above >= side) return above > 0 ? { left: 0, top: shown.top + shown.height, width: vw, height: above } : null;
-  return { left: shown.left + shown.width, top: 0, width: side, height: vh };
-}
 
 const host = new PageHostActivity((object, operation, text) => {
   if (!window.Module || !Module.calledRun) return false;
   return Module.ccall('pastelle_send_message', 'number', ['string', 'string', 'string'], [object, operation, text]) === 1;
-}, document.getElementById('host'), freeBand);
+}, document.getElementById('host'), () => freeBand({ width: window.innerWidth, height: window.innerHeight }, shown));
 
 function landscapeGame() { return canvas.width > canvas.height; }
 
@@ -80,7 +77,7 @@ document.getElementById('again').addEventListener('click', () => location.reload
 // What tests and benchmarks read: painted frames, the first one's time since navigation.
 window.pastelle = { host, painted: 0, firstFrameMs: null, ended: false };
 
-var Module = {
+window.Module = {
   canvas,
   arguments: [`${screenSize.width}x${screenSize.height}`],
   pastelleHost: host,
@@ -106,3 +103,6 @@ var Module = {
 };
 
 fit();
+const game = document.createElement('script');
+game.src = 'pastelle.js';
+document.body.append(game);

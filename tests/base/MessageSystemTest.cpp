@@ -81,6 +81,19 @@ TEST_F(MessageSystemTest, TheSameListenerTwiceRunsTwiceAndOneRemoveTakesOneAway)
     EXPECT_EQ(MessageSystem::Count("m"), 0u);
 }
 
+// Removing a listener registered twice takes its earliest registration, so the other
+// listeners keep their places around the one that stays.
+TEST_F(MessageSystemTest, RemovingAListenerAddedTwiceTakesTheEarliest) {
+    MsgAc0 twice = [&] { heard.push_back("twice"); };
+    MessageSystem::Add("m", twice);
+    MessageSystem::Add("m", MsgAc0([&] { heard.push_back("between"); }));
+    MessageSystem::Add("m", twice);
+    MessageSystem::Add("m", MsgAc0([&] { heard.push_back("newest"); }));
+    MessageSystem::Remove("m", twice);
+    MessageSystem::Call("m");
+    EXPECT_EQ(heard, (std::vector<std::string>{"newest", "twice", "between"}));
+}
+
 // A listener made of two targets is one registration: called as a whole, in its own
 // order, and removed only by an equal listener.
 TEST_F(MessageSystemTest, AListenerOfCombinedTargetsIsOneRegistration) {

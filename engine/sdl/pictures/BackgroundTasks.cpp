@@ -7,11 +7,14 @@ namespace eng::sdl {
 
 BackgroundTasks::BackgroundTasks(size_t threads) : m_wanted(threads) {
     if (threads == 0) return;
+    std::lock_guard lock(m_mutex);
     try {
         m_first = std::thread([this] { Run(true); });
     } catch (const std::system_error&) {
-        // Without a thread, Post runs each task itself.
+        return;  // none: Post runs each task itself
     }
+    m_threads = 1;
+    m_starting = true;
 }
 
 BackgroundTasks::~BackgroundTasks() {
@@ -22,6 +25,12 @@ BackgroundTasks::~BackgroundTasks() {
     m_more.notify_all();
     if (m_first.joinable()) m_first.join();
     for (auto& t : m_others) t.join();  // all started by now: the first is done
+}
+
+size_t BackgroundTasks::Threads() const {
+    std::unique_lock lock(m_mutex);
+    m_started.wait(lock, [this] { return !m_starting; });
+    return m_threads;
 }
 
 void BackgroundTasks::Post(std::function<void()> task) {
@@ -41,10 +50,9 @@ void BackgroundTasks::Wait() {
     m_idle.wait(lock, [this] { return m_tasks.empty() && m_running == 0; });
 }
 
-void BackgroundTasks::Run(bool first) {
-    std::unique_lock lock(m_mutex);
+void BackgroundTasks::StartOthers(std::unique_lock<std::mutex>& lock) {
     // Tasks posted meanwhile are taken by whichever thread is up.
-    for (size_t n = 1; first && n < m_wanted && !m_closing; ++n) {
+    while (m_threads < m_wanted && !m_closing) {
         lock.unlock();
         std::thread other;
         try {
@@ -53,7 +61,15 @@ void BackgroundTasks::Run(bool first) {
         lock.lock();
         if (!other.joinable()) break;  // the threads up take every task
         m_others.push_back(std::move(other));
+        ++m_threads;
     }
+    m_starting = false;
+    m_started.notify_all();
+}
+
+void BackgroundTasks::Run(bool first) {
+    std::unique_lock lock(m_mutex);
+    if (first) StartOthers(lock);
     for (;;) {
         m_more.wait(lock, [this] { return !m_tasks.empty() || m_closing; });
         if (m_tasks.empty()) return;  // closing, and nothing left to run

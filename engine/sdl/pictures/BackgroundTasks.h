@@ -6,7 +6,9 @@
 // all while a library is being loaded (SDL_mixer is, after the first frame).
 //
 // With one thread, tasks run in the order posted. Those still queued when this goes are
-// run before it is gone.
+// run before it is gone. Where no thread can be started (a web page without threads),
+// there are none, and each task runs at once on the thread that posts it: a poster must
+// then never post a task that waits for what the poster does after posting it.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,7 +28,10 @@ public:
     BackgroundTasks(const BackgroundTasks&) = delete;
     BackgroundTasks& operator=(const BackgroundTasks&) = delete;
 
-    size_t Threads() const { return m_wanted; }
+    // The threads started, which may be fewer than asked for (none at all on a page
+    // without threads). Waits, the first time, until the first thread has started the
+    // others.
+    size_t Threads() const;
     // Runs `task` on one of the threads; at once, here, if none could be started.
     void Post(std::function<void()> task);
     // Returns once every task posted until now has run.
@@ -34,9 +39,13 @@ public:
 
 private:
     void Run(bool first);
+    // Starts the threads beyond the first, as the first; under `lock`.
+    void StartOthers(std::unique_lock<std::mutex>& lock);
     const size_t m_wanted;
-    std::mutex m_mutex;
-    std::condition_variable m_more, m_idle;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_more, m_idle, m_started;
+    size_t m_threads = 0;     // started
+    bool m_starting = false;  // the first is still starting the others
     std::deque<std::function<void()>> m_tasks;
     size_t m_running = 0;  // tasks being run
     bool m_closing = false;

@@ -160,7 +160,8 @@ void SpriteTextures::Prepare(const std::vector<Request>& requests) {
     // a backdrop's while its bands are drawn. A lone picture needs no helper.
     size_t helpers = items.size() > 1 ? std::min(items.size(), m_helpers.Threads()) : 0;
     // The largest pictures are drawn straight into their textures, which are given once
-    // the helpers are at work.
+    // the helpers are at work: their bands wait for them. Without a helper thread this
+    // thread draws every band itself, so it gives them first.
     std::vector<bool> drawnInto(missing.size(), false);
     for (size_t i = 0; i < missing.size(); ++i) {
         const SDL_Surface* own = banded[i] ? banded[i]->Picture() : nullptr;

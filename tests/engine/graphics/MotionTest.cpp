@@ -1,15 +1,17 @@
 // Eased motion of what is drawn: its values over frames at 1/60 s, on game or unscaled
 // time, what starts it, what stops it, and how the draw list follows it without moving
-// anything the game sees.
+// anything the game sees (placement, layout, what a tap hits).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "tests/engine/ui/RectMatchers.h"
 #include "tests/engine/ui/UITree.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Motion.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "tests/support/Tap.h"
 
 using eng::Motion;
 using eng::MotionTrigger;
@@ -257,4 +259,47 @@ TEST_F(Motions, TheDrawListFollowsThePoseAndTheGameDoesNot) {
     EXPECT_NEAR(slotMoved.rotation, 90, 1e-3);
     // The game's view of the slot has not moved.
     EXPECT_EQ(slot.GetTransform().Position(), (eng::Vec3{3, 0, 0}));
+}
+
+TEST_F(Motions, AMovingButtonIsLaidOutAndTappedWhereItIsPlaced) {
+    // 540 x 960 reference units on a 1080 x 1920 screen: 2 pixels a unit.
+    SceneObject& canvas = MakeCanvas(engine, "UIRoot", {.reference = {540, 960}});
+    MakeEventSystem(engine);
+    int clicks = 0;
+    eng::Button& button = MakeButton(canvas, "Play", {100, 100, 100, 100}, clicks);
+    SceneObject& label = MakeImage(button.Owner(), "Label", {25, 25, 50, 50});
+    const eng::Rect placed = eng::ScreenRectOf(button.Owner()), labelPlaced = eng::ScreenRectOf(label);
+    // Sliding right from 200 to 300 units past its place, over and over.
+    Motion& m = MakeMotion(button.Owner(), [](Motion& m) {
+        m.loop = true;
+        m.duration = 1;
+        m.ease = eng::Ease::Linear;
+        m.moveFrom = {200, 0};
+        m.moveTo = {300, 0};
+    });
+    m.Play();
+    engine.StepFrames(30);
+    ASSERT_NEAR(button.GetTransform().motion.offset.x, 250, 1e-3);
+
+    // Drawn 250 units (500 pixels) right, its label with it.
+    std::vector<eng::DrawItem> items;
+    eng::BuildDrawList(engine, items);
+    auto drawn = [&](const SceneObject& o) {
+        for (const eng::DrawItem& i : items)
+            if (i.object == &o) return i.screen;
+        throw std::runtime_error(o.Name() + " is not drawn");
+    };
+    EXPECT_NEAR(drawn(button.Owner()).x, placed.x + 500, 1e-2);
+    EXPECT_NEAR(drawn(label).x, labelPlaced.x + 500, 1e-2);
+
+    // Laid out and hit where it is placed.
+    EXPECT_EQ(eng::ScreenRectOf(button.Owner()), placed);
+    EXPECT_EQ(eng::ScreenRectOf(label), labelPlaced);
+    EXPECT_EQ(eng::RaycastUI(engine, placed.Center()).object, &label);
+    EXPECT_EQ(eng::RaycastUI(engine, drawn(button.Owner()).Center()).object, nullptr);
+    TapAt(engine, drawn(button.Owner()).Center());
+    EXPECT_EQ(clicks, 0) << "a tap where it is drawn, away from its place";
+    TapAt(engine, {placed.x + 10, placed.y + 10});
+    EXPECT_EQ(clicks, 1) << "a tap on its place, beside its label";
+    EXPECT_TRUE(m.IsPlaying());
 }

@@ -145,16 +145,26 @@ TEST_F(PressedLook, ATemplateTunesItAndTheWayBackRunsOnUnscaledTime) {
     engine.SetTimeScale(0);
     Play({Down(layout.Center())});
     ExpectLook(Drawn("Tuned"), grey, 0.9f, layout, "pressed");
+    // Held far longer than the way back lasts: the way back counts from the lift alone.
+    engine.StepFrames(30);
     Play({Up(layout.Center())});
-    // The release frame starts the way back; after half of the 0.1 s it is partly there.
-    engine.StepFrames(3);
-    const DrawItem& half = Drawn("Tuned");
-    EXPECT_GT(half.color.r, grey.r);
-    EXPECT_LT(half.color.r, 1.0f);
-    EXPECT_GT(half.screen.width, layout.width * 0.9f);
-    EXPECT_LT(half.screen.width, layout.width);
-    engine.StepFrames(6);
-    ExpectLook(Drawn("Tuned"), Color::White(), 1.0f, layout, "back");
+    // From the lift, 0.1 s back to white, eased out: most of the way at once, the rest softly.
+    struct Sample {
+        int frames;   // at 1/60 s since the lift
+        float share;  // of the way back from the pressed look
+    } samples[] = {{0, 0}, {3, 0.75f}, {5, 1 - 1 / 36.0f}, {6, 1}, {20, 1}};
+    int stepped = 0;
+    for (const Sample& s : samples) {
+        engine.StepFrames(s.frames - stepped);
+        stepped = s.frames;
+        const DrawItem& item = Drawn("Tuned");
+        const std::string what = std::to_string(s.frames) + " frames after the lift";
+        const float channel = grey.r + (1 - grey.r) * s.share;  // the same for all three
+        EXPECT_NEAR(item.color.r, channel, 1e-4) << what;
+        EXPECT_NEAR(item.color.b, channel, 1e-4) << what;
+        EXPECT_NEAR(item.screen.width, layout.width * (0.9f + 0.1f * s.share), 1e-2) << what;
+        EXPECT_NEAR(item.screen.Center().x, layout.Center().x, 1e-3) << what;
+    }
     o.GetComponent<eng::Button>()->interactable = false;
     EXPECT_FLOAT_EQ(Drawn("Tuned").color.a, 0x40 / 255.0f);
 }

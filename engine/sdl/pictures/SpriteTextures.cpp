@@ -56,7 +56,7 @@ SpriteTextures::Jobs SpriteTextures::JobsFor(const std::vector<Request>& request
     Jobs jobs;
     for (const Request& r : requests) {
         if (auto it = m_textures.find(PictureKeyView::Of(*r.file, r.width, r.height, r.cut)); it != m_textures.end()) {
-            it->second.lastUsed = m_frame;  // asked for, so kept, even while not drawn
+            it->second.lastUsed = m_frame;  // asked for, so held, even while not painted
             continue;
         }
         if (m_broken.contains(*r.file)) continue;
@@ -190,7 +190,7 @@ SpriteTexture SpriteTextures::TextureOfCached(const CachedPicture& cached) const
 }
 
 SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, SpriteTexture texture,
-    const std::string& entry, const PictureCut& made) {
+    const std::string& entry, const PictureCut& cut) {
     if (surface && texture && !entry.empty()) WriteBehind(surface, texture, entry);
     else SDL_FreeSurface(surface);
     if (!texture) {
@@ -198,12 +198,12 @@ SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, S
         m_broken.insert(key.file);
         return {};
     }
-    if (!made.Whole()) {
-        // Made of its cut only: placed where the cut lies in the whole picture.
+    if (!cut.Whole()) {
+        // Of its cut only: placed where the cut lies in the whole picture.
         texture.pictureWidth = key.width;
         texture.pictureHeight = key.height;
-        texture.left += made.left;
-        texture.top += made.top;
+        texture.left += cut.left;
+        texture.top += cut.top;
     }
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     size_t bytes = size_t(texture.width) * size_t(texture.height) * 4;
@@ -281,10 +281,10 @@ void SpriteTextures::EndFrame(int frames) {
     });
 }
 
-void SpriteTextures::EvictOverBudget(long long keptFrom, size_t budget) {
+void SpriteTextures::EvictOverBudget(long long usedSince, size_t budget) {
     std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
-        if (it->second.lastUsed < keptFrom) old.push_back(it);
+        if (it->second.lastUsed < usedSince) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (m_bytes <= budget) break;

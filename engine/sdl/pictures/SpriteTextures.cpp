@@ -95,7 +95,9 @@ SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
     auto steps = DrawingSteps::Of(std::move(list), [&jobs](const DrawingSteps::Step& s) { jobs[s.job]->Draw(s.step); });
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
-    // a backdrop's while its bands are drawn. A lone step needs no helper.
+    // a backdrop's while its bands are drawn. This thread draws only where that is the
+    // only way or no slower: a lone step, which it would otherwise sit waiting for, or a
+    // pool without threads.
     const size_t helpers = steps->Count() > 1 ? std::min(steps->Count(), m_helpers.Threads()) : 0;
     std::vector<TextureInBands> early = EarlyTextures(jobs);
     for (size_t t = 0; t < helpers; ++t) m_helpers.Post([steps] { steps->Draw(); });

@@ -87,7 +87,7 @@ private:
     void WalkItem(const Frame& frame, size_t k);
     // Whether a sprite shows at all: not transparent, and of some size on the screen.
     static bool Shows(const Item& sprite);
-    // The size a sprite's picture is made at, in whole pixels.
+    // The size a sprite's picture is made at, rounded to pixels.
     static std::pair<int, int> PictureSizeOf(const Item& sprite);
     // A sprite's texture if it is made (a flat rectangle's is the white one).
     std::optional<SpriteTexture> MadeOf(const Item& sprite, const Frame& frame);

@@ -56,7 +56,4 @@ public:
     static eng::Task CopyToPersistentDataPath(std::string path);
 };
 
-// Whether a caller's relative path stays inside the folder it is joined to.
-bool IsContainedRelativePath(const std::string& path);
-
 }  // namespace Vantrel::Basic_Tovarin

@@ -30,7 +30,7 @@ eng::Task ReadPackagedFile(std::string path, const XmlDataClass* type, MyAction<
 
 void XMLLoader::ReadFromSteamingAssetsPath(
     const std::string& path, const XmlDataClass& type, MyAction<std::shared_ptr<void>> action) {
-    if (path.empty() || !IsContainedRelativePath(path) ||
+    if (path.empty() || !eng::Path::StaysInside(path) ||
         !eng::Files::Exists(eng::Path::Combine(eng::Application::StreamingAssetsPath(), path))) {
         eng::Log::Warning("ReadFromSteamingAssetsPath() is error! path=" + path);
         return;
@@ -46,7 +46,7 @@ std::shared_ptr<void> XMLLoader::ReadFromResourcesPath(const std::string& path, 
 
 std::shared_ptr<void> XMLLoader::ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) {
     const std::string fullPath = PersistentFile(path);
-    if (!IsContainedRelativePath(path) || !eng::Files::Exists(fullPath)) {
+    if (!eng::Path::StaysInside(path) || !eng::Files::Exists(fullPath)) {
         eng::Log::Warning("ReadFromPersistentPath is error! path=" + fullPath);
         return nullptr;
     }
@@ -61,7 +61,7 @@ std::shared_ptr<void> XMLLoader::ReadFromPersistentPath(const std::string& path,
 
 bool XMLLoader::WriteToPersistentPath(const std::string& path, const XmlDataClass& type, const void* obj) {
     const std::string fullPath = PersistentFile(path);
-    if (!obj || path.empty() || !IsContainedRelativePath(path)) {
+    if (!obj || path.empty() || !eng::Path::StaysInside(path)) {
         eng::Log::Warning("WriteToPersistentPath() is error! path=" + fullPath);
         return false;
     }

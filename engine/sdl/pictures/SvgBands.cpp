@@ -8,23 +8,17 @@
 #include <vector>
 
 #include "engine/core/CharConv.h"
+#include "engine/core/TextParse.h"
 
 namespace eng::sdl {
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string_view Trim(std::string_view v) {
-    while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
-    while (!v.empty() && IsSpace(v.back())) v.remove_suffix(1);
-    return v;
-}
 
 // Where the root element starts: past a byte order mark, the XML declaration, comments,
 // a doctype and spaces; npos when one of them is not closed.
 size_t RootStart(std::string_view s) {
     size_t i = s.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (i < s.size()) {
-        if (IsSpace(s[i])) {
+        if (IsTextSpace(s[i])) {
             ++i;
             continue;
         }
@@ -42,14 +36,13 @@ size_t RootStart(std::string_view s) {
 
 std::optional<double> Number(std::string_view v) {
     double d = 0;
-    auto [end, ec] = eng::FromChars(v.data(), v.data() + v.size(), d);
-    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) return std::nullopt;
+    if (!ParseWholeNumber(v, d) || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
 // A length in user units: a plain number, or one in px (the same thing).
 std::optional<double> Length(std::string_view v) {
-    v = Trim(v);
+    v = TrimSpace(v);
     if (v.ends_with("px")) v.remove_suffix(2);
     return Number(v);
 }
@@ -105,14 +98,14 @@ std::optional<Attributes> ReadAttributes(std::string_view source, size_t i) {
     const size_t n = source.size();
     Attributes attributes;
     auto skipSpaces = [&] {
-        while (i < n && IsSpace(source[i])) ++i;
+        while (i < n && IsTextSpace(source[i])) ++i;
     };
     for (;;) {
         skipSpaces();
         if (i >= n) return std::nullopt;
         if (source[i] == '>' || source[i] == '/') return attributes;
         const size_t nameBegin = i;
-        while (i < n && !IsSpace(source[i]) && source[i] != '=' && source[i] != '>' && source[i] != '/') ++i;
+        while (i < n && !IsTextSpace(source[i]) && source[i] != '=' && source[i] != '>' && source[i] != '/') ++i;
         std::string_view name = source.substr(nameBegin, i - nameBegin);
         skipSpaces();
         if (i >= n || source[i] != '=') return std::nullopt;
@@ -130,15 +123,15 @@ std::optional<Attributes> ReadAttributes(std::string_view source, size_t i) {
 std::optional<std::array<double, 4>> ReadViewBox(std::string_view rest) {
     std::array<double, 4> view{};
     for (double& v : view) {
-        while (!rest.empty() && (IsSpace(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
+        while (!rest.empty() && (IsTextSpace(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
         size_t end = 0;
-        while (end < rest.size() && !IsSpace(rest[end]) && rest[end] != ',') ++end;
+        while (end < rest.size() && !IsTextSpace(rest[end]) && rest[end] != ',') ++end;
         auto number = Number(rest.substr(0, end));
         if (!number) return std::nullopt;
         v = *number;
         rest.remove_prefix(end);
     }
-    if (!Trim(rest).empty() || view[2] <= 0 || view[3] <= 0) return std::nullopt;
+    if (!TrimSpace(rest).empty() || view[2] <= 0 || view[3] <= 0) return std::nullopt;
     return view;
 }
 }  // namespace
@@ -150,7 +143,7 @@ std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int hei
         return std::nullopt;
     const size_t afterName = i + 4;
     const char next = source[afterName];
-    if (!IsSpace(next) && next != '>' && next != '/') return std::nullopt;  // <svgx>, say
+    if (!IsTextSpace(next) && next != '>' && next != '/') return std::nullopt;  // <svgx>, say
     std::optional<Attributes> attributes = ReadAttributes(source, afterName);
     if (!attributes) return std::nullopt;
     auto value = [&](std::string_view name) -> std::optional<std::string_view> {
@@ -161,7 +154,7 @@ std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int hei
 
     bool stretched = false;
     if (auto align = value("preserveAspectRatio")) {
-        std::string_view a = Trim(*align);
+        std::string_view a = TrimSpace(*align);
         stretched = a == "none";
         if (!stretched && a != "xMidYMid" && a != "xMidYMid meet") return std::nullopt;
     }

@@ -48,12 +48,17 @@ std::vector<eng::Rect> BannerSpots(int width, int height) {
     return spots;
 }
 
+float CoveredArea(const eng::Rect& spot, const std::vector<eng::Rect>& buttons) {
+    float covered = 0;
+    for (const eng::Rect& b : buttons) covered += Overlap(spot, b);
+    return covered;
+}
+
 eng::Rect PlaceBanner(int width, int height, const std::vector<eng::Rect>& buttons) {
     eng::Rect best;
     float least = std::numeric_limits<float>::max();
     for (const eng::Rect& spot : BannerSpots(width, height)) {
-        float covered = 0;
-        for (const eng::Rect& b : buttons) covered += Overlap(spot, b);
+        float covered = CoveredArea(spot, buttons);
         if (covered == 0) return spot;
         if (covered < least) {
             least = covered;

@@ -20,6 +20,8 @@ inline constexpr const char* kHostPage = "Host/Page";
 // The places a banner may take, in order of preference: from the largest banner to the
 // smallest, the middle of the bottom edge, the middle of the top edge, then the corners.
 std::vector<eng::Rect> BannerSpots(int width, int height);
+// How much of `spot` the buttons cover, in square pixels (0: none of it).
+float CoveredArea(const eng::Rect& spot, const std::vector<eng::Rect>& buttons);
 // The first of those spots that overlaps none of `buttons`, else the one that overlaps
 // them least.
 eng::Rect PlaceBanner(int width, int height, const std::vector<eng::Rect>& buttons);

@@ -21,12 +21,13 @@
 #include "app/SimulatedHost.h"
 #include "app/TraceFile.h"
 #include "app/WindowIcon.h"
+#include "engine/EngineModules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/StandInMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/sdl/window/EventPump.h"
 #include "engine/sdl/render/FontLibrary.h"
 #include "engine/sdl/render/FrameRenderer.h"
@@ -174,7 +175,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     InstalledServices services;
     LateMixer mixer;
 
-    Engine engine({.assetsDir = o.assetsDir,
+    EngineWithModules engine({.assetsDir = o.assetsDir,
         .dataDir = o.dataDir,
         .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
         .screenWidth = size.width,

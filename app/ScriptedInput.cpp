@@ -6,7 +6,7 @@
 #include "app/VisibleButtons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

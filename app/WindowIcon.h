@@ -1,5 +1,5 @@
 #pragma once
-// The player's window icon (app/Icon.svg, made by tools/make_icon.py), built into the program.
+// The player's window icon (app/Icon.svg, made by python3 -m tools.make_icon), built into the program.
 #include <string_view>
 
 namespace pastelle {

@@ -21,11 +21,11 @@ void MessageSystem::Clear() {
     m_init = false;
 }
 
-size_t MessageSystem::Count(const std::string& msg) {
+size_t MessageSystem::Count(std::string_view msg) {
     auto it = Callbacks().find(msg);
     return it == Callbacks().end() || !it->second ? 0 : it->second->size();
 }
 
-bool MessageSystem::HasEntry(const std::string& msg) { return Callbacks().count(msg) > 0; }
+bool MessageSystem::HasEntry(std::string_view msg) { return Callbacks().find(msg) != Callbacks().end(); }
 
 }  // namespace Vantrel::Base_Pastelle

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -27,7 +28,7 @@ private:
 
     eng::LogCapture m_log;  // the game's log lines stay off the benchmark output
     bool m_wired = Wire();  // before the engine, as the player does it
-    eng::Engine m_engine;
+    eng::EngineWithModules m_engine;
 };
 
 }  // namespace pastelle::bench

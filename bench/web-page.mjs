@@ -34,7 +34,7 @@ try {
     }
   }
 } finally {
-  server.close();
+  await server.close();
 }
 times.sort((a, b) => a - b);
 const median = times[Math.floor(times.length / 2)];

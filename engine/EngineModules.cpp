@@ -2,14 +2,17 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/data/WebRequest.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Motion.h"
 
 namespace eng {
 
 void RegisterEngineComponents() {
     RegisterCoreComponents();
     RegisterGraphicsComponents();
+    RegisterMotionComponents();
     RegisterAudioComponents();
     RegisterUIComponents();
 }
@@ -17,6 +20,9 @@ void RegisterEngineComponents() {
 void InstallEngineModules(Engine& engine) {
     RegisterEngineComponents();
     InstallUIInput(engine);
+    engine.AddFrameStartHook([] { WebRequest::AdvanceFrame(); });
 }
+
+EngineWithModules::EngineWithModules(EngineConfig config) : Engine(std::move(config)) { InstallEngineModules(*this); }
 
 }  // namespace eng

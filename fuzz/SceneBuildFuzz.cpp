@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -23,7 +24,7 @@ eng::EngineConfig RealAssets() {
 }
 
 eng::Engine& TheEngine() {
-    static eng::Engine engine(RealAssets());
+    static eng::EngineWithModules engine(RealAssets());
     return engine;
 }
 

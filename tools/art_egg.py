@@ -8,11 +8,10 @@ y=606; hats sit on the top of the shell.
 
 import math
 
-from svgkit import (PALETTE, PALETTE_NAMES, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY,
-                    LAVENDER, COCOA, circle, ellipse, rect, path, poly, line, group, star, heart,
-                    pts_path, shade, tint, mix, gradient, hidden_below,
-                    percent_reaching)
-import art_ui as ui
+from .svgkit import (PALETTE, PALETTE_NAMES, PLUM, CREAM, WHITE, PINK, PEACH, BUTTER, MINT, SKY,
+                     LAVENDER, COCOA, circle, ellipse, rect, path, poly, line, group, star, heart,
+                     pts_path, shade, tint, mix, gradient, heart_d, hidden_below, percent_reaching)
+from . import art_ui as ui
 
 W, H = 512, 640
 CX = 256
@@ -59,7 +58,7 @@ def body_sprite(c):
 def face_sprite(c):
     cx, cy, rx, ry = FACE
     return (ellipse(cx, cy, rx, ry, c, sw=7) +
-            ellipse(cx - 52, cy - 52, 26, 12, WHITE, sw=0, op=0.45, tf="rotate(-25 %d %d)" % (cx - 52, cy - 52)))
+            ellipse(cx - 52, cy - 52, 26, 12, WHITE, sw=0, op=0.45, tf=f"rotate(-25 {cx - 52} {cy - 52})"))
 
 
 def arms_sprite(c):
@@ -68,7 +67,7 @@ def arms_sprite(c):
         x = CX + side * 168
         y = 382
         ang = side * 38
-        out += ellipse(x, y, 34, 64, c, sw=SW, tf="rotate(%d %d %d)" % (ang, x, y))
+        out += ellipse(x, y, 34, 64, c, sw=SW, tf=f"rotate({ang} {x} {y})")
         hx = x + side * 26
         out += ellipse(hx, y - 40, 12, 9, WHITE, sw=0, op=0.4)
     return out
@@ -87,117 +86,154 @@ def cheeks():
     return ellipse(180, 310, 18, 11, PINK, sw=0, op=0.75) + ellipse(332, 310, 18, 11, PINK, sw=0, op=0.75)
 
 
-def expression(i):
-    if i == 0:   # happy
-        return eyes_dot() + cheeks() + path("M226,312 Q256,340 286,312", "none", sw=8)
-    if i == 1:   # laughing: closed eyes, open mouth
-        return (path("M196,278 Q212,258 228,278 M284,278 Q300,258 316,278", "none", sw=8) + cheeks() +
-                path("M222,306 L290,306 Q286,350 256,350 Q226,350 222,306 Z", PLUM, sw=6) +
-                path("M240,336 Q256,326 272,336 Q268,348 256,348 Q244,348 240,336 Z", PINK, sw=0))
-    if i == 2:   # wink
-        return (ellipse(212, 272, 15, 18, PLUM, sw=0) + circle(217, 265, 6, WHITE, sw=0) +
-                path("M284,274 Q300,262 316,274", "none", sw=8) + cheeks() +
-                path("M228,314 Q256,338 284,314", "none", sw=8))
-    if i == 3:   # delighted surprise
-        out = ""
-        for x in (212, 300):
-            out += circle(x, 272, 20, WHITE, sw=6) + circle(x + 3, 275, 11, PLUM, sw=0) + circle(x + 7, 270, 4, WHITE, sw=0)
-        return out + cheeks() + ellipse(256, 322, 14, 16, PLUM, sw=0) + ellipse(256, 328, 8, 6, PINK, sw=0)
-    if i == 4:   # starry eyes
-        return (star(212, 272, 22, BUTTER, r_in=10, sw=5) + star(300, 272, 22, BUTTER, r_in=10, sw=5) + cheeks() +
-                path("M224,310 Q256,344 288,310", "none", sw=8))
-    if i == 5:   # heart eyes
-        return (path(_heart(212, 272, 19), PINK, sw=5) + path(_heart(300, 272, 19), PINK, sw=5) + cheeks() +
-                path("M222,308 L290,308 Q286,342 256,342 Q226,342 222,308 Z", PLUM, sw=6))
-    if i == 6:   # content, eyes closed downwards
-        return (path("M196,268 Q212,286 228,268 M284,268 Q300,286 316,268", "none", sw=8) + cheeks() +
-                path("M238,316 Q256,330 274,316", "none", sw=8))
-    # 7: cheeky, tongue out
+def _happy():
+    return eyes_dot() + cheeks() + path("M226,312 Q256,340 286,312", "none", sw=8)
+
+
+def _laughing():  # closed eyes, open mouth
+    return (path("M196,278 Q212,258 228,278 M284,278 Q300,258 316,278", "none", sw=8) + cheeks() +
+            path("M222,306 L290,306 Q286,350 256,350 Q226,350 222,306 Z", PLUM, sw=6) +
+            path("M240,336 Q256,326 272,336 Q268,348 256,348 Q244,348 240,336 Z", PINK, sw=0))
+
+
+def _wink():
+    return (ellipse(212, 272, 15, 18, PLUM, sw=0) + circle(217, 265, 6, WHITE, sw=0) +
+            path("M284,274 Q300,262 316,274", "none", sw=8) + cheeks() +
+            path("M228,314 Q256,338 284,314", "none", sw=8))
+
+
+def _surprised():
+    out = ""
+    for x in (212, 300):
+        out += circle(x, 272, 20, WHITE, sw=6) + circle(x + 3, 275, 11, PLUM, sw=0) + circle(x + 7, 270, 4, WHITE, sw=0)
+    return out + cheeks() + ellipse(256, 322, 14, 16, PLUM, sw=0) + ellipse(256, 328, 8, 6, PINK, sw=0)
+
+
+def _starry():
+    return (star(212, 272, 22, BUTTER, r_in=10, sw=5) + star(300, 272, 22, BUTTER, r_in=10, sw=5) + cheeks() +
+            path("M224,310 Q256,344 288,310", "none", sw=8))
+
+
+def _heart_eyes():
+    return (path(heart_d(212, 272, 19), PINK, sw=5) + path(heart_d(300, 272, 19), PINK, sw=5) + cheeks() +
+            path("M222,308 L290,308 Q286,342 256,342 Q226,342 222,308 Z", PLUM, sw=6))
+
+
+def _content():  # eyes closed downwards
+    return (path("M196,268 Q212,286 228,268 M284,268 Q300,286 316,268", "none", sw=8) + cheeks() +
+            path("M238,316 Q256,330 274,316", "none", sw=8))
+
+
+def _cheeky():  # tongue out
     return (eyes_dot(13) + cheeks() + path("M224,310 Q256,334 288,310", "none", sw=8) +
             path("M258,320 L286,314 Q290,342 274,344 Q260,344 258,320 Z", PINK, sw=6) +
             line(272, 322, 274, 334, sw=4))
 
 
-def _heart(cx, cy, s):
-    from svgkit import heart_d
-    return heart_d(cx, cy, s)
+# The EMOJI parts in number order: what each is called in the content list, and its drawing.
+EXPRESSIONS = [("happy smile", _happy), ("laughing", _laughing), ("wink", _wink), ("delighted 'oh'", _surprised),
+               ("starry eyes", _starry), ("heart eyes", _heart_eyes), ("content, eyes closed", _content),
+               ("cheeky tongue", _cheeky)]
 
 
-EXPRESSION_NAMES = ["happy smile", "laughing", "wink", "delighted 'oh'", "starry eyes",
-                    "heart eyes", "content, eyes closed", "cheeky tongue"]
+def expression(i):
+    return EXPRESSIONS[i][1]()
 
 
 # ---------------------------------------------------------------- shoes
 
 SHOE_Y = 606  # ground line
+SOLE_Y = SHOE_Y - 14  # where the upper meets the sole
 
 
 def shoe_shape(cx, side, top=540, toe=64, heel=54):
     """A rounded shoe upper; side=-1 points the toe left."""
-    g = SHOE_Y - 14
+    g = SOLE_Y
     x_toe = cx + side * toe
     x_heel = cx - side * heel
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        x_heel, g, x_heel - side * 4, top + 10, cx - side * 20, top, cx + side * 4, top,
-        cx + side * 40, top + 8, x_toe + side * 6, g - 30, x_toe, g))
+    return (f"M{x_heel},{g} C{x_heel - side * 4},{top + 10} {cx - side * 20},{top} {cx + side * 4},{top} "
+            f"C{cx + side * 40},{top + 8} {x_toe + side * 6},{g - 30} {x_toe},{g} Z")
+
+
+# What each kind of shoe draws over its upper, given the shoe's centre, side and colour.
+
+def _sneaker(cx, side, c):  # laces and a toe cap
+    g = SOLE_Y
+    return (path(f"M{cx - 14},556 L{cx + 14},570 M{cx - 14},566 L{cx + 14},580", "none", sw=6) +
+            path(f"M{cx + side * 30},{g} Q{cx + side * 60},{g - 8} {cx + side * 58},{g - 24}", "none", stroke=WHITE, sw=8))
+
+
+def _star_sneaker(cx, side, c):
+    return _sneaker(cx, side, c) + star(cx - side * 26, 568, 11, BUTTER, sw=4)
+
+
+def _rain_boot(cx, side, c):  # a drop on the shaft
+    return path(f"M{cx},520 C{cx - 12},534 {cx - 12},540 {cx},540 C{cx + 12},540 {cx + 12},534 {cx},520 Z", SKY, sw=4)
+
+
+def _strap_shoe(cx, side, c):  # a strap with a button
+    strap = f"M{cx - 30},548 L{cx + 30},566"
+    return (path(strap, "none", sw=14) + path(strap, "none", stroke=shade(c, 0.25), sw=7) +
+            circle(cx + 22, 563, 6, BUTTER, sw=4))
+
+
+def _bunny_slipper(cx, side, c):
+    tx = cx + side * 22
+    out = ""
+    for dx, turn in ((-10, -15), (10, 15)):
+        out += ellipse(tx + dx, 526, 9, 24, c, sw=6, tf=f"rotate({turn} {tx + dx} 526)")
+    for dx, turn in ((-10, -15), (10, 15)):
+        out += ellipse(tx + dx, 528, 4, 14, PINK, sw=0, tf=f"rotate({turn} {tx + dx} 528)")
+    return out + circle(tx - 8, 560, 4, PLUM, sw=0) + circle(tx + 8, 560, 4, PLUM, sw=0) + circle(tx, 570, 5, PINK, sw=0)
+
+
+def _snow_boot(cx, side, c):  # a fluffy cuff
+    return "".join(circle(cx - 36 + k * 18, 502, 12, WHITE, sw=5) for k in range(5))
+
+
+def _sandal(cx, side, c):  # a strap with a flower
+    tx = cx + side * 22
+    out = path(f"M{cx - 40},564 L{cx + 40},564", "none", stroke=CREAM, sw=8)
+    for k in range(5):
+        a = math.radians(k * 72)
+        out += circle(tx + 11 * math.cos(a), 552 + 11 * math.sin(a), 7, PINK, sw=3)
+    return out + circle(tx, 552, 5, BUTTER, sw=3)
+
+
+def _hiking_boot(cx, side, c):  # laces up the front
+    out = "".join(line(cx - 14, 512 + k * 16, cx + 14, 520 + k * 16, sw=5) for k in range(4))
+    return out + rect(cx - 44, 500, 88, 14, shade(c, 0.3), rx=7, sw=5)
+
+
+# The FOOT parts in number order: name, colour, whether it is a boot (a taller upper), whether
+# its sole is white (else a shade of the colour), and what it draws over the upper.
+SHOES = [
+    ("pink sneakers", PINK, False, True, _sneaker),
+    ("butter rain boots", BUTTER, True, False, _rain_boot),
+    ("lavender strap shoes", LAVENDER, False, False, _strap_shoe),
+    ("bunny slippers", CREAM, False, False, _bunny_slipper),
+    ("mint sneakers with a star", MINT, False, True, _star_sneaker),
+    ("sky snow boots", SKY, True, False, _snow_boot),
+    ("peach sandals with a flower", PEACH, False, False, _sandal),
+    ("cocoa hiking boots", COCOA, True, False, _hiking_boot),
+]
 
 
 def shoe_pair(i):
-    colours = [PINK, BUTTER, LAVENDER, CREAM, MINT, SKY, PEACH, COCOA]
-    c = colours[i]
+    _, c, boot, white_sole, detail = SHOES[i]
+    g = SOLE_Y
     out = ""
     for side, cx in ((-1, 196), (1, 316)):
-        g = SHOE_Y - 14
-        top = 540
-        if i in (1, 5, 7):      # boots: taller upper
+        out += rect(cx - 62 if side < 0 else cx - 56, g - 4, 118, 22, WHITE if white_sole else shade(c, 0.3), rx=11, sw=7)
+        if boot:
             top = 500
-        sole = shade(c, 0.3) if i not in (0, 4) else WHITE
-        out += rect(cx - 62 if side < 0 else cx - 56, g - 4, 118, 22, sole, rx=11, sw=7)
-        if i in (1, 5, 7):
-            out += path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (cx - 44, g, cx - 40, top, cx + 40, top, cx + 44, g), c, sw=SW)
+            out += path(f"M{cx - 44},{g} L{cx - 40},{top} L{cx + 40},{top} L{cx + 44},{g} Z", c, sw=SW)
             out += path(shoe_shape(cx, side, top=548, toe=62, heel=46), c, sw=SW)
             out += rect(cx - 30 - 4 * side, g - 6, 60, 14, c, sw=0)
         else:
-            out += path(shoe_shape(cx, side, top=top), c, sw=SW)
-        tx = cx + side * 22
-        if i in (0, 4):    # sneakers: laces and toe cap
-            out += path("M%s,556 L%s,570 M%s,566 L%s,580" % (cx - 14, cx + 14, cx - 14, cx + 14), "none", sw=6)
-            out += path("M%s,%s Q%s,%s %s,%s" % (cx + side * 30, g, cx + side * 60, g - 8, cx + side * 58, g - 24),
-                        "none", stroke=WHITE, sw=8)
-            if i == 4:
-                out += star(cx - side * 26, 568, 11, BUTTER, sw=4)
-        elif i == 1:       # rain boots with a drop
-            out += path("M%s,520 C%s,534 %s,540 %s,540 C%s,540 %s,534 %s,520 Z" % (
-                cx, cx - 12, cx - 12, cx, cx + 12, cx + 12, cx), SKY, sw=4)
-        elif i == 2:       # strap shoes with a button
-            out += path("M%s,548 L%s,566" % (cx - 30, cx + 30), "none", sw=14)
-            out += path("M%s,548 L%s,566" % (cx - 30, cx + 30), "none", stroke=shade(c, 0.25), sw=7)
-            out += circle(cx + 22, 563, 6, BUTTER, sw=4)
-        elif i == 3:       # bunny slippers
-            out += ellipse(tx - 10, 526, 9, 24, c, sw=6, tf="rotate(-15 %d 526)" % (tx - 10))
-            out += ellipse(tx + 10, 526, 9, 24, c, sw=6, tf="rotate(15 %d 526)" % (tx + 10))
-            out += ellipse(tx - 10, 528, 4, 14, PINK, sw=0, tf="rotate(-15 %d 528)" % (tx - 10))
-            out += ellipse(tx + 10, 528, 4, 14, PINK, sw=0, tf="rotate(15 %d 528)" % (tx + 10))
-            out += circle(tx - 8, 560, 4, PLUM, sw=0) + circle(tx + 8, 560, 4, PLUM, sw=0)
-            out += circle(tx, 570, 5, PINK, sw=0)
-        elif i == 5:       # snow boots with fluffy cuff
-            for k in range(5):
-                out += circle(cx - 36 + k * 18, 502, 12, WHITE, sw=5)
-        elif i == 6:       # sandals with a flower
-            out += path("M%s,564 L%s,564" % (cx - 40, cx + 40), "none", stroke=CREAM, sw=8)
-            for k in range(5):
-                a = math.radians(k * 72)
-                out += circle(tx + 11 * math.cos(a), 552 + 11 * math.sin(a), 7, PINK, sw=3)
-            out += circle(tx, 552, 5, BUTTER, sw=3)
-        elif i == 7:       # hiking boots: laces up the front
-            for k in range(4):
-                out += line(cx - 14, 512 + k * 16, cx + 14, 520 + k * 16, sw=5)
-            out += rect(cx - 44, 500, 88, 14, shade(c, 0.3), rx=7, sw=5)
+            out += path(shoe_shape(cx, side), c, sw=SW)
+        out += detail(cx, side, c)
     return out
-
-
-SHOE_NAMES = ["pink sneakers", "butter rain boots", "lavender strap shoes", "bunny slippers",
-              "mint sneakers with a star", "sky snow boots", "peach sandals with a flower", "cocoa hiking boots"]
 
 
 # ---------------------------------------------------------------- coats
@@ -213,103 +249,163 @@ def coat_shape():
     return left + bottom + right + [(CX + 40, COAT_TOP - 10), (CX, COAT_TOP + 18), (CX - 40, COAT_TOP - 10)]
 
 
-def coat(i):
-    colours = [PINK, SKY, MINT, LAVENDER, BUTTER, CREAM, PEACH, COCOA]
-    c = colours[i]
-    d = pts_path(coat_shape())
-    out = path(d, c, stroke="none", sw=0)
-    if i == 1:     # stripes
-        for y0 in (420, 470, 520):
-            out += poly(band(y0, y0 + 22, grow=7, steps=4), CREAM, stroke="none", sw=0)
-    elif i == 2:   # polka dots
-        for (x, y) in ((190, 430), (256, 452), (322, 430), (150, 486), (222, 500), (290, 500), (362, 486), (256, 540)):
-            if egg_half_width(y) > abs(x - CX) + 16:
-                out += circle(x, y, 12, CREAM, sw=0)
-    elif i == 3:   # overalls: bib, straps, pocket
-        out = path(d, tint(c, 0.35), stroke="none", sw=0)
-        out += path(pts_path(band(460, 552, grow=7, steps=8) + [(CX, 568)]), c, stroke="none", sw=0)
-        out += rect(206, 414, 100, 70, c, rx=14, sw=7)
-        out += rect(232, 438, 48, 30, tint(c, 0.2), rx=8, sw=5)
-        out += circle(214, 426, 7, BUTTER, sw=4) + circle(298, 426, 7, BUTTER, sw=4)
-    elif i == 4:   # raincoat with toggles
-        out += line(CX, COAT_TOP + 18, CX, 560, sw=6)
-        for y in (440, 480, 520):
-            out += rect(CX - 22, y - 6, 16, 12, COCOA, rx=6, sw=4) + rect(CX + 6, y - 6, 16, 12, COCOA, rx=6, sw=4)
-    elif i == 5:   # apron with a heart
-        out += heart(CX, 470, 40, PINK, sw=7)
-        out += path(pts_path(band(528, 552, grow=7, steps=3)), LAVENDER, stroke="none", sw=0)
-    elif i == 6:   # sweater with a star and cuffed hem
-        out += star(CX, 466, 40, BUTTER, sw=7)
-        out += path(pts_path(band(530, 552, grow=7, steps=3)), shade(c, 0.15), stroke="none", sw=0)
-    elif i == 7:   # jacket with pockets and a bow tie
-        out += rect(172, 470, 50, 40, shade(c, 0.15), rx=10, sw=6) + rect(290, 470, 50, 40, shade(c, 0.15), rx=10, sw=6)
-        out += poly([(CX, 404), (CX - 30, 390), (CX - 30, 418)], PINK, sw=6) + poly([(CX, 404), (CX + 30, 390), (CX + 30, 418)], PINK, sw=6)
-        out += circle(CX, 404, 8, PINK, sw=5)
-    else:          # 0: dress with buttons and a collar
-        out += circle(CX, 440, 9, CREAM, sw=5) + circle(CX, 478, 9, CREAM, sw=5) + circle(CX, 516, 9, CREAM, sw=5)
-    out += path(d, "none", sw=SW)
-    if i in (0, 6):
-        out += path("M%d,%d Q%d,%d %d,%d Q%d,%d %d,%d" % (CX - 40, COAT_TOP - 10, CX - 44, COAT_TOP + 26,
-                                                       CX, COAT_TOP + 18, CX + 44, COAT_TOP + 26, CX + 40, COAT_TOP - 10),
-                    CREAM if i == 0 else shade(c, 0.15), sw=6)
+def _fill(d, c):
+    return path(d, c, stroke="none", sw=0)
+
+
+# Each coat's cloth: its fill over the coat's outline `d`, and its pattern.
+
+def _dress(c, d):  # buttons down the front
+    return _fill(d, c) + circle(CX, 440, 9, CREAM, sw=5) + circle(CX, 478, 9, CREAM, sw=5) + circle(CX, 516, 9, CREAM, sw=5)
+
+
+def _striped(c, d):
+    return _fill(d, c) + "".join(poly(band(y0, y0 + 22, grow=7, steps=4), CREAM, stroke="none", sw=0)
+                                 for y0 in (420, 470, 520))
+
+
+def _polka_dots(c, d):
+    out = _fill(d, c)
+    for (x, y) in ((190, 430), (256, 452), (322, 430), (150, 486), (222, 500), (290, 500), (362, 486), (256, 540)):
+        if egg_half_width(y) > abs(x - CX) + 16:
+            out += circle(x, y, 12, CREAM, sw=0)
     return out
 
 
-COAT_NAMES = ["pink dress with buttons", "sky striped sweater", "mint polka-dot top", "lavender overalls",
-              "butter raincoat", "cream apron with a heart", "peach sweater with a star", "cocoa jacket with a bow tie"]
+def _overalls(c, d):  # a light shirt under the trousers, bib, straps and pocket
+    out = _fill(d, tint(c, 0.35))
+    out += path(pts_path(band(460, 552, grow=7, steps=8) + [(CX, 568)]), c, stroke="none", sw=0)
+    out += rect(206, 414, 100, 70, c, rx=14, sw=7)
+    out += rect(232, 438, 48, 30, tint(c, 0.2), rx=8, sw=5)
+    return out + circle(214, 426, 7, BUTTER, sw=4) + circle(298, 426, 7, BUTTER, sw=4)
+
+
+def _raincoat(c, d):  # toggles either side of the opening
+    out = _fill(d, c) + line(CX, COAT_TOP + 18, CX, 560, sw=6)
+    for y in (440, 480, 520):
+        out += rect(CX - 22, y - 6, 16, 12, COCOA, rx=6, sw=4) + rect(CX + 6, y - 6, 16, 12, COCOA, rx=6, sw=4)
+    return out
+
+
+def _apron(c, d):  # a heart and a ribbon at the hem
+    return (_fill(d, c) + heart(CX, 470, 40, PINK, sw=7) +
+            path(pts_path(band(528, 552, grow=7, steps=3)), LAVENDER, stroke="none", sw=0))
+
+
+def _star_sweater(c, d):  # a star and a cuffed hem
+    return (_fill(d, c) + star(CX, 466, 40, BUTTER, sw=7) +
+            path(pts_path(band(530, 552, grow=7, steps=3)), shade(c, 0.15), stroke="none", sw=0))
+
+
+def _jacket(c, d):  # pockets and a bow tie
+    out = _fill(d, c)
+    out += rect(172, 470, 50, 40, shade(c, 0.15), rx=10, sw=6) + rect(290, 470, 50, 40, shade(c, 0.15), rx=10, sw=6)
+    out += (poly([(CX, 404), (CX - 30, 390), (CX - 30, 418)], PINK, sw=6) +
+            poly([(CX, 404), (CX + 30, 390), (CX + 30, 418)], PINK, sw=6))
+    return out + circle(CX, 404, 8, PINK, sw=5)
+
+
+# The COAT parts in number order: name, colour, cloth, and the colour of the collar (None: no collar).
+COATS = [
+    ("pink dress with buttons", PINK, _dress, CREAM),
+    ("sky striped sweater", SKY, _striped, None),
+    ("mint polka-dot top", MINT, _polka_dots, None),
+    ("lavender overalls", LAVENDER, _overalls, None),
+    ("butter raincoat", BUTTER, _raincoat, None),
+    ("cream apron with a heart", CREAM, _apron, None),
+    ("peach sweater with a star", PEACH, _star_sweater, shade(PEACH, 0.15)),
+    ("cocoa jacket with a bow tie", COCOA, _jacket, None),
+]
+
+
+def coat(i):
+    _, c, cloth, collar = COATS[i]
+    d = pts_path(coat_shape())
+    out = cloth(c, d) + path(d, "none", sw=SW)
+    if collar:
+        top = COAT_TOP
+        out += path(f"M{CX - 40},{top - 10} Q{CX - 44},{top + 26} {CX},{top + 18} Q{CX + 44},{top + 26} {CX + 40},{top - 10}",
+                    collar, sw=6)
+    return out
 
 
 # ---------------------------------------------------------------- hats
 
-def hat(i):
-    if i == 0:   # party cone
-        pts = [(196, 186), (256, 46), (316, 186)]
-        out = poly(pts, PINK, sw=SW)
-        for t0, t1 in ((0.25, 0.4), (0.6, 0.75)):
-            y0 = 46 + 140 * t0
-            y1 = 46 + 140 * t1
-            out += poly([(256 - 60 * t0, y0), (256 + 60 * t0, y0), (256 + 60 * t1, y1), (256 - 60 * t1, y1)], BUTTER, sw=0)
-        out += poly(pts, "none", sw=SW)
-        return out + circle(256, 44, 18, MINT, sw=7) + path("M190,188 Q256,206 322,188", "none", stroke=LAVENDER, sw=14)
-    if i == 1:   # crown
-        pts = [(176, 190), (170, 96), (212, 136), (256, 74), (300, 136), (342, 96), (336, 190)]
-        return (poly(pts, BUTTER, sw=SW) + path("M176,190 Q256,206 336,190", "none", sw=SW) +
-                circle(256, 160, 13, PINK, sw=5) + circle(206, 166, 9, SKY, sw=5) + circle(306, 166, 9, MINT, sw=5) +
-                circle(170, 92, 9, PINK, sw=5) + circle(256, 70, 10, PINK, sw=5) + circle(342, 92, 9, PINK, sw=5))
-    if i == 2:   # beanie with pompom
-        return (path("M148,208 C144,96 368,96 364,208 Z", SKY, sw=SW) +
-                path("M190,156 Q256,136 322,156", "none", stroke=tint(SKY, 0.4), sw=8) +
-                rect(138, 186, 236, 38, shade(SKY, 0.12), rx=19, sw=SW) + circle(256, 102, 24, PINK, sw=7))
-    if i == 3:   # top hat
-        return (ellipse(256, 186, 118, 22, PLUM, sw=0) + rect(186, 64, 140, 124, LAVENDER, rx=14, sw=SW) +
-                ellipse(256, 188, 116, 20, LAVENDER, sw=SW) + rect(186, 150, 140, 26, PINK, sw=7) +
-                circle(304, 163, 10, BUTTER, sw=5))
-    if i == 4:   # big flower
-        out = ""
-        for k in range(6):
-            a = math.radians(k * 60)
-            out += circle(330 + 30 * math.cos(a), 150 + 30 * math.sin(a), 24, PINK, sw=7)
-        return (ellipse(300, 190, 26, 14, MINT, sw=6, tf="rotate(-20 300 190)") + out +
-                circle(330, 150, 20, BUTTER, sw=7))
-    if i == 5:   # bunny ears headband
-        return (ellipse(206, 86, 28, 72, CREAM, sw=SW, tf="rotate(-14 206 86)") +
-                ellipse(306, 86, 28, 72, CREAM, sw=SW, tf="rotate(14 306 86)") +
-                ellipse(206, 90, 12, 50, PINK, sw=0, tf="rotate(-14 206 90)") +
-                ellipse(306, 90, 12, 50, PINK, sw=0, tf="rotate(14 306 90)") +
-                path("M164,196 C170,130 342,130 348,196", "none", sw=26) +
-                path("M164,196 C170,130 342,130 348,196", "none", stroke=PINK, sw=12))
-    if i == 6:   # cap with a bill
-        return (path("M300,196 C340,184 400,186 414,204 C400,214 340,212 300,206 Z", shade(MINT, 0.15), sw=SW) +
-                path("M150,206 C146,100 366,100 362,206 Z", MINT, sw=SW) +
-                path("M256,114 L256,200", "none", stroke=shade(MINT, 0.25), sw=6) + circle(256, 114, 11, BUTTER, sw=6))
-    # 7: sun hat with a ribbon
+def _party_hat():  # a cone
+    pts = [(196, 186), (256, 46), (316, 186)]
+    out = poly(pts, PINK, sw=SW)
+    for t0, t1 in ((0.25, 0.4), (0.6, 0.75)):
+        y0 = 46 + 140 * t0
+        y1 = 46 + 140 * t1
+        out += poly([(256 - 60 * t0, y0), (256 + 60 * t0, y0), (256 + 60 * t1, y1), (256 - 60 * t1, y1)], BUTTER, sw=0)
+    out += poly(pts, "none", sw=SW)
+    return out + circle(256, 44, 18, MINT, sw=7) + path("M190,188 Q256,206 322,188", "none", stroke=LAVENDER, sw=14)
+
+
+def _crown():
+    pts = [(176, 190), (170, 96), (212, 136), (256, 74), (300, 136), (342, 96), (336, 190)]
+    return (poly(pts, BUTTER, sw=SW) + path("M176,190 Q256,206 336,190", "none", sw=SW) +
+            circle(256, 160, 13, PINK, sw=5) + circle(206, 166, 9, SKY, sw=5) + circle(306, 166, 9, MINT, sw=5) +
+            circle(170, 92, 9, PINK, sw=5) + circle(256, 70, 10, PINK, sw=5) + circle(342, 92, 9, PINK, sw=5))
+
+
+def _beanie():
+    return (path("M148,208 C144,96 368,96 364,208 Z", SKY, sw=SW) +
+            path("M190,156 Q256,136 322,156", "none", stroke=tint(SKY, 0.4), sw=8) +
+            rect(138, 186, 236, 38, shade(SKY, 0.12), rx=19, sw=SW) + circle(256, 102, 24, PINK, sw=7))
+
+
+def _top_hat():
+    return (ellipse(256, 186, 118, 22, PLUM, sw=0) + rect(186, 64, 140, 124, LAVENDER, rx=14, sw=SW) +
+            ellipse(256, 188, 116, 20, LAVENDER, sw=SW) + rect(186, 150, 140, 26, PINK, sw=7) +
+            circle(304, 163, 10, BUTTER, sw=5))
+
+
+def _big_flower():
+    out = ""
+    for k in range(6):
+        a = math.radians(k * 60)
+        out += circle(330 + 30 * math.cos(a), 150 + 30 * math.sin(a), 24, PINK, sw=7)
+    return (ellipse(300, 190, 26, 14, MINT, sw=6, tf="rotate(-20 300 190)") + out +
+            circle(330, 150, 20, BUTTER, sw=7))
+
+
+def _bunny_ears():
+    return (ellipse(206, 86, 28, 72, CREAM, sw=SW, tf="rotate(-14 206 86)") +
+            ellipse(306, 86, 28, 72, CREAM, sw=SW, tf="rotate(14 306 86)") +
+            ellipse(206, 90, 12, 50, PINK, sw=0, tf="rotate(-14 206 90)") +
+            ellipse(306, 90, 12, 50, PINK, sw=0, tf="rotate(14 306 90)") +
+            path("M164,196 C170,130 342,130 348,196", "none", sw=26) +
+            path("M164,196 C170,130 342,130 348,196", "none", stroke=PINK, sw=12))
+
+
+def _cap():  # cap with a bill
+    return (path("M300,196 C340,184 400,186 414,204 C400,214 340,212 300,206 Z", shade(MINT, 0.15), sw=SW) +
+            path("M150,206 C146,100 366,100 362,206 Z", MINT, sw=SW) +
+            path("M256,114 L256,200", "none", stroke=shade(MINT, 0.25), sw=6) + circle(256, 114, 11, BUTTER, sw=6))
+
+
+def _sun_hat():
     return (ellipse(256, 190, 178, 38, BUTTER, sw=SW) + path("M172,190 C170,104 342,104 340,190 Z", BUTTER, sw=SW) +
             path("M172,176 Q256,190 340,176 L340,190 Q256,204 172,190 Z", PEACH, sw=6) +
             circle(322, 178, 14, PINK, sw=6) + ellipse(350, 192, 18, 9, PINK, sw=5, tf="rotate(30 350 192)"))
 
 
-HAT_NAMES = ["party hat", "crown", "beanie with pompom", "top hat", "big flower",
-             "bunny ears headband", "cap", "sun hat with a ribbon"]
+# The HAT parts in number order: what each is called in the content list, and its drawing.
+HATS = [
+    ("party hat", _party_hat),
+    ("crown", _crown),
+    ("beanie with pompom", _beanie),
+    ("top hat", _top_hat),
+    ("big flower", _big_flower),
+    ("bunny ears headband", _bunny_ears),
+    ("cap", _cap),
+    ("sun hat with a ribbon", _sun_hat),
+]
+
+
+def hat(i):
+    return HATS[i][1]()
 
 
 # ---------------------------------------------------------------- the egg game's other pictures
@@ -326,8 +422,8 @@ def background():
     out += circle(1660, 190, 96, BUTTER, stroke=mix(BUTTER, PEACH, 0.5), sw=10)
     for cx, cy, s in ((300, 200, 1.0), (980, 140, 0.8), (1350, 300, 0.7)):
         out += group(ellipse(0, 0, 110, 42, WHITE, sw=0) + circle(-45, -22, 48, WHITE, sw=0) +
-                     circle(30, -36, 60, WHITE, sw=0), tf="translate(%d %d) scale(%s)" % (cx, cy, s), op=0.9)
-    out += path("M0,760 C320,600 620,640 900,740 C1200,840 1500,640 1920,700 L1920,%d L0,%d Z" % (floor, floor),
+                     circle(30, -36, 60, WHITE, sw=0), tf=f"translate({cx} {cy}) scale({s})", op=0.9)
+    out += path(f"M0,760 C320,600 620,640 900,740 C1200,840 1500,640 1920,700 L1920,{floor} L0,{floor} Z",
                 tint(MINT, 0.25), sw=0, stroke="none")
     out += path(near, MINT, stroke=shade(MINT, 0.2), sw=8)
     # flowers along the grass
@@ -342,14 +438,12 @@ def background():
     return w, h, out
 
 
-def colour_swatch(c):
-    s = 180
+def colour_swatch(c):  # 180x180
     return (circle(90, 96, 76, shade(c, 0.35), sw=0) + circle(90, 90, 76, c, sw=8) +
             ellipse(64, 58, 24, 12, WHITE, sw=0, op=0.6, tf="rotate(-30 64 58)"))
 
 
-def lock_badge():
-    s = 200
+def lock_badge():  # 200x200
     return (circle(100, 106, 86, shade(BUTTER, 0.35), sw=0) + circle(100, 100, 86, BUTTER, sw=8) +
             path("M70,94 L70,72 C70,40 130,40 130,72 L130,94", "none", sw=24) +
             path("M70,94 L70,72 C70,40 130,40 130,72 L130,94", "none", stroke=mix(CREAM, PLUM, 0.2), sw=10) +
@@ -367,7 +461,7 @@ def item_frame():
     return (rect(8, 14, 204, 248, shade(CREAM, 0.25), rx=28, sw=0) +
             rect(8, 8, 204, 248, CREAM, rx=28, sw=8) +
             group(path(pts_path(egg_outline()), WHITE, stroke=tint(LAVENDER, 0.4), sw=8),
-                  tf="translate(10 10) scale(%s)" % round(200 / 512.0, 4), op=0.7))
+                  tf=f"translate(10 10) scale({round(200 / 512.0, 4)})", op=0.7))
 
 
 def title_plate():
@@ -391,9 +485,9 @@ def title_logo():
     for k, cx in enumerate((120, 240, 560, 680)):
         c = cols[(k * 2) % 6]
         g = body_sprite(c) + face_sprite(tint(c, 0.6)) + expression([0, 4, 2, 5][k])
-        out += group(g, tf="translate(%d %d) scale(0.42)" % (cx - 108, 170 - 24 * (k % 2)))
+        out += group(g, tf=f"translate({cx - 108} {170 - 24 * (k % 2)}) scale(0.42)")
     big = body_sprite(PINK) + face_sprite(CREAM) + arms_sprite(PINK) + expression(1) + hat(1)
-    out += group(big, tf="translate(%d 0) scale(0.66)" % (400 - 169))
+    out += group(big, tf=f"translate({400 - 169} 0) scale(0.66)")
     for (x, y) in ((90, 80), (720, 90), (300, 40), (520, 50)):
         out += star(x, y, 26, BUTTER, sw=6)
     return w, h, out
@@ -412,40 +506,44 @@ def well_done():
     return w, h, out
 
 
+# Each kind of part's folder and file name under ROOT.
+PART_FOLDERS = {"FACE": ("脸", "脸"), "BODY": ("身体", "身体"), "ARM": ("手臂", "手"), "EMOJI": ("表情", "表情"),
+                "FOOT": ("鞋", "鞋"), "COAT": ("衣服", "衣服"), "HAT": ("头饰", "头饰")}
+# How light a face is against its shell's colour: cocoa, the darkest, is lifted less, so that
+# its face still shows the colour.
+FACE_TINT = {COCOA: 0.35}
+
+
 def make(sprites):
     sprites.section = "Egg character parts (all 512x640, one shared canvas: draw every part at the same position and pivot)"
-    folder = {"FACE": ("脸", "脸"), "BODY": ("身体", "身体"), "ARM": ("手臂", "手"), "EMOJI": ("表情", "表情"),
-              "FOOT": ("鞋", "鞋"), "COAT": ("衣服", "衣服"), "HAT": ("头饰", "头饰")}
     rows = []
 
     def part(kind, k, body, desc, colour_number=0):
-        d, name = folder[kind]
-        res = "%s%s/%s-%d" % (ROOT, d, name, k)
-        sprites.add(res, W, H, body, "%s %d: %s" % (kind, k, desc))
+        d, name = PART_FOLDERS[kind]
+        res = f"{ROOT}{d}/{name}-{k}"
+        sprites.add(res, W, H, body, f"{kind} {k}: {desc}")
         rows.append((kind, k, res, colour_number))
 
-    for k, c in enumerate(PALETTE):
-        part("FACE", k, face_sprite(tint(c, 0.55) if c not in (COCOA,) else tint(c, 0.35)),
-             "face patch, light %s" % PALETTE_NAMES[k], k)
-    for k, c in enumerate(PALETTE):
-        part("BODY", k, body_sprite(c), "egg shell, %s" % PALETTE_NAMES[k], k)
-    for k, c in enumerate(PALETTE):
-        part("ARM", k, arms_sprite(shade(c, 0.08)), "both arms, %s" % PALETTE_NAMES[k], k)
-    for k in range(8):
-        part("EMOJI", k, expression(k), EXPRESSION_NAMES[k])
-    for k in range(8):
-        part("FOOT", k, shoe_pair(k), SHOE_NAMES[k])
-    for k in range(8):
-        part("COAT", k, coat(k), COAT_NAMES[k])
-    for k in range(8):
-        part("HAT", k, hat(k), HAT_NAMES[k])
+    for k, (c, name) in enumerate(zip(PALETTE, PALETTE_NAMES)):
+        part("FACE", k, face_sprite(tint(c, FACE_TINT.get(c, 0.55))), f"face patch, light {name}", k)
+    for k, (c, name) in enumerate(zip(PALETTE, PALETTE_NAMES)):
+        part("BODY", k, body_sprite(c), f"egg shell, {name}", k)
+    for k, (c, name) in enumerate(zip(PALETTE, PALETTE_NAMES)):
+        part("ARM", k, arms_sprite(shade(c, 0.08)), f"both arms, {name}", k)
+    for k, (desc, draw) in enumerate(EXPRESSIONS):
+        part("EMOJI", k, draw(), desc)
+    for k, (desc, *_) in enumerate(SHOES):
+        part("FOOT", k, shoe_pair(k), desc)
+    for k, (desc, *_) in enumerate(COATS):
+        part("COAT", k, coat(k), desc)
+    for k, (desc, draw) in enumerate(HATS):
+        part("HAT", k, draw(), desc)
 
     sprites.section = "Egg game: background and panels (ORI-Tovarin/Sprite/UI)"
     w, h, b = background()
     sprites.add(ROOT + "Background/Background-0", w, h, b, "landscape background: sky, sun, clouds, hills, flowers")
-    for k, c in enumerate(PALETTE):
-        sprites.add(ROOT + "UI/Color-%d" % k, 180, 180, colour_swatch(c),
-                    "colour button %d (%s), the colour of ColorNumber %d" % (k, PALETTE_NAMES[k], k))
+    for k, (c, name) in enumerate(zip(PALETTE, PALETTE_NAMES)):
+        sprites.add(f"{ROOT}UI/Color-{k}", 180, 180, colour_swatch(c), f"colour button {k} ({name}), the colour of ColorNumber {k}")
     sprites.add(ROOT + "UI/Lock", 200, 200, lock_badge(), "lock badge (padlock with a play mark: watch to unlock)")
     sprites.add(ROOT + "UI/Lock-Cover", 220, 270, lock_cover(), "lock over a whole item: veil plus padlock, sized like Item-Frame")
     sprites.add(ROOT + "UI/Item-Frame", 220, 270, item_frame(),

@@ -4,8 +4,11 @@ Icons are drawn in a 100x100 box and placed with a transform; every button pictu
 a whole button (face, rim, highlight and icon), so a template only needs one image.
 """
 
-from svgkit import (PLUM, CREAM, WHITE, MINT, BUTTER, PINK, SKY, LAVENDER, PEACH, COCOA,
-                    circle, ellipse, rect, path, poly, line, group, star, heart, shade, tint, mix)
+import math
+import random
+
+from .svgkit import (PLUM, CREAM, WHITE, MINT, BUTTER, PINK, SKY, LAVENDER, PEACH, COCOA,
+                     circle, ellipse, rect, path, poly, group, star, heart, shade, tint, mix)
 
 ICON_SW = 7
 
@@ -37,7 +40,7 @@ def icon_house(c=WHITE):
 
 
 def icon_gear(c=WHITE):
-    teeth = "".join(rect(41, 6, 18, 24, c, rx=5, sw=6, tf="rotate(%d 50 50)" % (k * 45)) for k in range(8))
+    teeth = "".join(rect(41, 6, 18, 24, c, rx=5, sw=6, tf=f"rotate({k * 45} 50 50)") for k in range(8))
     return teeth + circle(50, 50, 32, c, sw=ICON_SW) + circle(50, 50, 12, LAVENDER, sw=6)
 
 
@@ -117,7 +120,7 @@ def icon_palette(c=WHITE):
 
 def placed(icon, x, y, size):
     s = size / 100.0
-    return group(icon, tf="translate(%s %s) scale(%s)" % (round(x, 1), round(y, 1), round(s, 3)))
+    return group(icon, tf=f"translate({round(x, 1)} {round(y, 1)}) scale({round(s, 3)})")
 
 
 def button_round(size, colour, icon):
@@ -175,9 +178,25 @@ def panel(w, h, colour=CREAM, rim=PLUM, inset=None):
     return body
 
 
+def _confetti_dot(x, y, s, c, rnd):
+    return circle(x, y, s * 0.6, c, sw=4)
+
+
+def _confetti_star(x, y, s, c, rnd):
+    return star(x, y, s, c, sw=4)
+
+
+def _confetti_strip(x, y, s, c, rnd):
+    return rect(x - s * 0.6, y - s * 0.3, s * 1.2, s * 0.6, c, rx=s * 0.3, sw=4,
+                tf=f"rotate({rnd.randrange(-60, 60)} {round(x, 1)} {round(y, 1)})")
+
+
+# The kinds of confetti piece, picked at random; a strip also draws its slant.
+CONFETTI_PIECES = [_confetti_dot, _confetti_star, _confetti_strip]
+
+
 def confetti(w, h, count, seed, area=None):
     """Deterministic scatter of little shapes."""
-    import random
     rnd = random.Random(seed)
     cols = [PINK, BUTTER, MINT, SKY, LAVENDER, PEACH]
     x0, y0, x1, y1 = area or (0, 0, w, h)
@@ -186,32 +205,24 @@ def confetti(w, h, count, seed, area=None):
         x = rnd.uniform(x0, x1)
         y = rnd.uniform(y0, y1)
         c = cols[i % len(cols)]
-        k = rnd.randrange(3)
-        s = rnd.uniform(10, 18)
-        if k == 0:
-            out += circle(x, y, s * 0.6, c, sw=4)
-        elif k == 1:
-            out += star(x, y, s, c, sw=4)
-        else:
-            out += rect(x - s * 0.6, y - s * 0.3, s * 1.2, s * 0.6, c, rx=s * 0.3, sw=4,
-                        tf="rotate(%d %s %s)" % (rnd.randrange(-60, 60), round(x, 1), round(y, 1)))
+        piece = CONFETTI_PIECES[rnd.randrange(len(CONFETTI_PIECES))]
+        out += piece(x, y, rnd.uniform(10, 18), c, rnd)
     return out
 
 
 def trophy(cx, cy, s):
     """A cup with a star, size about 2s wide."""
+
+    def handle(side):  # -1 left, 1 right
+        return path(f"M{cx + side * s * 0.62},{cy - s * 0.55} C{cx + side * s * 1.05},{cy - s * 0.5} "
+                    f"{cx + side * s * 0.85},{cy + s * 0.05} {cx + side * s * 0.45},{cy + s * 0.05}", "none", sw=s * 0.14)
+
+    left, right, top = cx - s * 0.7, cx + s * 0.7, cy - s * 0.75
+    cup = (f"M{left},{top} L{right},{top} C{right},{cy} {cx + s * 0.35},{cy + s * 0.4} {cx},{cy + s * 0.4} "
+           f"C{cx - s * 0.35},{cy + s * 0.4} {left},{cy} {left},{top} Z")
     return (rect(cx - s * 0.55, cy + s * 0.75, s * 1.1, s * 0.3, COCOA, rx=s * 0.08) +
             rect(cx - s * 0.14, cy + s * 0.35, s * 0.28, s * 0.45, BUTTER, sw=7) +
-            path("M%s,%s C%s,%s %s,%s %s,%s" % (cx - s * 0.62, cy - s * 0.55, cx - s * 1.05, cy - s * 0.5,
-                                                  cx - s * 0.85, cy + s * 0.05, cx - s * 0.45, cy + s * 0.05),
-                 "none", sw=s * 0.14) +
-            path("M%s,%s C%s,%s %s,%s %s,%s" % (cx + s * 0.62, cy - s * 0.55, cx + s * 1.05, cy - s * 0.5,
-                                                  cx + s * 0.85, cy + s * 0.05, cx + s * 0.45, cy + s * 0.05),
-                 "none", sw=s * 0.14) +
-            path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-                cx - s * 0.7, cy - s * 0.75, cx + s * 0.7, cy - s * 0.75,
-                cx + s * 0.7, cy, cx + s * 0.35, cy + s * 0.4, cx, cy + s * 0.4,
-                cx - s * 0.35, cy + s * 0.4, cx - s * 0.7, cy, cx - s * 0.7, cy - s * 0.75), BUTTER, sw=8) +
+            handle(-1) + handle(1) + path(cup, BUTTER, sw=8) +
             ellipse(cx - s * 0.35, cy - s * 0.4, s * 0.1, s * 0.25, WHITE, sw=0, op=0.6) +
             star(cx, cy - s * 0.25, s * 0.3, PINK, sw=6))
 
@@ -226,7 +237,6 @@ def twinkle_star(size, colour=BUTTER):
 
 def burst(size):
     """A ring of little stars and dots that a lock leaves when it opens."""
-    import math
     c = size / 2
     cols = [BUTTER, PINK, MINT, SKY, LAVENDER, PEACH]
     out = circle(c, c, size * 0.16, tint(BUTTER, 0.4), sw=0, op=0.7)

@@ -1,49 +1,39 @@
-#!/usr/bin/env python3
 """Writes every sprite of the game (SVG) and the egg part catalogue.
 
-Usage: python3 tools/make_art.py   (or tools/make_content.py for art and sound)
+Usage: python3 -m tools.make_art   (or tools.make_content for art and sound)
 """
 
-import os
 import shutil
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from . import art_egg, art_hub
+from .paths import RESOURCES
+from .svgkit import SpriteSet
 
-from svgkit import SpriteSet  # noqa: E402
-import art_egg  # noqa: E402
-import art_hub  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-RESOURCES = os.path.join(HERE, "..", "assets", "Resources")
 SPRITE_DIRS = ["ORI-Tovarin/Sprite", "Pastelle/Sprite"]
 CATALOGUE = "ORI-Tovarin/Text/PartDataFile.xml"
 
 
-def write_catalogue(rows):
+def write_catalogue(rows, resources):
     """Rows are (kind, number, sprite path, colour number); kinds listed in catalogue order."""
-    lines = ['<?xml version="1.0" encoding="utf-8"?>',
-             '<PartDataFile>', '  <PartDataList>']
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<PartDataFile>", "  <PartDataList>"]
     for kind, number, res, colour in rows:
-        lines.append('    <PartData PartType="%s" Number="%d" SpriteLoadPath="%s" ColorNumber="%d" />'
-                     % (kind, number, res, colour))
-    lines += ['  </PartDataList>', '</PartDataFile>', '']
-    file = os.path.join(RESOURCES, CATALOGUE)
-    os.makedirs(os.path.dirname(file), exist_ok=True)
-    with open(file, "w", encoding="utf-8", newline="\n") as fh:
-        fh.write("\n".join(lines))
+        lines.append(f'    <PartData PartType="{kind}" Number="{number}" SpriteLoadPath="{res}" ColorNumber="{colour}" />')
+    lines += ["  </PartDataList>", "</PartDataFile>", ""]
+    file = resources / CATALOGUE
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_text("\n".join(lines), encoding="utf-8", newline="\n")
 
 
-def make():
+def make(resources=RESOURCES):
+    """Writes the sprites and the catalogue under `resources`; returns the sprites made."""
     for d in SPRITE_DIRS:
-        shutil.rmtree(os.path.join(RESOURCES, d), ignore_errors=True)
-    sprites = SpriteSet(RESOURCES)
+        shutil.rmtree(resources / d, ignore_errors=True)
+    sprites = SpriteSet(resources)
     rows = art_egg.make(sprites)
     art_hub.make(sprites)
-    write_catalogue(rows)
+    write_catalogue(rows, resources)
     return sprites
 
 
 if __name__ == "__main__":
-    s = make()
-    print("sprites: %d" % len(s.entries))
+    print(f"sprites: {len(make().entries)}")

@@ -1,20 +1,14 @@
-#!/usr/bin/env python3
 """Regenerates all of the game's art and sound, and the content list in tools/README.md.
 
-Usage: python3 tools/make_content.py [--art-only | --sound-only]
+Usage: python3 -m tools.make_content [--art-only | --sound-only]
 
 Everything is deterministic: the same sources give the same files.
 """
 
-import os
-import sys
+import argparse
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import make_art  # noqa: E402
-import make_sound  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+from . import make_art, make_sound
+from .paths import TOOLS
 
 INTRO = """# Content tools
 
@@ -26,9 +20,11 @@ adding the extension: sprite `ORI-Tovarin/Sprite/表情/表情-0` is
 
 ## Regenerating
 
-    python3 tools/make_content.py            # everything (art, catalogue, sound, this file)
-    python3 tools/make_content.py --art-only # sprites and the part catalogue only
+    python3 -m tools.make_content              # everything (art, catalogue, sound, this file)
+    python3 -m tools.make_content --art-only   # sprites, the part catalogue and this file
+    python3 -m tools.make_content --sound-only # the sounds only
 
+Run from the repository's root: `tools/` is one Python package, each tool a module.
 Needs Python 3 (standard library only) and `oggenc` from Debian's `vorbis-tools` for the
 sounds. The sprite folders `ORI-Tovarin/Sprite` and `Pastelle/Sprite` are rewritten from
 scratch on every run, so do not put hand-made files there. The sections below,
@@ -43,7 +39,12 @@ from "Sounds" on, are written by the generator: edit the generators, not the lis
 | `art_ui.py` | icons and button faces shared by both games |
 | `svgkit.py` | palette and SVG writing helpers |
 | `make_sound.py` | the two music loops, the button pop and the award jingle (OGG) |
-| `make_icon.py` | the desktop player's window icon, `app/Icon.svg` (run by hand) |
+| `make_icon.py` | the desktop player's window icon, `app/Icon.svg` (run by hand: `python3 -m tools.make_icon`) |
+| `paths.py` | where the tools read and write |
+
+The package also holds two tools of the web page, run by its build and by `./play --web`:
+`subset_web_font.py` cuts the font to the game's characters, `serve_web.py` serves the
+built page on 127.0.0.1.
 
 ## Checks
 
@@ -97,35 +98,37 @@ def sprite_tables(entries):
     for res, w, h, desc, sec in entries:
         if sec != section:
             section = sec
-            out += ["", "### " + sec, "", "| resource path | size | what it is |", "| --- | --- | --- |"]
-        out.append("| `%s` | %dx%d | %s |" % (res, w, h, desc))
+            out += ["", f"### {sec}", "", "| resource path | size | what it is |", "| --- | --- | --- |"]
+        out.append(f"| `{res}` | {w}x{h} | {desc} |")
     return out
 
 
-def write_readme(sprites, sounds):
+def readme_text(sprites):
+    """tools/README.md: the text above, then the lists of the sounds and sprites made."""
     lines = [INTRO.rstrip(), "", "## Sounds", "", "OGG Vorbis, mono, 22050 Hz, peaks at about half of full scale.", "",
              "| resource path | what it is |", "| --- | --- |"]
-    lines += ["| `%s` | %s |" % (res, desc) for res, desc in sounds]
-    lines += ["", "## Sprites (%d)" % len(sprites.entries)]
+    lines += [f"| `{res}` | {desc} |" for res, _, desc in make_sound.CLIPS]
+    lines += ["", f"## Sprites ({len(sprites.entries)})"]
     lines += sprite_tables(sprites.entries)
-    with open(os.path.join(HERE, "README.md"), "w", encoding="utf-8", newline="\n") as fh:
-        fh.write("\n".join(lines) + "\n")
+    return "\n".join(lines) + "\n"
 
 
-def main(argv):
-    art = "--sound-only" not in argv
-    sound = "--art-only" not in argv
-    sprites = make_art.make() if art else None
-    if art:
-        print("sprites: %d" % len(sprites.entries))
-    if sound:
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    only = parser.add_mutually_exclusive_group()
+    only.add_argument("--art-only", action="store_true", help="sprites, the part catalogue and tools/README.md")
+    only.add_argument("--sound-only", action="store_true", help="the sounds only")
+    args = parser.parse_args()
+    sprites = None if args.sound_only else make_art.make()
+    if sprites:
+        print(f"sprites: {len(sprites.entries)}")
+    if not args.art_only:
         for res, _ in make_sound.make():
-            print("sound: " + res)
-    if art:
-        sounds = [(res, desc) for res, _, desc in make_sound.CLIPS]
-        write_readme(sprites, sounds)
+            print(f"sound: {res}")
+    if sprites:
+        (TOOLS / "README.md").write_text(readme_text(sprites), encoding="utf-8", newline="\n")
         print("wrote tools/README.md")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    main()

@@ -5,21 +5,21 @@ Two gentle looping tunes (rendered on a circular buffer, so every note tail that
 past the end comes back in at the start and the loop has no seam), a soft button pop
 and a short award jingle. Mono, 22050 Hz. Needs `oggenc` (vorbis-tools).
 
-Usage: python3 tools/make_sound.py   (or tools/make_content.py for art and sound)
+Usage: python3 -m tools.make_sound   (or tools.make_content for art and sound)
 """
 
 import math
-import os
 import random
 import shutil
 import struct
 import subprocess
 import tempfile
 import wave
+from pathlib import Path
+
+from .paths import RESOURCES
 
 RATE = 22050
-HERE = os.path.dirname(os.path.abspath(__file__))
-RESOURCES = os.path.join(HERE, "..", "assets", "Resources")
 
 
 def freq(midi):
@@ -153,17 +153,17 @@ def normalise(buf, peak):
     return [x * peak / top for x in buf]
 
 
-def write_ogg(res_path, buf, serial):
-    out = os.path.join(RESOURCES, res_path + ".ogg")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
+def write_ogg(res_path, buf, serial, resources):
+    out = resources / f"{res_path}.ogg"
+    out.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "clip.wav")
-        with wave.open(wav, "wb") as w:
+        wav = Path(tmp) / "clip.wav"
+        with wave.open(str(wav), "wb") as w:
             w.setnchannels(1)
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, x)) * 32767)) for x in buf))
-        subprocess.run(["oggenc", "-Q", "-q", "1", "-s", str(serial), "-o", out, wav], check=True)
+        subprocess.run(["oggenc", "-Q", "-q", "1", "-s", str(serial), "-o", str(out), str(wav)], check=True)
     return out
 
 
@@ -177,12 +177,13 @@ CLIPS = [
 ]
 
 
-def make():
+def make(resources=RESOURCES):
+    """Writes every clip under `resources`; returns their (resource path, description)."""
     if shutil.which("oggenc") is None:
         raise SystemExit("oggenc is missing: apt-get install vorbis-tools")
     made = []
     for serial, (res, fn, desc) in enumerate(CLIPS, 1):
-        write_ogg(res, fn(), serial)
+        write_ogg(res, fn(), serial, resources)
         made.append((res, desc))
     return made
 

@@ -6,9 +6,9 @@ given in percent. No <text>, <use>, clip paths, masks or filters.
 """
 
 import math
-import os
 import re
 import struct
+from pathlib import Path
 
 # The palette (see the look-and-feel notes in the design document).
 PINK = "#FF8FAB"
@@ -30,7 +30,7 @@ def mix(a, b, t):
     """Colour between a (t=0) and b (t=1), as #RRGGBB."""
     ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
     cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02X" % round(x + (y - x) * t) for x, y in zip(ca, cb))
+    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
 
 
 def shade(c, t=0.22):
@@ -51,14 +51,14 @@ def n(v):
 
 
 def el(tag, fill="none", stroke=PLUM, sw=8, op=None, tf=None, **attrs):
-    parts = ["<" + tag]
+    parts = [f"<{tag}"]
     for k, v in attrs.items():
-        parts.append(' %s="%s"' % (k.replace("_", "-"), n(v)))
-    parts.append(' fill="%s" stroke="%s" stroke-width="%s"' % (fill, stroke or "none", n(sw)))
+        parts.append(f' {k.replace("_", "-")}="{n(v)}"')
+    parts.append(f' fill="{fill}" stroke="{stroke or "none"}" stroke-width="{n(sw)}"')
     if op is not None:
-        parts.append(' opacity="%s"' % n(float(op)))
+        parts.append(f' opacity="{n(float(op))}"')
     if tf:
-        parts.append(' transform="%s"' % tf)
+        parts.append(f' transform="{tf}"')
     parts.append("/>")
     return "".join(parts)
 
@@ -82,7 +82,7 @@ def path(d, fill="none", **kw):
 
 
 def poly(points, fill, **kw):
-    return el("polygon", fill, points=" ".join("%s,%s" % (n(float(x)), n(float(y))) for x, y in points), **kw)
+    return el("polygon", fill, points=" ".join(point(x, y) for x, y in points), **kw)
 
 
 def line(x1, y1, x2, y2, stroke=PLUM, sw=8, **kw):
@@ -92,14 +92,19 @@ def line(x1, y1, x2, y2, stroke=PLUM, sw=8, **kw):
 def group(body, tf=None, op=None):
     a = ""
     if tf:
-        a += ' transform="%s"' % tf
+        a += f' transform="{tf}"'
     if op is not None:
-        a += ' opacity="%s"' % n(float(op))
-    return "<g%s>%s</g>" % (a, body)
+        a += f' opacity="{n(float(op))}"'
+    return f"<g{a}>{body}</g>"
+
+
+def point(x, y):
+    """A point of a path or polygon, "x,y" in compact numbers."""
+    return f"{n(float(x))},{n(float(y))}"
 
 
 def pts_path(points, closed=True):
-    d = "M" + " L".join("%s,%s" % (n(float(x)), n(float(y))) for x, y in points)
+    d = "M" + " L".join(point(x, y) for x, y in points)
     return d + ("Z" if closed else "")
 
 
@@ -118,13 +123,14 @@ def star(cx, cy, r_out, fill, r_in=None, **kw):
 
 def heart_d(cx, cy, s):
     """Heart of width about 2s, centred near (cx, cy)."""
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%sZ" % tuple(
-        n(float(v)) for v in (
-            cx, cy + s * 0.9,
-            cx - s * 0.4, cy + s * 0.55, cx - s, cy + s * 0.2, cx - s, cy - s * 0.25,
-            cx - s, cy - s * 0.75, cx - s * 0.3, cy - s * 0.9, cx, cy - s * 0.45,
-            cx + s * 0.3, cy - s * 0.9, cx + s, cy - s * 0.75, cx + s, cy - s * 0.25,
-            cx + s, cy + s * 0.2, cx + s * 0.4, cy + s * 0.55, cx, cy + s * 0.9)))
+    tip = point(cx, cy + s * 0.9)
+    curves = [
+        ((cx - s * 0.4, cy + s * 0.55), (cx - s, cy + s * 0.2), (cx - s, cy - s * 0.25)),
+        ((cx - s, cy - s * 0.75), (cx - s * 0.3, cy - s * 0.9), (cx, cy - s * 0.45)),
+        ((cx + s * 0.3, cy - s * 0.9), (cx + s, cy - s * 0.75), (cx + s, cy - s * 0.25)),
+        ((cx + s, cy + s * 0.2), (cx + s * 0.4, cy + s * 0.55), (cx, cy + s * 0.9)),
+    ]
+    return f"M{tip}" + "".join(" C" + " ".join(point(x, y) for x, y in c) for c in curves) + "Z"
 
 
 def heart(cx, cy, s, fill, **kw):
@@ -135,9 +141,9 @@ def gradient(gid, top, bottom, horizontal=False, to="100%"):
     """A two-colour linear gradient across the filled shape's box; `to` is where it ends,
     in percent of the box (see `percent_reaching`)."""
     x2, y2 = (to, "0%") if horizontal else ("0%", to)
-    return ('<defs><linearGradient id="%s" x1="0%%" y1="0%%" x2="%s" y2="%s">'
-            '<stop offset="0%%" stop-color="%s"/><stop offset="100%%" stop-color="%s"/>'
-            '</linearGradient></defs>' % (gid, x2, y2, top, bottom))
+    return (f'<defs><linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
+            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/>'
+            '</linearGradient></defs>')
 
 
 def percent_reaching(full, height):
@@ -150,10 +156,10 @@ def percent_reaching(full, height):
     def single(v):
         return struct.unpack("f", struct.pack("f", v))[0]
     for digits in range(0, 10):
-        text = ("%.*f" % (digits, 100.0 * full / height)).rstrip("0").rstrip(".")
+        text = f"{100.0 * full / height:.{digits}f}".rstrip("0").rstrip(".")
         if single(single(single(float(text)) / 100.0) * height) == full:
             return text + "%"
-    raise ValueError("no percent of %s reaches %s exactly" % (height, full))
+    raise ValueError(f"no percent of {height} reaches {full} exactly")
 
 
 def hidden_below(d, stroke_width=0, margin=16):
@@ -181,29 +187,28 @@ _OP = re.compile(r' opacity="[0-9.]+"')
 
 def halo(body, width=26, colour=WHITE):
     """The die-cut border of a sticker: the same shapes, fat and white, to draw beneath."""
-    s = _FILL.sub('fill="%s"' % colour, body)
-    s = _STROKE.sub('stroke="%s"' % colour, s)
-    s = _SW.sub('stroke-width="%d"' % width, s)
+    s = _FILL.sub(f'fill="{colour}"', body)
+    s = _STROKE.sub(f'stroke="{colour}"', s)
+    s = _SW.sub(f'stroke-width="{width}"', s)
     return _OP.sub("", s)
 
 
 def document(w, h, body):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-            '<g stroke-linejoin="round" stroke-linecap="round">%s</g></svg>\n' % (w, h, w, h, body))
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<g stroke-linejoin="round" stroke-linecap="round">{body}</g></svg>\n')
 
 
 class SpriteSet:
     """Collects sprites, writes them under the resources folder and remembers what each is."""
 
     def __init__(self, resources):
-        self.resources = resources
+        self.resources = Path(resources)
         self.entries = []  # (resource path, w, h, description, section)
         self.section = ""
 
     def add(self, res_path, w, h, body, desc):
-        file = os.path.join(self.resources, res_path + ".svg")
-        os.makedirs(os.path.dirname(file), exist_ok=True)
-        with open(file, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write(document(w, h, body))
+        file = self.resources / f"{res_path}.svg"
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(document(w, h, body), encoding="utf-8", newline="\n")
         self.entries.append((res_path, w, h, desc, self.section))

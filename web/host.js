@@ -2,7 +2,7 @@
 // can show it. The game calls its methods by name (only those in HOST_METHODS can be
 // called); it answers through the game's exported send-message entry. Advertisements
 // here are our own placeholder views: no network is asked for anything.
-import { bannerInBand } from './banner-place.js';
+import { bannerInBand, bannerOverGame, freeBand } from './banner-place.js';
 
 // The scene object of the game's ad component, to which the host's answers go.
 const AD_OBJECT = 'AdEmpty';
@@ -18,15 +18,26 @@ const HOST_METHODS = new Set([
 
 export class PageHostActivity {
   // `send(object, operation, text)` reaches the game; `layer` holds the host's views;
-  // `freeBand()` gives the page's free band beside the game, if any ({left, top, width, height}).
-  constructor(send, layer, freeBand) {
+  // `where()` says where the game shows: {area, shown} in CSS pixels ({left, top, width,
+  // height}: the part of the viewport the page draws in, the game in it) and `screen`, the
+  // game's screen in its pixels ({width, height}).
+  constructor(send, layer, where) {
     this.send = send;
     this.layer = layer;
-    this.freeBand = freeBand;
+    this.where = where;
     this.calls = [];       // "Name()" or "Name(text)", oldest first
     this.banner = null;
     this.bannerShown = true;  // DisableShowBanner / EnableShowBanner
     this.view = null;
+    this.buttons = [];     // the game's visible buttons, in its pixels
+    this.clearSpot = null; // a spot over the game clear of them, if the game has one
+  }
+
+  // The game tells where its buttons are whenever they change (not a host method).
+  visibleButtons(buttons, clearSpot) {
+    this.buttons = buttons;
+    this.clearSpot = clearSpot;
+    this.placeBanner();
   }
 
   has(method) { return HOST_METHODS.has(method); }
@@ -95,24 +106,29 @@ export class PageHostActivity {
     this.openView('ad ' + kind, [label], onClose);
   }
 
-  // One full-screen view at a time, a new one in place of the old; `onClose` runs when
-  // the player closes it.
+  // One full-screen view at a time, a new one in place of the old; `onClose` runs when it
+  // goes before its end: closed by the player, or replaced by another view.
   openView(kind, children, onClose) {
-    if (this.view) this.closeView(this.view);
+    if (this.view) this.leaveView(this.view);
     const view = document.createElement('div');
     view.className = 'host-view ' + kind;
     const close = document.createElement('button');
     close.className = 'close';
     close.setAttribute('aria-label', 'close');
     close.textContent = '×';
-    close.addEventListener('click', () => {
-      this.closeView(view);
-      if (onClose) onClose();
-    });
+    close.addEventListener('click', () => this.leaveView(view));
+    view.leaving = onClose;
     view.append(...children, close);
     this.layer.append(view);
     this.view = view;
     return view;
+  }
+
+  leaveView(view) {
+    const leave = view.leaving;
+    view.leaving = null;
+    this.closeView(view);
+    if (leave) leave();
   }
 
   closeView(view) {
@@ -138,24 +154,23 @@ export class PageHostActivity {
     this.placeBanner();
   }
 
-  // In the free band beside the game when there is room, else over the game's lower edge.
+  // In the free band beside the game when there is room, else over the game where the
+  // game has a spot clear of its buttons, else nowhere until the screen changes: the
+  // host's banner never lies over a button of the game.
   placeBanner() {
     if (!this.banner) return;
-    this.banner.hidden = !this.bannerShown;
-    const place = bannerInBand(this.freeBand());
+    const { area, shown, screen } = this.where();
+    const place = bannerInBand(freeBand(area, shown), shown) || bannerOverGame(this.clearSpot, shown, screen);
+    this.banner.hidden = !this.bannerShown || !place;
+    if (!place) return;
     const s = this.banner.style;
-    if (place) {
-      s.left = place.left + 'px';
-      s.top = place.top + 'px';
-      s.width = place.width + 'px';
-      s.height = place.height + 'px';
-      s.flexDirection = place.column ? 'column' : 'row';
-      s.bottom = ''; s.transform = '';
-    } else {
-      s.left = '50%'; s.top = ''; s.bottom = '8px';
-      s.width = 'min(90vw, 480px)'; s.height = '64px';
-      s.transform = 'translateX(-50%)';
-      s.flexDirection = 'row';
-    }
+    s.left = place.left + 'px';
+    s.top = place.top + 'px';
+    s.width = place.width + 'px';
+    s.height = place.height + 'px';
+    s.flexDirection = place.column ? 'column' : 'row';
+    // The close button as large as the banner allows, up to a finger's 40 px.
+    const close = Math.max(16, Math.min(40, (place.column ? place.width : place.height) - 10));
+    s.setProperty('--close', close + 'px');
   }
 }

@@ -13,7 +13,9 @@
 // when they hold equal targets in the same order. Invoking calls every target of the list
 // as it was when the call began, so listeners may subscribe and unsubscribe meanwhile.
 // The list is shared and copied on change: copying or invoking a delegate never
-// allocates, whatever its targets capture.
+// allocates, whatever its targets capture. Arguments reach every target by const
+// reference, so invoking copies none of them: a target that takes one by value makes its
+// own copy, and whatever it does to it, the next target sees the caller's value.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -53,7 +55,7 @@ public:
 
     // A lambda or other callable: a target of its own.
     template <class F,
-        class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_v<F&, Args...>>>
+        class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_v<F&, const Args&...>>>
     Callback(F&& f) : m_fn(std::forward<F>(f)) {
         m_key.lambdaId = detail::NextLambdaId();
     }
@@ -69,19 +71,19 @@ public:
     // A member function bound to an object: equal for the same object and function.
     template <class T, class M> static Callback Member(T* object, M method) {
         Callback c;
-        c.m_fn = [object, method](Args... a) { (object->*method)(std::forward<Args>(a)...); };
+        c.m_fn = [object, method](const Args&... a) { (object->*method)(a...); };
         c.m_key.object = object;
         c.m_key.function = detail::FunctionBytes(method);
         return c;
     }
 
     explicit operator bool() const { return static_cast<bool>(m_fn); }
-    void operator()(Args... a) const { m_fn(std::forward<Args>(a)...); }
+    void operator()(const Args&... a) const { m_fn(a...); }
     const CallbackKey& Key() const { return m_key; }
     friend bool operator==(const Callback& a, const Callback& b) { return a.m_key == b.m_key && bool(a) == bool(b); }
 
 private:
-    std::function<void(Args...)> m_fn;
+    std::function<void(const Args&...)> m_fn;
     CallbackKey m_key;
 };
 
@@ -99,7 +101,7 @@ public:
     template <class F,
         class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
             !std::is_same_v<std::decay_t<F>, CallbackType> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-            std::is_invocable_v<F&, Args...>>>
+            std::is_invocable_v<F&, const Args&...>>>
     Delegate(F&& f) : Delegate(CallbackType(std::forward<F>(f))) {}
 
     static Delegate Free(void (*f)(Args...)) { return CallbackType::Free(f); }
@@ -165,12 +167,12 @@ public:
     }
 
     // Calls every target of the list as it was when the call began.
-    void Invoke(Args... a) const {
+    void Invoke(const Args&... a) const {
         auto snapshot = m_list;
         if (!snapshot) return;
         for (auto& c : *snapshot) c(a...);
     }
-    void operator()(Args... a) const { Invoke(a...); }
+    void operator()(const Args&... a) const { Invoke(a...); }
 
 private:
     using List = std::vector<CallbackType>;

@@ -5,7 +5,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
-#include "engine/graphics/Motion.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace eng {
@@ -61,7 +60,6 @@ void RegisterGraphicsComponents() {
         .Field("sprite", &SpriteRenderer::SetSprite)
         .Field("color", &SpriteRenderer::color)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
-    RegisterMotionComponents();
 }
 
 }  // namespace eng

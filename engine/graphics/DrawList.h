@@ -1,6 +1,7 @@
 #pragma once
 // What a frame shows, in drawing order: the backend paints these items and nothing else,
 // and the UI ray caster walks the UI items of the same order backwards for hit tests.
+// engine/ui/FrameDrawList.h fills a frame's list.
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 
 namespace eng {
 
-class Engine;
 class SceneObject;
 
 enum class TextAlign {
@@ -39,13 +39,5 @@ struct DrawItem {
     TextAlign align = TextAlign::MiddleCenter;
     const SceneObject* object = nullptr;  // the object drawn (for hit tests and screenshots)
 };
-
-// Fills `out` (cleared first) with the frame as the current cameras and canvases show it,
-// in the order of engine/ui/DrawOrder.h. Items of a combined alpha of 0 are left out.
-// Allocation-free once `out` and the internal buffers have grown to the frame's size.
-// Shown: as motion and press feedback move it this frame; AtRest: where everything lies,
-// as laid out (what a script asks about).
-enum class DrawMotion { Shown, AtRest };
-void BuildDrawList(Engine& engine, std::vector<DrawItem>& out, DrawMotion motion = DrawMotion::Shown);
 
 }  // namespace eng

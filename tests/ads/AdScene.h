@@ -6,6 +6,7 @@
 #include "RecordingHost.h"
 #include "ads/AdEmpty.h"
 #include "ads/AdsComponents.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -70,5 +71,5 @@ protected:
     }
 
     InstalledHost host;
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 };

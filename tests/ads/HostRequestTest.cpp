@@ -4,6 +4,7 @@
 
 #include "RecordingHost.h"
 #include "ads/AdvertisingSystem.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -41,7 +42,7 @@ class HostRequests : public ::testing::Test {
 protected:
     void SetUp() override { eng::Log::SetEnabled(true); }
     void TearDown() override { eng::Host::Install(nullptr); }
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 };
 
 }  // namespace

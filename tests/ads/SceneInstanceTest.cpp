@@ -2,6 +2,7 @@
 // this is how the hub scene carries the ad component.
 #include <gtest/gtest.h>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
@@ -24,7 +25,7 @@ float DepthOfCanvasCamera(const eng::SceneObject& viewer) {
 }  // namespace
 
 TEST(SceneInstance, CopiesTheTemplateAtRootsAndInsideObjectsAndTemplates) {
-    eng::Engine engine(Fixtures());
+    eng::EngineWithModules engine(Fixtures());
     ASSERT_TRUE(engine.SwitchSceneNow("Viewers"));
     std::vector<std::string> roots;
     for (auto* r : engine.Roots()) roots.push_back(r->Name());
@@ -41,7 +42,7 @@ TEST(SceneInstance, CopiesTheTemplateAtRootsAndInsideObjectsAndTemplates) {
 }
 
 TEST(SceneInstance, AMissingTemplateNamesTheFileAndLeavesNothingBuilt) {
-    eng::Engine engine(Fixtures());
+    eng::EngineWithModules engine(Fixtures());
     auto text = "<scene>\n  <object name=\"Before\"/>\n  <instance template=\"Templates/Nothing\"/>\n</scene>";
     auto desc = eng::SceneFile::ReadScene(text, "Inline.scene");
     try {
@@ -54,7 +55,7 @@ TEST(SceneInstance, AMissingTemplateNamesTheFileAndLeavesNothingBuilt) {
 }
 
 TEST(SceneInstance, ATemplateThatIncludesItselfIsRefused) {
-    eng::Engine engine(Fixtures());
+    eng::EngineWithModules engine(Fixtures());
     auto loop = engine.GetResources().Load<eng::ObjectTemplate>("Templates/Loop");
     ASSERT_TRUE(loop);
     try {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/BaseComponents.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
@@ -29,7 +30,7 @@ public:
     ~BaseWorld() { ClearServices(); }
 
     eng::LogCapture log;  // before the engine, so that every line of its life is caught
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 
     // Leaves no framework state behind for the next test in the same process.
     static void ClearServices();

@@ -30,6 +30,7 @@ TEST_F(MessageSystemTest, CallsReachOnlyListenersOfTheExactTypeNewestFirst) {
     MessageSystem::Add("m", MsgAc0([&] { heard.push_back("b"); }));
     MessageSystem::Add("m", MsgAc1<int>([&](int v) { heard.push_back("int " + std::to_string(v)); }));
     MessageSystem::Add("m", MsgAc1<long>([&](long v) { heard.push_back("long " + std::to_string(v)); }));
+    MessageSystem::Add("m", MsgAc1<const char*>([&](const char* v) { heard.push_back(std::string("chars ") + v); }));
     MessageSystem::Add(
         "m", MsgAc2<int, std::string>([&](int v, std::string s) { heard.push_back(s + std::to_string(v)); }));
     MessageSystem::Add(
@@ -43,6 +44,8 @@ TEST_F(MessageSystemTest, CallsReachOnlyListenersOfTheExactTypeNewestFirst) {
         {[] { MessageSystem::Call("m"); }, {"b", "a"}},
         {[] { MessageSystem::Call<int>("m", 5); }, {"int 5"}},
         {[] { MessageSystem::Call<long>("m", 6); }, {"long 6"}},
+        {[] { MessageSystem::Call("m", 8); }, {"int 8"}},            // deduced from the argument
+        {[] { MessageSystem::Call("m", "text"); }, {"chars text"}},  // a literal deduced as a pointer
         {[] { MessageSystem::Call<std::string>("m", "5"); }, {}},
         {[] { MessageSystem::Call<unsigned>("m", 5u); }, {}},
         {[] { MessageSystem::Call<int, std::string>("m", 7, "x"); }, {"x7"}},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -32,7 +33,7 @@ public:
     BasicWorld& operator=(const BasicWorld&) = delete;
 
     eng::LogCapture log;  // before the engine, so that every line of its life is caught
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 
     // Stops every Basic service, so that no state leaks into the next test of the process.
     static void ClearServices();

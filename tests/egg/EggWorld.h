@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RecordingHost.h"
+#include "engine/EngineModules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,7 @@ public:
     eng::LogCapture log;  // before the engine, so that every line of its life is caught
     InstalledHost host;
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 
 private:
     static eng::EngineConfig Config(std::string assetsDir, int width, int height);

@@ -106,3 +106,26 @@ TEST(Delegate, InvokeWalksASnapshot) {
     d(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
 }
+
+// Every target hears the caller's value: one that changes its own copy changes nothing for
+// the next, and none can take the argument by non-const reference to change it.
+TEST(Delegate, ATargetChangingItsCopyLeavesTheOthersTheCallersValue) {
+    struct Holder {
+        std::string heard;
+        void Hear(std::string s) { heard = s; }
+    } member;
+    calls.clear();
+    eng::Delegate<std::string> d = [](std::string s) {
+        s += " changed";
+        calls.push_back(s);
+    };
+    d += eng::Delegate<std::string>::Member(&member, &Holder::Hear);
+    d += [](const std::string& s) { calls.push_back(s); };
+    const std::string payload = "a payload long enough to live on the heap";
+    d(payload);
+    EXPECT_EQ(calls, (std::vector<std::string>{payload + " changed", payload}));
+    EXPECT_EQ(member.heard, payload);
+    static_assert(!std::is_constructible_v<eng::Delegate<std::string>, void (*)(std::string&)>);
+    static_assert(std::is_constructible_v<eng::Delegate<std::string&>, void (*)(std::string&)>,
+        "a delegate of references hands the caller's object on");
+}

@@ -11,6 +11,7 @@
 #include "JavaProbe.h"
 #include "ads/AdEmpty.h"
 #include "ads/AdsComponents.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,7 @@ protected:
 
     Vantrel::Ads::AdEmpty& Ad() { return Vantrel::Ads::AdEmpty::Instance().Get(); }
 
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 };
 
 // Counts how often an action ran, and on which thread it last did.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     eng::LogCapture log;
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 };
 
 }  // namespace hub_tests

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
@@ -51,7 +52,7 @@ protected:
         return o.GetComponentsInChildren<hub::ClickItem>(true);
     }
 
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 };
 
 // The area that a target belongs to when the panel shows one group at a time.

@@ -59,11 +59,11 @@ bool HubPlay::Tap(std::string_view name) {
 }
 
 bool HubPlay::Showing(std::string_view name) const {
-    return eng::FindVisibleUI(const_cast<eng::Engine&>(engine), name);
+    return eng::FindVisibleUI(const_cast<eng::EngineWithModules&>(engine), name);
 }
 
 bool HubPlay::TakesTaps(std::string_view name) const {
-    eng::SceneObject* o = eng::FindVisibleUI(const_cast<eng::Engine&>(engine), name);
+    eng::SceneObject* o = eng::FindVisibleUI(const_cast<eng::EngineWithModules&>(engine), name);
     return o && eng::CombinedGroupState(*o).interactable;
 }
 

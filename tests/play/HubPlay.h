@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineModules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
@@ -59,7 +60,7 @@ protected:
     TraceLines trace;     // before the engine: every event of its life is caught
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 };
 
 }  // namespace hub_play

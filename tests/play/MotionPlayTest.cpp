@@ -5,7 +5,7 @@
 
 #include "EggPlay.h"
 #include "engine/core/SceneObject.h"
-#include "engine/graphics/Motion.h"
+#include "engine/ui/Motion.h"
 
 namespace egg_play {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneFile.h"
 #include "engine/data/Files.h"
@@ -28,7 +29,7 @@ eng::EngineConfig Config() {
 // the one transform it ends up with (the Transform's fields were once applied to the
 // replaced, destroyed transform).
 TEST(FileRegression, TransformThenRectTransformBuildsOneTransform) {
-    eng::Engine engine(Config());
+    eng::EngineWithModules engine(Config());
     const std::string text = Regression("scene_build/transform-then-rect-transform.scene");
     auto roots = eng::SceneFile::BuildScene(engine, eng::SceneFile::ReadScene(text, "both.scene"));
     ASSERT_EQ(roots.size(), 1u);
@@ -44,7 +45,7 @@ TEST(FileRegression, TransformThenRectTransformBuildsOneTransform) {
 // A field whose setter refuses its value fails the file like any other bad field: with
 // the file, the line and the field in the message, and nothing left built.
 TEST(FileRegression, RefusedFieldValueNamesFileAndLine) {
-    eng::Engine engine(Config());
+    eng::EngineWithModules engine(Config());
     const std::string text = Regression("scene_build/unknown-culling-layer.scene");
     auto desc = eng::SceneFile::ReadScene(text, "cam.scene");
     try {

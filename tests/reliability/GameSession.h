@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,7 @@ public:
     std::vector<std::string> Tappable();
 
     eng::LogCapture log;  // the game's log lines stay off the test output
-    eng::Engine engine;
+    eng::EngineWithModules engine;
 };
 
 }  // namespace reliability

@@ -11,9 +11,10 @@
 #include "app/GameWiring.h"
 #include "base/UISystem.h"
 #include "basic/UISystem.h"
+#include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
@@ -213,7 +214,7 @@ private:
     const SoakOptions& m_options;
     SoakReport& m_report;
     std::mt19937 m_random;
-    eng::Engine m_engine;
+    eng::EngineWithModules m_engine;
     std::shared_ptr<MonkeyHost> m_host;
     std::vector<eng::DrawItem> m_drawItems;
     std::string m_scene;

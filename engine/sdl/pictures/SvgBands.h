@@ -21,6 +21,9 @@ public:
     // or nothing when its root tag cannot be rewritten safely.
     static std::optional<SvgBands> Of(std::string_view source, int width, int height);
 
+    // The size it is drawn at, in pixels.
+    int Width() const { return m_pixelWidth; }
+    int Height() const { return m_pixelHeight; }
     // A source that, rasterized at width × rows, shows rows [top, top + rows) of the
     // picture; Band(0, height) is the whole of it.
     std::string Band(int top, int rows) const { return Part(top, m_pixelWidth, rows); }
@@ -39,13 +42,15 @@ public:
     // units is read in single precision); else all its rows.
     int CropRows(int rows, int drawn) const;
 
+    // An attribute value's place in the source.
+    struct Span {
+        size_t begin = 0, end = 0;
+        bool Found() const { return end != 0; }
+    };
+
 private:
     SvgBands() = default;
     static bool Croppable(std::string_view source);
-    struct Span {
-        size_t begin = 0, end = 0;  // an attribute value's place in the source
-        bool Found() const { return end != 0; }
-    };
     std::string_view m_source;
     size_t m_afterName = 0;  // just past "<svg", where a missing attribute goes
     Span m_width, m_height, m_viewBox, m_align;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/EngineModules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -46,7 +47,7 @@ protected:
     }
 
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
-    eng::Engine engine{Config()};
+    eng::EngineWithModules engine{Config()};
     AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
 
 private:

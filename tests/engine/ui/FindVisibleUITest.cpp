@@ -7,7 +7,7 @@ using eng::FindVisibleUI;
 using eng::SceneObject;
 
 TEST(FindVisibleUI, ByNameOrPathAmongVisibleElements) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     auto& hiddenPanel = MakeStretched(root, "Start");
     auto& hiddenClose = MakeImage(hiddenPanel, "Close", {0, 0, 100, 100});

@@ -29,7 +29,7 @@ eng::Camera& MakeCamera(eng::Engine& engine, std::string name, float depth) {
 }  // namespace
 
 TEST(Raycast, LaterSiblingsAndChildrenAreOnTop) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeImage(root, "First", {0, 0, 600, 600});
     auto& second = MakeImage(root, "Second", {300, 300, 600, 600});
@@ -42,7 +42,7 @@ TEST(Raycast, LaterSiblingsAndChildrenAreOnTop) {
 }
 
 TEST(Raycast, CanvasesByCameraDepthThenSortingOrder) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto& high = MakeCamera(engine, "HighCamera", 5);
     auto& low = MakeCamera(engine, "LowCamera", 0);
     auto& onHigh = MakeCanvas(engine, "OnHigh", {.sortingOrder = 0, .camera = &high});
@@ -89,7 +89,7 @@ TEST(Raycast, WhatCannotBeHitIsPassedThrough) {
         {"being destroyed this frame", [](SceneObject& o) { o.GetEngine().Destroy(o); }, "Below"},
     };
     for (auto& c : cases) {
-        eng::Engine engine(UIConfig());
+        eng::EngineWithModules engine(UIConfig());
         auto& root = MakeCanvas(engine, "UIRoot");
         MakeImage(root, "Below", {0, 0, 500, 500});
         auto& panel = MakeStretched(root, "Panel");
@@ -102,7 +102,7 @@ TEST(Raycast, WhatCannotBeHitIsPassedThrough) {
 // The ray caster keeps what it found in the tree between taps; what changes the tree
 // between them must be hit (or passed through) at the next tap.
 TEST(Raycast, FollowsTheTreeFromTapToTap) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeImage(root, "Below", {0, 0, 500, 500});
     auto& cover = MakeImage(root, "Cover", {0, 0, 500, 500});
@@ -132,7 +132,7 @@ TEST(Raycast, FollowsTheTreeFromTapToTap) {
 }
 
 TEST(Raycast, TextsAreNoRayTargetsUnlessAsked) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeImage(root, "Below", {0, 0, 500, 500});
     auto& label = MakeRect(root, "Label", {0, 0, 500, 500});
@@ -144,7 +144,7 @@ TEST(Raycast, TextsAreNoRayTargetsUnlessAsked) {
 }
 
 TEST(Raycast, OnlyCanvasesWithARaycasterThatAreOn) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto& below = MakeCanvas(engine, "BelowCanvas", {.sortingOrder = 0});
     MakeImage(below, "Below", {0, 0, 500, 500});
     auto& deaf = MakeCanvas(engine, "DeafCanvas", {.sortingOrder = 1, .raycaster = false});
@@ -169,7 +169,7 @@ TEST(Raycast, OnlyCanvasesWithARaycasterThatAreOn) {
 
 TEST(Raycast, FollowsTheScaledLayout) {
     // Landscape root matched to the height on a 1600 x 720 screen: 2/3 pixel per reference unit.
-    eng::Engine engine(UIConfig(1600, 720));
+    eng::EngineWithModules engine(UIConfig(1600, 720));
     auto& root = MakeCanvas(engine, "UIRoot",
         {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     MakeImage(root, "Box", {300, 300, 300, 150});  // pixels x 200..400, y from the top 420..520

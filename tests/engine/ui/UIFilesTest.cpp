@@ -4,6 +4,7 @@
 
 #include "RectMatchers.h"
 #include "UITree.h"
+#include "engine/EngineModules.h"
 #include "engine/core/SceneFile.h"
 #include "engine/graphics/DrawList.h"
 #include "tests/support/Tap.h"
@@ -11,7 +12,7 @@
 using eng::SceneObject;
 
 TEST(UIFiles, SceneFieldsReachTheComponents) {
-    eng::Engine engine(UIConfig(1600, 720));
+    eng::EngineWithModules engine(UIConfig(1600, 720));
     ASSERT_TRUE(engine.SwitchSceneNow("UIFields"));
 
     SceneObject& root = *engine.Find("UIRoot");
@@ -53,7 +54,7 @@ TEST(UIFiles, SceneFieldsReachTheComponents) {
 }
 
 TEST(UIFiles, ATemplateInstanceUnderTheRoot) {
-    eng::Engine engine(UIConfig(1600, 720));
+    eng::EngineWithModules engine(UIConfig(1600, 720));
     ASSERT_TRUE(engine.SwitchSceneNow("UIFields"));
     auto dialog = engine.GetResources().Load<eng::ObjectTemplate>("Templates/Dialog");
     ASSERT_TRUE(dialog);
@@ -73,7 +74,7 @@ TEST(UIFiles, ATemplateInstanceUnderTheRoot) {
 }
 
 TEST(UIFiles, UnknownAlignmentNamesAreRefused) {
-    eng::Engine engine(UIConfig());
+    eng::EngineWithModules engine(UIConfig());
     auto bad = engine.GetResources().Load<eng::ObjectTemplate>("Templates/BadAlignment");
     ASSERT_TRUE(bad);
     try {

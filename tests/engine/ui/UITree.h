@@ -4,7 +4,7 @@
 // parent, images, buttons that count their clicks.
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/EngineModules.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

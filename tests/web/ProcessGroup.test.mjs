@@ -1,0 +1,48 @@
+// A browser's or a server's process group ends whole, its folders after it: node --test tests/web/
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { ProcessGroup, groupRuns } from './ProcessGroup.mjs';
+
+// A leader whose helper goes on writing into the folder after the leader has gone, as
+// Chromium's do into its profile; and a leader that ignores SIGTERM.
+const STUBBORN = `trap '' TERM; (while :; do mkdir -p "$1/Default"; touch "$1/Default/helper"; sleep 0.05; done) & echo up; wait`;
+
+function started(group) {
+  return new Promise((resolve) => group.child.stdout.once('data', resolve));
+}
+
+test('end() ends every process of the group, stubborn ones too, and only then removes its folder', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'pastelle-group-test-'));
+  const group = new ProcessGroup('sh', ['-c', STUBBORN, 'sh', folder], { stdio: ['ignore', 'pipe', 'ignore'] }, [folder]);
+  await started(group);
+  assert.ok(groupRuns(group.pgid));
+  await group.end(200);
+  assert.equal(groupRuns(group.pgid), false);
+  assert.equal(existsSync(folder), false);
+  await group.end();  // a second end is nothing
+});
+
+test('a process that is interrupted or that throws takes its groups and their folders with it', async () => {
+  const module = new URL('./ProcessGroup.mjs', import.meta.url).href;
+  for (const ending of ['interrupted', 'thrown']) {
+    const scratch = mkdtempSync(join(tmpdir(), 'pastelle-group-test-'));
+    const folder = join(scratch, 'profile'), script = join(scratch, 'parent.mjs');
+    mkdirSync(folder);
+    writeFileSync(script, `import { ProcessGroup } from '${module}';
+      const g = new ProcessGroup('sh', ['-c', ${JSON.stringify(STUBBORN)}, 'sh', process.argv[2]], { stdio: ['ignore', 'pipe', 'ignore'] }, [process.argv[2]]);
+      g.child.stdout.once('data', () => { console.log(g.pgid); if (process.argv[3] === 'thrown') throw new Error('on purpose'); });
+      setInterval(() => {}, 1000);`);
+    const parent = spawn(process.execPath, [script, folder, ending], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const pgid = Number(await new Promise((resolve) => parent.stdout.once('data', resolve)));
+    if (ending === 'interrupted') parent.kill('SIGINT');
+    const status = await new Promise((resolve) => parent.once('exit', (code) => resolve(code)));
+    assert.equal(status, ending === 'interrupted' ? 130 : 1, ending);
+    assert.equal(groupRuns(pgid), false, ending);
+    assert.equal(existsSync(folder), false, ending);
+    rmSync(scratch, { recursive: true });
+  }
+});

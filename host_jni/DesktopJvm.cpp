@@ -63,7 +63,9 @@ void StartDesktopJvm(const DesktopJvmConfig& config) {
     }
     std::vector<std::string> texts{"-Djava.class.path=" + config.classPath,
         // The player keeps its own handling of Ctrl-C and the other termination signals.
-        "-Xrs"};
+        "-Xrs",
+        // No hsperfdata_<user>/<pid> file in the system's temporary folder for each process.
+        "-XX:-UsePerfData"};
     texts.insert(texts.end(), config.options.begin(), config.options.end());
     std::vector<JavaVMOption> options(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) options[i].optionString = texts[i].data();

@@ -39,7 +39,7 @@ from "Sounds" on, are written by the generator: edit the generators, not the lis
 | `art_ui.py` | icons and button faces shared by both games |
 | `svgkit.py` | palette and SVG writing helpers |
 | `make_sound.py` | the two music loops, the button pop and the award jingle (OGG) |
-| `make_icon.py` | the desktop player's window icon, `app/Icon.svg` (run by hand) |
+| `make_icon.py` | the desktop player's window icon, `app/Icon.svg` (run by hand: `python3 -m tools.make_icon`) |
 | `paths.py` | where the tools read and write |
 
 The package also holds two tools of the web page, run by its build and by `./play --web`:

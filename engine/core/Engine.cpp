@@ -20,12 +20,6 @@ double ClockSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string DefaultDataDir() {
-    auto dir = std::filesystem::temp_directory_path() / "pastelle-data";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return dir.string();
-}
 }  // namespace
 
 namespace detail {
@@ -51,7 +45,8 @@ Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
     m_resources = std::make_unique<Resources>((std::filesystem::path(m_config.assetsDir) / "Resources").string());
     m_screen.SetSize(m_config.screenWidth, m_config.screenHeight);
     m_app.SetPlatform(m_config.platform);
-    m_app.SetPaths(m_config.dataDir.empty() ? DefaultDataDir() : m_config.dataDir,
+    if (m_config.dataDir.empty()) m_ownDataDir.emplace("pastelle-data-");
+    m_app.SetPaths(m_ownDataDir ? m_ownDataDir->Path() : m_config.dataDir,
         (std::filesystem::path(m_config.assetsDir) / "StreamingAssets").string());
     m_clockStart = m_lastClock = ClockSeconds();
     Trace::SetClock([this] { return m_frame; }, [this] { return m_realTime; });

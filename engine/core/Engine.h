@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
+#include "engine/core/TemporaryFolder.h"
 
 namespace eng {
 
@@ -28,7 +30,7 @@ struct TaskRun;
 
 struct EngineConfig {
     std::string assetsDir = "assets";  // holds Resources/, Scenes/, StreamingAssets/
-    std::string dataDir;               // persistent data folder; empty: a temporary folder
+    std::string dataDir;               // persistent data folder; empty: a temporary one, gone with the engine
     double fixedDelta = 1.0 / 60.0;    // seconds a frame; 0: measure the real clock
     int screenWidth = 1080;
     int screenHeight = 1920;
@@ -176,6 +178,7 @@ private:
     void AdvanceSceneLoads();
 
     EngineConfig m_config;
+    std::optional<TemporaryFolder> m_ownDataDir;  // the data folder where the config names none
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_roots;
     // Every component that has yet to start or that has an Update of its own, in the order

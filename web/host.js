@@ -106,24 +106,29 @@ export class PageHostActivity {
     this.openView('ad ' + kind, [label], onClose);
   }
 
-  // One full-screen view at a time, a new one in place of the old; `onClose` runs when
-  // the player closes it.
+  // One full-screen view at a time, a new one in place of the old; `onClose` runs when it
+  // goes before its end: closed by the player, or replaced by another view.
   openView(kind, children, onClose) {
-    if (this.view) this.closeView(this.view);
+    if (this.view) this.leaveView(this.view);
     const view = document.createElement('div');
     view.className = 'host-view ' + kind;
     const close = document.createElement('button');
     close.className = 'close';
     close.setAttribute('aria-label', 'close');
     close.textContent = '×';
-    close.addEventListener('click', () => {
-      this.closeView(view);
-      if (onClose) onClose();
-    });
+    close.addEventListener('click', () => this.leaveView(view));
+    view.leaving = onClose;
     view.append(...children, close);
     this.layer.append(view);
     this.view = view;
     return view;
+  }
+
+  leaveView(view) {
+    const leave = view.leaving;
+    view.leaving = null;
+    this.closeView(view);
+    if (leave) leave();
   }
 
   closeView(view) {

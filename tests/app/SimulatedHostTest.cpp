@@ -2,11 +2,14 @@
 // take, and where the banner goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/HostViews.h"
 #include "app/SimulatedHost.h"
 #include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Transform.h"
 
 namespace pastelle {
 namespace {
@@ -33,6 +36,17 @@ protected:
         return std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
     }
     eng::Vec2 Close() const { return CloseButtonRect(540, 960).Center(); }
+    // The texts the last frame drew of the host's views.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const auto& item : items)
+            if (item.kind == eng::DrawItem::Kind::Text && item.text) out.push_back(*item.text);
+        return out;
+    }
+    bool Drew(const std::string& text) const {
+        auto texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
     eng::EngineWithModules engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app",
         .dataDir = "",
         .fixedDelta = 1.0 / 60.0,
@@ -135,6 +149,58 @@ TEST_F(SimulatedHostTest, TheRewardedVideoAnswersRewardAtTheEndOfItsCountOrAFail
     ASSERT_EQ(Count(R"("ev":"message")"), 2u);
     EXPECT_NE(lines.back().find("fail"), std::string::npos) << lines.back();
     EXPECT_EQ(Count(R"("arg":"Reward")"), 1u);
+}
+
+TEST_F(SimulatedHostTest, ThePagesCountWholeSecondsLeftRoundedUpAndTheCloseButtonComesAtTheEndOfTheCount) {
+    struct Case {
+        const char* method;
+        double total;
+        const char* atEnd;  // what the count turns into
+    } cases[] = {
+        {"ADShowChaPing", SimulatedHost::kCloseAfterSeconds, nullptr},
+        {"ADShowReward", SimulatedHost::kRewardSeconds, "Reward"},
+    };
+    for (auto& c : cases) {
+        eng::Host::Call(c.method);
+        engine.Step();
+        double elapsed = 1.0 / 60.0;
+        // Each whole second shows from its start to its end: 3 from the opening until 2 s are left.
+        for (int left = int(c.total); left >= 1; --left) {
+            const double lastOfIt = c.total - (left - 1) - 0.05;
+            EXPECT_TRUE(Drew(std::to_string(left))) << c.method << " at " << elapsed << " s";
+            engine.StepSeconds(lastOfIt - elapsed);
+            elapsed = lastOfIt;
+            EXPECT_TRUE(Drew(std::to_string(left))) << c.method << " at " << elapsed << " s";
+            if (!c.atEnd) EXPECT_TRUE(host->Tappable().empty()) << c.method << ": no close button at " << elapsed;
+            engine.StepSeconds(0.1);
+            elapsed += 0.1;
+        }
+        if (c.atEnd) EXPECT_TRUE(Drew(c.atEnd)) << c.method;
+        ASSERT_EQ(host->Tappable().size(), 1u) << c.method << ": the close button at the end of the count";
+        EXPECT_STREQ(host->TakePress(Close()), kHostClose);
+    }
+}
+
+TEST_F(SimulatedHostTest, TheBannerMovesOffAButtonThatComesUnderItWhileItShows) {
+    engine.LoadScene("Board");
+    engine.Step();
+    eng::Host::Call("ADShowNative");
+    engine.Step();
+    ASSERT_EQ(host->Tappable().size(), 1u);
+    const eng::Rect first = host->Tappable()[0].second;
+    // The screen changes under the banner: a button comes where it is (as when the egg game
+    // turns the screen, or a panel opens).
+    eng::RectTransform* button = engine.Find("Button_Go")->GetRectTransform();
+    ASSERT_NE(button, nullptr);
+    button->anchorMin = button->anchorMax = {0, 0};
+    button->offsetMin = {first.x, 960 - first.YMax()};
+    button->offsetMax = {first.XMax(), 960 - first.y};
+    engine.Step();
+    ASSERT_EQ(host->Tappable().size(), 1u);
+    const eng::Rect moved = host->Tappable()[0].second;
+    EXPECT_NE(moved, first);
+    EXPECT_EQ(CoveredArea(moved, {first}), 0.0f) << "the banner left the button's place";
+    EXPECT_TRUE(host->BannerShown());
 }
 
 TEST_F(SimulatedHostTest, TheQuitAdvertisementClosesTheProgram) {

@@ -1,5 +1,7 @@
 #include "engine/sdl/pictures/BackgroundTasks.h"
 
+#include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <utility>
 
@@ -48,6 +50,33 @@ void BackgroundTasks::Post(std::function<void()> task) {
 void BackgroundTasks::Wait() {
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return m_tasks.empty() && m_running == 0; });
+}
+
+void BackgroundTasks::ForEach(size_t count, const std::function<void(size_t)>& body) {
+    // Shared with the tasks, which may start only after this has returned: they then find
+    // nothing left to take, and call nothing.
+    struct Share {
+        explicit Share(size_t n, const std::function<void(size_t)>& b) : count(n), body(b) {}
+        void Take() {
+            for (size_t i; (i = next.fetch_add(1)) < count;) {
+                body(i);
+                std::lock_guard lock(mutex);
+                if (++done == count) allDone.notify_all();
+            }
+        }
+        const size_t count;
+        const std::function<void(size_t)>& body;
+        std::atomic<size_t> next{0};
+        std::mutex mutex;
+        std::condition_variable allDone;
+        size_t done = 0;
+    };
+    auto share = std::make_shared<Share>(count, body);
+    for (size_t t = 0, helpers = std::min(Threads(), count > 0 ? count - 1 : 0); t < helpers; ++t)
+        Post([share] { share->Take(); });
+    share->Take();
+    std::unique_lock lock(share->mutex);
+    share->allDone.wait(lock, [&] { return share->done == count; });
 }
 
 void BackgroundTasks::StartOthers(std::unique_lock<std::mutex>& lock) {

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -36,6 +37,10 @@ public:
     void Post(std::function<void()> task);
     // Returns once every task posted until now has run.
     void Wait();
+    // Runs `body(i)` for every i below `count`, on the threads and on this one side by
+    // side, and returns once each has run. This thread takes its share, so it never waits
+    // for what only it could do, nor for a thread busy with another task.
+    void ForEach(size_t count, const std::function<void(size_t)>& body);
 
 private:
     void Run(bool first);

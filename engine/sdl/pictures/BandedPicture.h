@@ -12,17 +12,15 @@
 // copied out of them: exactly the pixels of the picture drawn whole, in a surface of the
 // cut's size.
 #include <atomic>
-#include <latch>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/sdl/pictures/PictureCache.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 #include "engine/sdl/pictures/PictureCut.h"
+#include "engine/sdl/pictures/SurfaceHandOff.h"
 #include "engine/sdl/pictures/SvgBands.h"
-#include "engine/sdl/pictures/VisibleArea.h"
 
 struct SDL_Surface;
 
@@ -38,13 +36,9 @@ public:
     // The bands a picture of width × height is drawn in, and the rows of each but the last.
     static std::pair<int, int> BandsOf(int width, int height);
 
-    // `source` (an SVG file's bytes) drawn at width × height, only its `cut` where one is
-    // given, or nullptr when its root tag cannot be rewritten.
-    static std::unique_ptr<BandedPicture> Of(std::string source, int width, int height, const PictureCut& cut);
-    // The same of `file`, or nullptr also when drawing it apart is not worth it: one band
-    // and no cut, or the picture kept in `cache` already, so that reading it back is quicker.
-    static std::unique_ptr<BandedPicture> Plan(
-        const std::string& file, int width, int height, const PictureCut& cut, const PictureCache& cache);
+    // The picture `svg` draws (which must outlive this), only its `cut` where one is given;
+    // nullptr when there is no memory for it.
+    static std::unique_ptr<BandedPicture> Of(const SvgBands& svg, const PictureCut& cut);
     ~BandedPicture();
     BandedPicture(const BandedPicture&) = delete;
     BandedPicture& operator=(const BandedPicture&) = delete;
@@ -58,25 +52,21 @@ public:
     // Rasterizes one band into its rows; distinct bands may be drawn at once on several
     // threads. Whichever draws the last band is told so (true).
     bool Draw(int band);
-    // Draws every band on this thread, then takes the picture (see Take).
-    SDL_Surface* DrawAll();
-    // What shows of a band once it is drawn, and of the picture once every band is.
-    const VisibleArea& BandArea(int band) const { return m_areas[size_t(band)]; }
-    VisibleArea Area() const;
+    // The alpha bounds of a band once it is drawn, and of the picture once every band is.
+    const AlphaBounds& BandBounds(int band) const { return m_bounds[size_t(band)]; }
+    AlphaBounds Bounds() const;
     // Once every band is drawn: the picture (the caller frees it), or nullptr when a band
     // could not be read.
     SDL_Surface* Take();
-    // The picture while this still holds it.
-    SDL_Surface* Picture() const { return m_target ? m_target : m_picture; }
-    // Bands may be drawn into `target` instead of a picture of its own: a texture's pixels,
-    // so that the picture is not held beside its texture. The target is promised before
-    // any band is drawn, and then given once (nullptr: none after all) on any thread;
-    // bands rasterized meanwhile wait for it. It must be of the picture's size and format;
-    // Take then gives a surface over its pixels.
-    void PromiseTarget() { m_targetSet.emplace(1); }
-    void SetTarget(SDL_Surface* target);
-    // Its name in the cache, where it is not kept yet.
-    const std::string& Entry() const { return m_entry; }
+    // The picture's own surface, of its size and format, while this holds it; bands are
+    // drawn into it unless another is given.
+    SDL_Surface* Picture() const { return m_picture; }
+    // Bands may be drawn into a surface given later on another thread (a texture's pixels,
+    // so that the picture is not held beside its texture) instead of a picture of its own:
+    // asked for before any band is drawn, and then given once, of the picture's size and
+    // format (nullptr: none after all); bands rasterized meanwhile wait for it. Take then
+    // gives a surface over its pixels.
+    SurfaceHandOff& TargetToGive() { return m_target.emplace(); }
     // The part of the picture it is, or whole.
     const PictureCut& Cut() const { return m_cut; }
 
@@ -85,20 +75,20 @@ private:
     // The band of the whole picture that band `band` of those shown is, and its rows there.
     int Band(int band) const { return m_firstBand + band; }
     std::pair<int, int> BandRows(int band) const;
-    // How many rows of a band are drawn: all, or the last's down to the cut's bottom.
-    int Drawn(int band) const;
+    // How many rows of a band are rasterized: all, or the last's down to the cut's bottom.
+    int RowsRasterized(int band) const;
+    // The surface bands are copied into, waiting for the one to be given if need be.
+    SDL_Surface* Into();
 
-    std::string m_source, m_entry;
-    std::optional<SvgBands> m_svg;  // refers to m_source
+    const SvgBands* m_svg = nullptr;
     PictureCut m_cut;
     PictureCut m_made;  // the cut, or the whole picture
     SDL_Surface* m_picture = nullptr;
-    SDL_Surface* m_target = nullptr;  // set before m_targetSet counts down
-    std::optional<std::latch> m_targetSet;
-    std::vector<VisibleArea> m_areas;  // each written by the thread that draws its band
+    std::optional<SurfaceHandOff> m_target;
+    std::vector<AlphaBounds> m_bounds;  // each written by the thread that draws its band
     int m_width = 0, m_height = 0, m_bands = 0, m_bandRows = 0, m_firstBand = 0;
-    int m_columns = 0;   // drawn of each band: to the cut's right edge or a little past it
-    int m_lastRows = 0;  // drawn of the last band shown
+    int m_columns = 0;   // rasterized of each band: to the cut's right edge or a little past it
+    int m_lastRows = 0;  // rasterized of the last band shown
     std::atomic<int> m_left{0};
     std::atomic<bool> m_failed{false};
 };

@@ -27,7 +27,7 @@ struct Header {
     std::uint32_t opaque;
 };
 // Bumped whenever our way of rasterizing changes the pixels, or what an entry holds, so
-// that pictures kept by an older one are not taken for the same: 2, large pictures drawn
+// that pictures cached by an older one are not taken for the same: 2, large pictures drawn
 // in bands of rows; 3, pictures stretched to fill their size; 4, only the part that
 // shows, with where it lies; 5, bands by the picture's size alone, and a cut the part
 // that shows of the picture drawn whole.
@@ -48,7 +48,7 @@ bool Inside(std::uint32_t at, std::uint32_t size, std::uint32_t whole) {
 }
 
 // An entry's picture, if it is width × height and whole.
-std::optional<KeptPicture> OpenEntry(const std::string& file, int width, int height) {
+std::optional<CachedPicture> OpenEntry(const std::string& file, int width, int height) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     Header h{};
@@ -62,8 +62,8 @@ std::optional<KeptPicture> OpenEntry(const std::string& file, int width, int hei
         ::close(fd);
         return std::nullopt;
     }
-    return KeptPicture(fd, long(sizeof h), width, height,
-        VisibleArea{int(h.left), int(h.top), int(h.partWidth), int(h.partHeight), h.opaque != 0});
+    return CachedPicture(fd, long(sizeof h), width, height,
+        AlphaBounds{int(h.left), int(h.top), int(h.partWidth), int(h.partHeight), h.opaque != 0});
 }
 
 }  // namespace
@@ -83,22 +83,22 @@ bool PictureCache::Has(const std::string& entry) const {
     return !m_folder.empty() && fs::exists(fs::path(m_folder) / entry, ec);
 }
 
-std::optional<KeptPicture> PictureCache::Find(const std::string& entry, int width, int height) const {
+std::optional<CachedPicture> PictureCache::Find(const std::string& entry, int width, int height) const {
     if (m_folder.empty() || width <= 0 || height <= 0) return std::nullopt;
     return OpenEntry((fs::path(m_folder) / entry).string(), width, height);
 }
 
-void PictureCache::Keep(const std::string& entry, const SDL_Surface* picture, const VisibleArea& part) const {
+void PictureCache::Write(const std::string& entry, const SDL_Surface* picture, const AlphaBounds& part) const {
     if (!picture || picture->format->format != SDL_PIXELFORMAT_RGBA32 || part.left < 0 || part.top < 0 ||
         part.left >= picture->w || part.top >= picture->h)
         return;
-    Keep(entry, picture->w, picture->h, part,
+    Write(entry, picture->w, picture->h, part,
         static_cast<const char*>(picture->pixels) + size_t(part.top) * size_t(picture->pitch) + size_t(part.left) * 4,
         picture->pitch);
 }
 
-void PictureCache::Keep(
-    const std::string& entry, int width, int height, const VisibleArea& part, const void* pixels, int pitch) const {
+void PictureCache::Write(
+    const std::string& entry, int width, int height, const AlphaBounds& part, const void* pixels, int pitch) const {
     if (m_folder.empty() || !pixels || width <= 0 || height <= 0 || part.left < 0 || part.top < 0 ||
         !Inside(std::uint32_t(part.left), std::uint32_t(part.width), std::uint32_t(width)) ||
         !Inside(std::uint32_t(part.top), std::uint32_t(part.height), std::uint32_t(height)) || pitch < part.width * 4)

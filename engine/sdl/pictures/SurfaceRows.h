@@ -10,7 +10,5 @@ namespace eng::sdl {
 // into `to` from row `top` down, cut to `to`'s width and height; false (nothing copied)
 // when their pixels are not of one size.
 bool CopyRows(const SDL_Surface* from, SDL_Surface* to, int top, int rows, int fromLeft = 0, int fromTop = 0);
-// `surface` (freed here) stretched to exactly width × height, in its own pixel format.
-SDL_Surface* ExactSize(SDL_Surface* surface, int width, int height);
 
 }  // namespace eng::sdl

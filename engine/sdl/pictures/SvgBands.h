@@ -21,6 +21,9 @@ public:
     // or nothing when its root tag cannot be rewritten safely.
     static std::optional<SvgBands> Of(std::string_view source, int width, int height);
 
+    // The size it is drawn at, in pixels.
+    int Width() const { return m_pixelWidth; }
+    int Height() const { return m_pixelHeight; }
     // A source that, rasterized at width × rows, shows rows [top, top + rows) of the
     // picture; Band(0, height) is the whole of it.
     std::string Band(int top, int rows) const { return Part(top, m_pixelWidth, rows); }

@@ -11,13 +11,20 @@ TextureInBands::~TextureInBands() {
 }
 
 TextureInBands::TextureInBands(TextureInBands&& other) noexcept
-    : m_renderer(other.m_renderer), m_texture(std::exchange(other.m_texture, nullptr)), m_drawnInto(other.m_drawnInto),
+    : m_renderer(other.m_renderer), m_texture(std::exchange(other.m_texture, nullptr)),
+      m_asking(std::exchange(other.m_asking, nullptr)), m_target(other.m_target), m_intoTexture(other.m_intoTexture),
       m_decided(other.m_decided) {}
 
-void TextureInBands::Start(BandedPicture& picture) {
-    const SDL_Surface* own = picture.Picture();
+void TextureInBands::AskForTarget(BandedPicture& picture) {
+    m_asking = &picture;
+    m_target = &picture.TargetToGive();
+}
+
+void TextureInBands::GiveTarget() {
+    if (!m_asking) return;
+    const SDL_Surface* own = std::exchange(m_asking, nullptr)->Picture();
     SDL_Surface* target = nullptr;
-    if (own && SpriteTextures::Access(m_renderer) == SDL_TEXTUREACCESS_STREAMING)
+    if (own && TextureAccessOf(m_renderer) == SDL_TEXTUREACCESS_STREAMING)
         m_texture = SDL_CreateTexture(m_renderer, own->format->format, SDL_TEXTUREACCESS_STREAMING, own->w, own->h);
     void* pixels = nullptr;
     int pitch = 0;
@@ -31,41 +38,35 @@ void TextureInBands::Start(BandedPicture& picture) {
         SDL_DestroyTexture(m_texture);
         m_texture = nullptr;
     }
-    m_drawnInto = target != nullptr;
-    m_decided = m_drawnInto;
-    picture.SetTarget(target);
+    m_intoTexture = target != nullptr;
+    m_decided = m_intoTexture;
+    m_target->Give(target);
 }
 
 void TextureInBands::BandDrawn(const BandedPicture& picture, int band) {
-    if (m_drawnInto) return;
-    const SDL_Surface* whole = picture.Picture();
-    if (!whole) return;
+    if (m_intoTexture) return;
+    const SDL_Surface* own = picture.Picture();
+    if (!own) return;
     if (!m_decided) {
         m_decided = true;
-        if (!picture.BandArea(band).opaque) return;
-        m_texture = SDL_CreateTexture(m_renderer, whole->format->format, SDL_TEXTUREACCESS_STATIC, whole->w, whole->h);
+        if (!picture.BandBounds(band).opaque) return;
+        m_texture = SDL_CreateTexture(m_renderer, own->format->format, SDL_TEXTUREACCESS_STATIC, own->w, own->h);
     }
     if (!m_texture) return;
     auto [top, rows] = picture.Rows(band);
-    SDL_Rect part{0, top, whole->w, rows};
-    const Uint8* first = static_cast<const Uint8*>(whole->pixels) + size_t(top) * size_t(whole->pitch);
-    if (SDL_UpdateTexture(m_texture, &part, first, whole->pitch) != 0) {
+    SDL_Rect part{0, top, own->w, rows};
+    const Uint8* first = static_cast<const Uint8*>(own->pixels) + size_t(top) * size_t(own->pitch);
+    if (SDL_UpdateTexture(m_texture, &part, first, own->pitch) != 0) {
         SDL_DestroyTexture(m_texture);  // the picture's texture is then made once it is drawn
         m_texture = nullptr;
     }
 }
 
-SpriteTexture TextureInBands::Take(const SDL_Surface* picture, const VisibleArea& area) {
+SpriteTexture TextureInBands::Take(const SDL_Surface* picture, const AlphaBounds& bounds) {
     if (!m_texture || !picture) return {};
-    if (area.left != 0 || area.top != 0 || area.width != picture->w || area.height != picture->h) {
-        if (!m_drawnInto) {
-            SDL_DestroyTexture(m_texture);
-            m_texture = nullptr;
-        }
-        return {};
-    }
-    return SpriteTexture{
-        std::exchange(m_texture, nullptr), area.opaque, picture->w, picture->h, 0, 0, picture->w, picture->h};
+    const int w = picture->w, h = picture->h;
+    const bool opaque = bounds == AlphaBounds{0, 0, w, h, true};
+    return SpriteTexture{std::exchange(m_texture, nullptr), opaque, w, h, 0, 0, w, h};
 }
 
 }  // namespace eng::sdl

@@ -73,8 +73,9 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
         i.hasSprite = d.sprite != nullptr;
         i.fontSize = d.fontSize;
         i.align = d.align;
-        if (d.kind == DrawItem::Kind::Text && d.text) i.file.assign(*d.text);
-        else if (d.kind != DrawItem::Kind::Text && d.sprite) i.file.assign(d.sprite->FilePath());
+        if (d.kind == DrawItem::Kind::Text && d.text) i.text.assign(*d.text);
+        else i.text.clear();
+        if (d.kind != DrawItem::Kind::Text && d.sprite) i.file.assign(d.sprite->FilePath());
         else i.file.clear();
     }
     m_next.width = m_window.Width();
@@ -107,7 +108,7 @@ void FrameRenderer::Prepare(const Frame& frame) {
     m_textRequests.clear();
     for (const Item& item : frame.items)
         if (item.kind == DrawItem::Kind::Text && item.color.a > 0)
-            m_textRequests.push_back({&item.file, static_cast<int>(std::lround(item.fontSize)),
+            m_textRequests.push_back({&item.text, static_cast<int>(std::lround(item.fontSize)),
                 static_cast<int>(std::lround(item.pictureSize.x)), item.align});
     bool newTexts = m_texts.AnyNew(m_textRequests);
     std::latch textsSet(newTexts ? 1 : 0);
@@ -119,61 +120,84 @@ void FrameRenderer::Prepare(const Frame& frame) {
         });
     // In rounds, so that a picture an opaque one hides is never made: each round makes
     // what may show, and what a picture not made yet might hide waits for the next. The
-    // top picture of each round never waits, so every round makes at least one.
+    // top picture not made of each round never waits, so every round makes at least one;
+    // the walk that finds them all made is the one painted.
     for (size_t round = 0; round <= frame.items.size(); ++round) {
-        bool waiting = PicturesToMake(frame);
-        m_sprites.Prepare(m_requests);
-        if (!waiting) break;
+        const bool allMade = FindShown(frame);
+        m_sprites.Prepare(m_requests);  // made or not, those asked for count as used
+        if (allMade) break;
     }
 }
 
-bool FrameRenderer::PicturesToMake(const Frame& frame) {
+std::pair<int, int> FrameRenderer::PictureSizeOf(const Item& sprite) {
+    return {int(std::lround(sprite.pictureSize.x)), int(std::lround(sprite.pictureSize.y))};
+}
+
+bool FrameRenderer::FindShown(const Frame& frame) {
     m_requests.clear();
     m_covers.clear();
     m_maybeCovers.clear();
-    const PixelArea whole{0, 0, frame.width, frame.height};
-    auto inside = [](const PixelArea& area, const std::vector<PixelArea>& covers) {
+    m_hidden.assign(frame.items.size(), false);
+    m_pictures.assign(frame.items.size(), SpriteTexture{});
+    m_covered = false;
+    m_allMade = true;
+    for (size_t k = frame.items.size(); k-- > 0;) WalkItem(frame, k);
+    return m_allMade;
+}
+
+void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
+    const Item& item = frame.items[k];
+    // Texts are never hidden, as they may spill out of their rectangles.
+    if (item.kind == DrawItem::Kind::Text) return;
+    const auto [width, height] = PictureSizeOf(item);
+    const bool picture =
+        item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
+    if (item.kind == DrawItem::Kind::Sprite && !Shows(item)) {
+        // A picture that motion has shrunk to nothing is made all the same, so that it
+        // shows without a wait when it grows.
+        if (picture) m_requests.push_back({&item.file, width, height});
+        return;
+    }
+    const PixelArea area = Bounds(item), whole{0, 0, frame.width, frame.height};
+    auto inside = [&](const std::vector<PixelArea>& covers) {
         return std::any_of(covers.begin(), covers.end(), [&](const PixelArea& c) { return c.Contains(area); });
     };
-    bool waiting = false;
-    for (size_t k = frame.items.size(); k-- > 0;) {
-        const Item& item = frame.items[k];
-        if (item.kind == DrawItem::Kind::Text) continue;
-        const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
-        const bool picture =
-            item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
-        if (item.kind == DrawItem::Kind::Sprite && !Drawn(item)) {
-            // A picture that motion has shrunk to nothing is made all the same, so that it
-            // shows without a wait when it grows.
-            if (picture) m_requests.push_back({&item.file, width, height});
-            continue;
-        }
-        PixelArea area = Bounds(item);
-        if (inside(area, m_covers)) continue;
-        if (item.kind != DrawItem::Kind::Sprite) {
-            if (Covers(item, area, whole, {})) m_covers.push_back(area);
-            continue;
-        }
-        if (inside(area, m_maybeCovers)) {
-            waiting = true;
-            if (MayCover(item)) m_maybeCovers.push_back(area);
-            continue;
-        }
-        std::optional<SpriteTexture> made = !item.hasSprite ? SpriteOf(item, frame)
-            : picture ? m_sprites.Made(item.file, width, height, CutOf(item, frame))
-                      : SpriteTexture{};
-        if (picture) m_requests.push_back({&item.file, width, height, CutOf(item, frame)});
-        if (!made) {
-            if (MayCover(item)) m_maybeCovers.push_back(area);
-        } else if (Covers(item, area, whole, *made)) {
-            m_covers.push_back(area);
-        }
+    if (inside(m_covers)) {
+        m_hidden[k] = true;
+        return;
     }
-    return waiting;
+    std::optional<SpriteTexture> made = SpriteTexture{};
+    if (item.kind == DrawItem::Kind::Sprite) {
+        if (inside(m_maybeCovers)) {
+            // Hidden or not once the picture above it is made.
+            m_allMade = false;
+            if (MayCover(item)) m_maybeCovers.push_back(area);
+            return;
+        }
+        made = MadeOf(item, frame);
+        if (!made) {
+            m_allMade = false;
+            if (MayCover(item)) m_maybeCovers.push_back(area);
+            return;
+        }
+        m_pictures[k] = *made;
+    }
+    if (!Covers(item, area, whole, *made)) return;
+    m_covers.push_back(area);
+    m_covered = m_covered || area.Contains(whole);
+}
+
+std::optional<SpriteTexture> FrameRenderer::MadeOf(const Item& sprite, const Frame& frame) {
+    if (!sprite.hasSprite) return SpriteTexture{m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
+    const auto [width, height] = PictureSizeOf(sprite);
+    if (width <= 0 || height <= 0) return SpriteTexture{};
+    const PictureCut cut = CutOf(sprite, frame);
+    m_requests.push_back({&sprite.file, width, height, cut});
+    return m_sprites.Made(sprite.file, width, height, cut);
 }
 
 bool FrameRenderer::MayCover(const Item& item) {
-    return item.kind == DrawItem::Kind::Sprite && Drawn(item) && item.rotation == 0 && Channel(item.color.a) == 255;
+    return item.kind == DrawItem::Kind::Sprite && Shows(item) && item.rotation == 0 && Channel(item.color.a) == 255;
 }
 
 bool FrameRenderer::Covers(
@@ -220,8 +244,8 @@ void FrameRenderer::Paint(const Frame& frame) {
         SDL_DestroyTexture(m_frameTexture);
         m_frameTexture = nullptr;
     }
-    bool covered = FindHidden(frame);
-    if (!covered) {
+    // The walk of the frame found what is hidden, and the textures of the rest.
+    if (!m_covered) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
@@ -239,7 +263,7 @@ void FrameRenderer::Paint(const Frame& frame) {
                 break;
             }
             case DrawItem::Kind::Sprite:
-                if (Drawn(item)) PaintSprite(item, m_pictures[k]);
+                if (Shows(item)) PaintSprite(item, m_pictures[k]);
                 break;
             case DrawItem::Kind::Text: PaintText(item); break;
         }
@@ -264,43 +288,13 @@ FrameRenderer::PixelArea FrameRenderer::Bounds(const Item& item) {
         int(std::ceil(c.y + hh)) + 1};
 }
 
-bool FrameRenderer::FindHidden(const Frame& frame) {
-    // From the top down: an item is hidden when a picture drawn after it covers it with
-    // opaque pixels. Texts are never hidden, as they may spill out of their rectangles.
-    m_hidden.assign(frame.items.size(), false);
-    m_pictures.assign(frame.items.size(), SpriteTexture{});
-    m_covers.clear();
-    const PixelArea whole{0, 0, frame.width, frame.height};
-    bool covered = false;
-    for (size_t k = frame.items.size(); k-- > 0;) {
-        const Item& item = frame.items[k];
-        if (item.kind == DrawItem::Kind::Text) continue;
-        PixelArea area = Bounds(item);
-        if (std::any_of(m_covers.begin(), m_covers.end(), [&](const PixelArea& c) { return c.Contains(area); })) {
-            m_hidden[k] = true;
-            continue;
-        }
-        if (item.kind == DrawItem::Kind::Sprite && Drawn(item)) m_pictures[k] = SpriteOf(item, frame);
-        if (!Covers(item, area, whole, m_pictures[k])) continue;
-        m_covers.push_back(area);
-        covered = covered || area.Contains(whole);
-    }
-    return covered;
-}
-
-bool FrameRenderer::Drawn(const Item& item) {
+bool FrameRenderer::Shows(const Item& item) {
     return item.color.a > 0 && item.screen.width > 0 && item.screen.height > 0;
-}
-
-SpriteTexture FrameRenderer::SpriteOf(const Item& item, const Frame& frame) {
-    if (!item.hasSprite) return {m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
-    return m_sprites.Get(item.file, static_cast<int>(std::lround(item.pictureSize.x)),
-        static_cast<int>(std::lround(item.pictureSize.y)), CutOf(item, frame));
 }
 
 PictureCut FrameRenderer::CutOf(const Item& item, const Frame& frame) {
     if (item.rotation != 0) return {};
-    const int width = int(std::lround(item.pictureSize.x)), height = int(std::lround(item.pictureSize.y));
+    const auto [width, height] = PictureSizeOf(item);
     // Copied pixel for pixel (PaintSprite): a cut of a scaled copy could sample otherwise.
     if (width != int(std::lround(item.screen.width)) || height != int(std::lround(item.screen.height))) return {};
     const PixelArea at = Bounds(item);
@@ -343,8 +337,8 @@ void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) 
 }
 
 void FrameRenderer::PaintText(const Item& item) {
-    if (item.color.a <= 0 || item.file.empty()) return;
-    TextTexture t = m_texts.Get(item.file, static_cast<int>(std::lround(item.fontSize)),
+    if (item.color.a <= 0 || item.text.empty()) return;
+    TextTexture t = m_texts.Get(item.text, static_cast<int>(std::lround(item.fontSize)),
         static_cast<int>(std::lround(item.pictureSize.x)), item.align);
     if (!t.texture) return;
     Tint(t.texture, item.color);

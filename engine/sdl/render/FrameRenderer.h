@@ -57,7 +57,8 @@ private:
         float rotation;
         Color color;
         bool hasSprite;
-        std::string file;  // sprite file, or the text
+        std::string file;  // of the sprite
+        std::string text;
         float fontSize;
         TextAlign align;
         friend bool operator==(const Item&, const Item&) = default;
@@ -75,16 +76,21 @@ private:
     SDL_Texture* FrameTexture(const Frame& frame);
     // Puts the painted frame on the window, fitted into it, and presents it.
     void Show();
-    // Puts the frame's pictures that may show into m_requests, made or not, leaving out
-    // those that opaque pictures above them hide. Returns whether some wait for a picture
-    // above them that is not made yet and might hide them.
-    bool PicturesToMake(const Frame& frame);
-    // Marks the items that later opaque pictures hide entirely: they are not painted; and
-    // finds the textures of the others. Returns whether one of those pictures covers the
-    // whole frame.
-    bool FindHidden(const Frame& frame);
-    static bool Drawn(const Item& sprite);
-    SpriteTexture SpriteOf(const Item& sprite, const Frame& frame);
+    // Walks the frame from the top down, by the one rule of what is hidden: an item wholly
+    // inside an opaque picture above it, unturned at full alpha, or a clear of the whole
+    // frame. Marks the hidden items, which are not painted, and finds the textures of the
+    // others; puts into m_requests the pictures that may show, made or not. Returns
+    // whether every picture that may show is made; while some are not, what they might
+    // hide is not known yet, and is left out of m_requests.
+    bool FindShown(const Frame& frame);
+    // One item of that walk, the `k`th.
+    void WalkItem(const Frame& frame, size_t k);
+    // Whether a sprite shows at all: not transparent, and of some size on the screen.
+    static bool Shows(const Item& sprite);
+    // The size a sprite's picture is made at, in whole pixels.
+    static std::pair<int, int> PictureSizeOf(const Item& sprite);
+    // A sprite's texture if it is made (a flat rectangle's is the white one).
+    std::optional<SpriteTexture> MadeOf(const Item& sprite, const Frame& frame);
     // The part of a sprite's picture to make: what lies on the frame of a picture that
     // reaches past it on two opposite sides (a backdrop with a bleed), unturned at its
     // own pixel size; else the whole picture. Only such pictures are cut, since one that
@@ -104,8 +110,11 @@ private:
     bool m_exposed = false;
     std::vector<SpriteTextures::Request> m_requests;
     std::vector<TextTextures::Request> m_textRequests;
+    // Of the last frame walked, by item: hidden or not, and the sprites' textures.
     std::vector<bool> m_hidden;
-    std::vector<SpriteTexture> m_pictures;  // of the sprites shown, by item
+    std::vector<SpriteTexture> m_pictures;
+    bool m_covered = false;  // a cover takes the whole frame
+    bool m_allMade = false;
     struct PixelArea {
         int left, top, right, bottom;
         bool Contains(const PixelArea& o) const {

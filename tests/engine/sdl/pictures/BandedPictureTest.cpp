@@ -20,9 +20,10 @@
 #include "engine/sdl/pictures/ImageLibrary.h"
 #include "engine/sdl/pictures/PictureCache.h"
 #include "engine/sdl/pictures/SpriteTextures.h"
+#include "engine/sdl/pictures/ExactSize.h"
 #include "engine/sdl/pictures/SurfaceRows.h"
 #include "engine/sdl/pictures/SvgBands.h"
-#include "engine/sdl/pictures/VisibleArea.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 #include "tests/support/ProcessTestFolder.h"
 
 namespace eng::sdl {
@@ -69,6 +70,25 @@ Surface DrawOnThreads(BandedPicture& picture) {
     return Surface(picture.Take(), &SDL_FreeSurface);
 }
 
+std::string Source(const std::string& file) {
+    size_t size = 0;
+    std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
+    return data ? std::string(static_cast<const char*>(data.get()), size) : std::string();
+}
+
+// A picture's source, its root tag read for a size, and its bands, which refer to both.
+struct Bands {
+    Bands(std::string of, int width, int height, const PictureCut& cut = {}) : source(std::move(of)) {
+        svg = SvgBands::Of(source, width, height);
+        if (svg) picture = BandedPicture::Of(*svg, cut);
+    }
+    Bands(const Bands&) = delete;
+    Bands& operator=(const Bands&) = delete;
+    std::string source;
+    std::optional<SvgBands> svg;
+    std::unique_ptr<BandedPicture> picture;
+};
+
 class BandedPictureTest : public ::testing::Test {
 protected:
     fs::path folder = ProcessTestFolder("bands");
@@ -88,34 +108,17 @@ TEST_F(BandedPictureTest, BandsTogetherAreThePictureDrawnWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
-        auto banded = BandedPicture::Plan(kArt + c.file, c.width, c.height, {}, cache);
+        Bands bands(Source(kArt + c.file), c.width, c.height);
+        BandedPicture* banded = bands.picture.get();
         ASSERT_TRUE(banded);
         EXPECT_EQ(banded->Bands(), BandedPicture::kMostBands) << "as many as the picture's size is worth";
-        Surface bands = DrawOnThreads(*banded);
+        Surface drawn = DrawOnThreads(*banded);
         Surface whole = Whole(kArt + c.file, c.width, c.height);
-        ASSERT_TRUE(bands && whole);
-        EXPECT_LE(LargestDifference(bands.get(), whole.get()), 1);
-        EXPECT_EQ(banded->Area(), FindVisibleArea(bands.get())) << "what shows, joined from the bands";
-        EXPECT_EQ(banded->Area(), (VisibleArea{0, 0, c.width, c.height, true})) << "a backdrop covers its box";
+        ASSERT_TRUE(drawn && whole);
+        EXPECT_LE(LargestDifference(drawn.get(), whole.get()), 1);
+        EXPECT_EQ(banded->Bounds(), FindAlphaBounds(drawn.get())) << "joined from the bands";
+        EXPECT_EQ(banded->Bounds(), (AlphaBounds{0, 0, c.width, c.height, true})) << "a backdrop covers its box";
     }
-}
-
-TEST_F(BandedPictureTest, APictureKeptIsReadBackNotCut) {
-    const std::string file = kArt + "Pastelle/Sprite/Background/Menu.svg";
-    auto banded = BandedPicture::Plan(file, 540, 960, {}, cache);
-    ASSERT_TRUE(banded);
-    Surface drawn = DrawOnThreads(*banded);
-    ASSERT_TRUE(drawn);
-    cache.Keep(banded->Entry(), drawn.get(), banded->Area());
-    EXPECT_EQ(BandedPicture::Plan(file, 540, 960, {}, cache), nullptr) << "kept: reading it back is quicker";
-    EXPECT_EQ(BandedPicture::Plan(file, 150, 200, {}, cache), nullptr) << "one band is the picture whole";
-    EXPECT_EQ(BandedPicture::BandsOf(150, 200), std::make_pair(1, 200));
-}
-
-std::string Source(const std::string& file) {
-    size_t size = 0;
-    std::unique_ptr<void, decltype(&SDL_free)> data(SDL_LoadFile(file.c_str(), &size), &SDL_free);
-    return data ? std::string(static_cast<const char*>(data.get()), size) : std::string();
 }
 
 // How many pixels of `part` differ from those of `whole` it is cut from at (left, top):
@@ -152,9 +155,9 @@ TEST_F(BandedPictureTest, ACutIsThePictureDrawnWholeToTheLastBit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string source = Source(kArt + c.file);
-        auto whole = BandedPicture::Of(source, c.width, c.height, {});
-        auto cut = BandedPicture::Of(source, c.width, c.height, c.cut);
+        Bands wholeBands(Source(kArt + c.file), c.width, c.height),
+            cutBands(wholeBands.source, c.width, c.height, c.cut);
+        BandedPicture *whole = wholeBands.picture.get(), *cut = cutBands.picture.get();
         ASSERT_TRUE(whole && cut);
         long long drawn = 0;
         for (int b = 0; b < cut->Bands(); ++b) drawn += cut->Pixels(b);
@@ -165,8 +168,7 @@ TEST_F(BandedPictureTest, ACutIsThePictureDrawnWholeToTheLastBit) {
         ASSERT_EQ(part->w, c.cut.width);
         ASSERT_EQ(part->h, c.cut.height);
         EXPECT_EQ(PixelsThatDiffer(part.get(), all.get(), c.cut.left, c.cut.top), 0);
-        VisibleArea shows = cut->Area();
-        EXPECT_EQ(shows, FindVisibleArea(part.get())) << "what shows, joined from the bands";
+        EXPECT_EQ(cut->Bounds(), FindAlphaBounds(part.get())) << "joined from the bands";
     }
 }
 
@@ -189,7 +191,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
     struct Case {
         const char* what;
         int width, height;
-        VisibleArea shows;
+        AlphaBounds shows;
     } cases[] = {
         {"a backdrop: whole and opaque", 540, 960, {0, 0, 540, 960, true}},
         {"stretched to a wider box: whole and opaque still", 600, 960, {0, 0, 600, 960, true}},
@@ -208,7 +210,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
             textures.Prepare({{&file, c.width, c.height}});
             SpriteTexture made = textures.Get(file, c.width, c.height);
             ASSERT_TRUE(made);
-            EXPECT_EQ((VisibleArea{made.left, made.top, made.width, made.height, made.opaque}), c.shows);
+            EXPECT_EQ((AlphaBounds{made.left, made.top, made.width, made.height, made.opaque}), c.shows);
             Surface shown = Shown(renderer, target.get(), made);
             ASSERT_TRUE(shown);
             EXPECT_LE(LargestDifference(shown.get(), whole.get()), 1);
@@ -217,7 +219,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         size_t size = 0;
         std::unique_ptr<void, decltype(&SDL_free)> source(SDL_LoadFile(file.c_str(), &size), &SDL_free);
         std::string_view bytes(static_cast<const char*>(source.get()), size);
-        std::optional<KeptPicture> kept =
+        std::optional<CachedPicture> kept =
             cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height);
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->Part(), c.shows);

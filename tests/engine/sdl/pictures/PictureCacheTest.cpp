@@ -14,7 +14,7 @@
 
 #include "engine/sdl/pictures/ImageLibrary.h"
 #include "engine/sdl/pictures/PictureCache.h"
-#include "engine/sdl/pictures/VisibleArea.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 #include "TranslucentCircle.h"
 #include "tests/support/ProcessTestFolder.h"
 
@@ -42,7 +42,7 @@ std::string Entry(const std::string& svg, int w = 200, int h = 120) { return Pic
 
 // The part a kept picture holds, read into a surface of its own, with rows wider than
 // the file's when `padding`.
-Surface Read(const KeptPicture& kept, int padding = 0) {
+Surface Read(const CachedPicture& kept, int padding = 0) {
     Surface s(
         SDL_CreateRGBSurfaceWithFormat(0, kept.Part().width + padding, kept.Part().height, 32, SDL_PIXELFORMAT_RGBA32),
         &SDL_FreeSurface);
@@ -51,7 +51,7 @@ Surface Read(const KeptPicture& kept, int padding = 0) {
 }
 
 // Whether `read` (at its top left) holds `part` of `picture`.
-bool SamePixels(const SDL_Surface* picture, const VisibleArea& part, const SDL_Surface* read) {
+bool SamePixels(const SDL_Surface* picture, const AlphaBounds& part, const SDL_Surface* read) {
     if (!read || read->format->format != picture->format->format) return false;
     for (int y = 0; y < part.height; ++y)
         if (std::memcmp(static_cast<const char*>(picture->pixels) + (part.top + y) * picture->pitch + part.left * 4,
@@ -70,11 +70,11 @@ TEST_F(PictureCacheTest, GivesBackThePartKeptPixelForPixelWithWhereItLies) {
     Surface picture = Rasterize(kSvg, 200, 120);
     ASSERT_TRUE(picture);
     EXPECT_FALSE(cache.Find(Entry(kSvg), 200, 120)) << "nothing kept yet";
-    const VisibleArea shows = FindVisibleArea(picture.get());
+    const AlphaBounds shows = FindAlphaBounds(picture.get());
     ASSERT_LT(shows.width, 200) << "the circle leaves transparent margins";
-    for (const VisibleArea& part : {shows, VisibleArea{0, 0, 200, 120, false}, VisibleArea{0, 0, 1, 1, false}}) {
-        cache.Keep(Entry(kSvg), picture.get(), part);
-        std::optional<KeptPicture> kept = cache.Find(Entry(kSvg), 200, 120);
+    for (const AlphaBounds& part : {shows, AlphaBounds{0, 0, 200, 120, false}, AlphaBounds{0, 0, 1, 1, false}}) {
+        cache.Write(Entry(kSvg), picture.get(), part);
+        std::optional<CachedPicture> kept = cache.Find(Entry(kSvg), 200, 120);
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->Width(), 200);
         EXPECT_EQ(kept->Height(), 120);
@@ -86,7 +86,7 @@ TEST_F(PictureCacheTest, GivesBackThePartKeptPixelForPixelWithWhereItLies) {
 
 TEST_F(PictureCacheTest, AnotherSizeOrAnEditedPictureIsAMiss) {
     Surface picture = Rasterize(kSvg, 200, 120);
-    cache.Keep(Entry(kSvg), picture.get(), FindVisibleArea(picture.get()));
+    cache.Write(Entry(kSvg), picture.get(), FindAlphaBounds(picture.get()));
     EXPECT_FALSE(cache.Find(Entry(kSvg, 100, 60), 100, 60));
     EXPECT_FALSE(cache.Find(Entry(kSvg), 100, 60)) << "an entry of another size";
     std::string edited = kSvg;
@@ -96,7 +96,7 @@ TEST_F(PictureCacheTest, AnotherSizeOrAnEditedPictureIsAMiss) {
 
 TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
     Surface picture = Rasterize(kSvg, 200, 120);
-    cache.Keep(Entry(kSvg), picture.get(), FindVisibleArea(picture.get()));
+    cache.Write(Entry(kSvg), picture.get(), FindAlphaBounds(picture.get()));
     ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no part file left behind";
     fs::path entry = fs::directory_iterator(folder)->path();
     const auto size = fs::file_size(entry);
@@ -110,9 +110,9 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
 
 TEST_F(PictureCacheTest, APartNotInsideThePictureIsNotKept) {
     Surface picture = Flat(20, 10, 1, 2, 3);
-    for (const VisibleArea& part :
-        {VisibleArea{15, 0, 6, 10, true}, VisibleArea{0, -1, 20, 10, true}, VisibleArea{0, 0, 0, 0, false}}) {
-        cache.Keep(Entry(kSvg, 20, 10), picture.get(), part);
+    for (const AlphaBounds& part :
+        {AlphaBounds{15, 0, 6, 10, true}, AlphaBounds{0, -1, 20, 10, true}, AlphaBounds{0, 0, 0, 0, false}}) {
+        cache.Write(Entry(kSvg, 20, 10), picture.get(), part);
         EXPECT_FALSE(fs::exists(folder / Entry(kSvg, 20, 10)));
     }
 }
@@ -121,23 +121,23 @@ TEST_F(PictureCacheTest, APartNotInsideThePictureIsNotKept) {
 // kept; one whose file is cut short under it reads as nothing, not as garbage.
 TEST_F(PictureCacheTest, APictureFoundOutlivesItsEntryWrittenAgain) {
     Surface first = Rasterize(kSvg, 200, 120), other = Flat(200, 120, 1, 2, 3);
-    const VisibleArea whole{0, 0, 200, 120, false};
-    cache.Keep(Entry(kSvg), first.get(), whole);
-    std::optional<KeptPicture> found = cache.Find(Entry(kSvg), 200, 120);
+    const AlphaBounds whole{0, 0, 200, 120, false};
+    cache.Write(Entry(kSvg), first.get(), whole);
+    std::optional<CachedPicture> found = cache.Find(Entry(kSvg), 200, 120);
     ASSERT_TRUE(found);
-    cache.Keep(Entry(kSvg), other.get(), whole);
+    cache.Write(Entry(kSvg), other.get(), whole);
     EXPECT_TRUE(SamePixels(first.get(), whole, Read(*found).get()));
-    std::optional<KeptPicture> now = cache.Find(Entry(kSvg), 200, 120);
+    std::optional<CachedPicture> now = cache.Find(Entry(kSvg), 200, 120);
     ASSERT_TRUE(now);
     EXPECT_TRUE(SamePixels(other.get(), whole, Read(*now).get()));
     fs::resize_file(folder / Entry(kSvg), 100);
     EXPECT_FALSE(Read(*now));
 }
 
-TEST(PictureCacheWithoutFolder, KeepsNothing) {
+TEST(PictureCacheWithoutFolder, WritesNothing) {
     PictureCache none;
     Surface picture = Rasterize(kSvg, 200, 120);
-    none.Keep(Entry(kSvg), picture.get(), FindVisibleArea(picture.get()));
+    none.Write(Entry(kSvg), picture.get(), FindAlphaBounds(picture.get()));
     EXPECT_FALSE(none.Find(Entry(kSvg), 200, 120));
 }
 

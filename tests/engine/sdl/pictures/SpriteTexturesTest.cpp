@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/pictures/BackgroundTasks.h"
 #include "engine/sdl/pictures/PictureCache.h"
 #include "engine/sdl/pictures/SpriteTextures.h"
-#include "engine/sdl/pictures/VisibleArea.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 #include "TranslucentCircle.h"
 #include "tests/support/ProcessTestFolder.h"
 
@@ -29,12 +30,12 @@ constexpr int kWidth = 200, kHeight = 120;
 const std::string kMenu = std::string(PASTELLE_ASSETS_DIR) + "/Resources/Pastelle/Sprite/Background/Menu.svg";
 // A million pixels: drawn in bands straight into its texture.
 constexpr int kLarge = 1000;
-static_assert(size_t(kLarge) * kLarge >= SpriteTextures::kDrawnIntoPixels);
+static_assert(size_t(kLarge) * kLarge >= SpriteTextures::kIntoTexturePixels);
 
 // What a sprite texture is and shows: its place in the picture, format, blend and scale
 // modes, and its pixels copied as they are onto a clear target.
 struct Made {
-    VisibleArea part;
+    AlphaBounds part;
     int pictureWidth = 0, pictureHeight = 0;
     Uint32 format = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
@@ -103,7 +104,7 @@ protected:
     BackgroundTasks helpers{2};
 };
 
-TEST_F(SpriteTexturesTest, AKeptPictureIsTheOneRasterizedInPlaceFormatAndPixels) {
+TEST_F(SpriteTexturesTest, ACachedPictureIsTheOneRasterizedInPlaceFormatAndPixels) {
     ASSERT_TRUE(renderer);
     Made rasterized = Make(true);
     ASSERT_TRUE(rasterized.shown);
@@ -119,12 +120,12 @@ TEST_F(SpriteTexturesTest, AKeptPictureIsTheOneRasterizedInPlaceFormatAndPixels)
 
 // The texture holds what the file holds, where it says: another picture kept under the
 // circle's name shows instead of the circle.
-TEST_F(SpriteTexturesTest, AKeptPictureIsReadFromItsFile) {
+TEST_F(SpriteTexturesTest, ACachedPictureIsReadFromItsFile) {
     ASSERT_TRUE(renderer);
     Surface flat(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     SDL_FillRect(flat.get(), nullptr, SDL_MapRGBA(flat->format, 10, 20, 30, 255));
-    const VisibleArea part{30, 20, 50, 40, true};
-    cache.Keep(Entry(), flat.get(), part);
+    const AlphaBounds part{30, 20, 50, 40, true};
+    cache.Write(Entry(), flat.get(), part);
     for (bool prepared : {true, false}) {
         SCOPED_TRACE(prepared ? "prepared" : "got alone");
         Made made = Make(prepared);
@@ -143,7 +144,7 @@ TEST_F(SpriteTexturesTest, AKeptPictureIsReadFromItsFile) {
     }
 }
 
-TEST_F(SpriteTexturesTest, ADamagedKeptPictureIsRasterizedAgainAndKeptAnew) {
+TEST_F(SpriteTexturesTest, ADamagedCachedPictureIsRasterizedAgainAndKeptAnew) {
     ASSERT_TRUE(renderer);
     Made rasterized = Make(true);
     ASSERT_TRUE(rasterized.shown);
@@ -167,21 +168,20 @@ TEST_F(SpriteTexturesTest, ADamagedKeptPictureIsRasterizedAgainAndKeptAnew) {
 }
 
 // A picture of a million pixels or more is drawn in bands straight into a texture of
-// the whole picture; of one that does not show whole the texture then holds the part
-// that shows. Either is kept as its texture shows it.
-TEST_F(SpriteTexturesTest, ALargePictureDrawnIntoItsTextureIsKeptAsItShows) {
+// the whole picture, which it then holds whether it shows whole or not (not filled a
+// second time with less); it is cached as its texture holds it.
+TEST_F(SpriteTexturesTest, ALargePictureDrawnIntoItsTextureIsCachedAsItHoldsIt) {
     ASSERT_TRUE(renderer);
     struct Case {
         const char* what;
         const std::string* file;
-        bool whole;
-    } cases[] = {{"the menu's backdrop, which shows whole", &kMenu, true}, {"the circle", &file, false}};
+    } cases[] = {{"the menu's backdrop, which shows whole", &kMenu}, {"the circle, with clear margins", &file}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Made drawn = Make(true, kLarge, kLarge, c.file);
         ASSERT_TRUE(drawn.shown);
-        const VisibleArea& p = drawn.part;
-        EXPECT_EQ(p.left == 0 && p.top == 0 && p.width == kLarge && p.height == kLarge, c.whole);
+        const AlphaBounds& p = drawn.part;
+        EXPECT_TRUE(p.left == 0 && p.top == 0 && p.width == kLarge && p.height == kLarge);
         ExpectSame(Make(true, kLarge, kLarge, c.file), drawn);  // read back from the cache
     }
 }
@@ -203,6 +203,48 @@ TEST_F(SpriteTexturesTest, TexturesNotAskedForMakeRoomForNewOnes) {
     EXPECT_FALSE(textures.Made(file, 700, 700)) << "let go to make room";
     EXPECT_TRUE(textures.Made(file, 120, 120)) << "asked for by the frame";
     EXPECT_TRUE(textures.Made(file, 1000, 1000));
+}
+
+// Two cuts of one picture are two textures, each holding its own part.
+TEST_F(SpriteTexturesTest, EachCutOfAPictureIsATextureOfItsOwn) {
+    ASSERT_TRUE(renderer);
+    SpriteTextures textures(renderer, helpers);
+    const PictureCut left{0, 0, 500, 1000}, right{500, 0, 500, 1000};
+    textures.Prepare({{&kMenu, 1000, 1000, left}, {&kMenu, 1000, 1000, right}});
+    std::optional<SpriteTexture> a = textures.Made(kMenu, 1000, 1000, left),
+                                 b = textures.Made(kMenu, 1000, 1000, right);
+    ASSERT_TRUE(a && *a && b && *b);
+    EXPECT_NE(a->texture, b->texture);
+    EXPECT_EQ(a->left, 0);
+    EXPECT_EQ(b->left, 500) << "where the cut lies in the whole picture";
+    EXPECT_EQ(textures.Count(), 2u);
+}
+
+// Over the budget, the textures let go are the least recently used, and a cut picture
+// counts by its cut: a cut of a picture far larger than the budget leaves room for
+// another beside it.
+TEST_F(SpriteTexturesTest, TheBudgetLetsTheLeastRecentlyUsedGoAndCountsACutByItsCut) {
+    ASSERT_TRUE(renderer);
+    SpriteTextures textures(renderer, helpers);
+    const size_t each = 600 * 600 * 4;  // the menu's backdrop is opaque: its texture holds it all
+    static_assert(2 * each < SpriteTextures::kBudgetBytes && 3 * each > SpriteTextures::kBudgetBytes);
+    for (int height : {600, 601, 600}) {  // the first picture is used again after the second
+        textures.Prepare({{&kMenu, 600, height}});
+        textures.EndFrame();
+    }
+    textures.Prepare({{&kMenu, 600, 602}});
+    EXPECT_TRUE(textures.Made(kMenu, 600, 600)) << "used last but one";
+    EXPECT_FALSE(textures.Made(kMenu, 600, 601)) << "the least recently used goes";
+    EXPECT_TRUE(textures.Made(kMenu, 600, 602));
+    textures.EndFrame();
+
+    const PictureCut cut{1200, 1200, 400, 400};
+    textures.Prepare({{&kMenu, 3000, 3000, cut}});
+    EXPECT_TRUE(textures.Made(kMenu, 600, 600) && textures.Made(kMenu, 600, 602)) << "room for the cut beside them";
+    std::optional<SpriteTexture> made = textures.Made(kMenu, 3000, 3000, cut);
+    ASSERT_TRUE(made && *made);
+    EXPECT_EQ(made->width * made->height, 400 * 400);
+    EXPECT_EQ(textures.Bytes(), each + 600 * 602 * 4 + 400 * 400 * 4);
 }
 
 }  // namespace

@@ -251,5 +251,49 @@ TEST_F(FrameRendererTest, AWindowOfAnotherSizeShowsTheFrameFittedOnALetterbox) {
     EXPECT_TRUE(Near(p.At(150, 50), Hex(0x9BE3B5)));
 }
 
+// A steady frame whose textures are more than the texture budget makes none of them
+// again: each frame keeps those it paints, at a phone's own pixels. The pictures' files
+// are gone after the first frame, so a picture made again would not show.
+TEST(FrameRendererBudget, ASteadyFrameOverTheBudgetMakesNoTexture) {
+    const std::filesystem::path folder = ProcessTestFolder("steady");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Resources/Board");
+    for (const char* name : {"Mint.svg", "Ring.svg"})
+        std::filesystem::copy_file(std::filesystem::path(PASTELLE_TEST_FIXTURES "/app/Resources/Board") / name,
+            folder / "Resources/Board" / name);
+    Engine engine{{.assetsDir = folder.string(), .dataDir = ""}};
+    SdlSystem system{true};
+    Window window{"steady", 1080, 1920, true};
+    FrameRenderer renderer{window};
+    auto mint = engine.GetResources().Load<Sprite>("Board/Mint"),
+         ring = engine.GetResources().Load<Sprite>("Board/Ring");
+    ASSERT_TRUE(mint && ring);
+    DrawItem backdrop, circle, dot;
+    for (DrawItem* d : {&backdrop, &circle, &dot}) {
+        d->kind = DrawItem::Kind::Sprite;
+        d->color = Color::FromHex(0xFFFFFF);
+    }
+    backdrop.screen = {0, 0, 1080, 1920};  // alone some 8 MB, twice the budget
+    backdrop.sprite = mint.get();
+    circle.screen = {140, 560, 800, 800};
+    circle.sprite = ring.get();
+    dot.screen = {0, 1900, 20, 20};  // a flat rectangle: its colour changes, so each frame is painted
+    static_assert(size_t(1080) * 1920 * 4 > SpriteTextures::kBudgetBytes);
+    ASSERT_TRUE(renderer.Present({backdrop, circle, dot}));
+    std::filesystem::remove(folder / "Resources/Board/Mint.svg");
+    std::filesystem::remove(folder / "Resources/Board/Ring.svg");
+    for (Uint32 colour : {0xFF8FABu, 0xFFE38Au, 0x8FD3FFu}) {
+        dot.color = Color::FromHex(colour);
+        ASSERT_TRUE(renderer.Present({backdrop, circle, dot}));
+    }
+    const auto shot = folder / "shot.png";
+    renderer.SaveScreenshot(shot.string());
+    Picture p(shot);
+    EXPECT_TRUE(Near(p.At(10, 10), Hex(0x9BE3B5))) << "the backdrop";
+    EXPECT_TRUE(Near(p.At(540, 680), Hex(0x5B4B6B), 8)) << "the ring's stroke";
+    EXPECT_TRUE(Near(p.At(10, 1910), Hex(0x8FD3FF))) << "the last frame";
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace eng::sdl

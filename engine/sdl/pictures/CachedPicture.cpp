@@ -1,4 +1,4 @@
-#include "engine/sdl/pictures/KeptPicture.h"
+#include "engine/sdl/pictures/CachedPicture.h"
 
 #include <unistd.h>
 
@@ -22,15 +22,15 @@ bool ReadAt(int fd, char* to, size_t size, off_t offset) {
 }
 }  // namespace
 
-KeptPicture::~KeptPicture() {
+CachedPicture::~CachedPicture() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-KeptPicture::KeptPicture(KeptPicture&& other) noexcept
+CachedPicture::CachedPicture(CachedPicture&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_offset(other.m_offset), m_width(other.m_width), m_height(other.m_height),
       m_part(other.m_part) {}
 
-KeptPicture& KeptPicture::operator=(KeptPicture&& other) noexcept {
+CachedPicture& CachedPicture::operator=(CachedPicture&& other) noexcept {
     if (this == &other) return *this;
     if (m_fd >= 0) ::close(m_fd);
     m_fd = std::exchange(other.m_fd, -1);
@@ -41,7 +41,7 @@ KeptPicture& KeptPicture::operator=(KeptPicture&& other) noexcept {
     return *this;
 }
 
-bool KeptPicture::Read(void* pixels, int pitch) const {
+bool CachedPicture::Read(void* pixels, int pitch) const {
     const size_t row = size_t(m_part.width) * 4;
     if (m_fd < 0 || pitch < 0 || size_t(pitch) < row) return false;
     char* to = static_cast<char*>(pixels);

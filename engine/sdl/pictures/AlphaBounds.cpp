@@ -1,4 +1,4 @@
-#include "engine/sdl/pictures/VisibleArea.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 
 #include <SDL.h>
 
@@ -6,12 +6,12 @@
 
 namespace eng::sdl {
 
-VisibleArea FindVisibleArea(const SDL_Surface* picture, int firstRow, int rows) {
+AlphaBounds FindAlphaBounds(const SDL_Surface* picture, int firstRow, int rows) {
     const SDL_PixelFormat* f = picture->format;
     firstRow = std::clamp(firstRow, 0, picture->h);
     const int end = rows < 0 ? picture->h : std::min(picture->h, firstRow + rows);
     if (end <= firstRow) return {};
-    VisibleArea whole{0, firstRow, picture->w, end - firstRow, false};
+    AlphaBounds whole{0, firstRow, picture->w, end - firstRow, false};
     // Asked without SDL_GetColorKey, which sets SDL's error on a surface without a key: the
     // error buffer of a thread that is not SDL's own is never freed.
     bool keyed = SDL_HasColorKey(const_cast<SDL_Surface*>(picture)) == SDL_TRUE;
@@ -45,8 +45,8 @@ VisibleArea FindVisibleArea(const SDL_Surface* picture, int firstRow, int rows) 
     return {left, top, right - left + 1, bottom - top + 1, opaque};
 }
 
-VisibleArea Joined(const VisibleArea& a, const VisibleArea& b) {
-    if (a.width == 0) return b.width == 0 ? VisibleArea{} : VisibleArea{b.left, b.top, b.width, b.height, false};
+AlphaBounds Joined(const AlphaBounds& a, const AlphaBounds& b) {
+    if (a.width == 0) return b.width == 0 ? AlphaBounds{} : AlphaBounds{b.left, b.top, b.width, b.height, false};
     if (b.width == 0) return {a.left, a.top, a.width, a.height, false};
     int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
     int right = std::max(a.left + a.width, b.left + b.width), bottom = std::max(a.top + a.height, b.top + b.height);

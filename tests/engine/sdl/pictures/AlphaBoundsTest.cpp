@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sdl/pictures/VisibleArea.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 
 namespace eng::sdl {
 namespace {
@@ -26,11 +26,11 @@ Surface Picture(Uint32 format, const std::vector<std::pair<std::pair<int, int>, 
     return s;
 }
 
-TEST(VisibleArea, IsTheBoxAroundWhatShows) {
+TEST(AlphaBounds, IsTheBoxAroundWhatShows) {
     struct Case {
         const char* what;
         Surface picture;
-        VisibleArea want;
+        AlphaBounds want;
     };
     Case cases[] = {
         {"nothing shows", Picture(SDL_PIXELFORMAT_RGBA32, {}), {0, 0, 0, 0, false}},
@@ -41,7 +41,7 @@ TEST(VisibleArea, IsTheBoxAroundWhatShows) {
         {"no alpha at all", Picture(SDL_PIXELFORMAT_RGB888, {}), {0, 0, 6, 4, true}},
     };
     for (const Case& c : cases) {
-        VisibleArea a = FindVisibleArea(c.picture.get());
+        AlphaBounds a = FindAlphaBounds(c.picture.get());
         EXPECT_EQ(a.left, c.want.left) << c.what;
         EXPECT_EQ(a.top, c.want.top) << c.what;
         EXPECT_EQ(a.width, c.want.width) << c.what;
@@ -51,21 +51,21 @@ TEST(VisibleArea, IsTheBoxAroundWhatShows) {
 }
 
 // A band's part is found on its rows alone; the bands' parts joined are the picture's.
-TEST(VisibleArea, OfRowsAndJoined) {
+TEST(AlphaBounds, OfRowsAndJoined) {
     Surface picture = Picture(SDL_PIXELFORMAT_RGBA32, {{{1, 0}, 255}, {{4, 3}, 90}});
-    EXPECT_EQ(FindVisibleArea(picture.get(), 0, 2), (VisibleArea{1, 0, 1, 1, false}));
-    EXPECT_EQ(FindVisibleArea(picture.get(), 1, 2), (VisibleArea{})) << "nothing shows in rows 1 and 2";
-    EXPECT_EQ(FindVisibleArea(picture.get(), 2, 9), (VisibleArea{4, 3, 1, 1, false})) << "cut to the picture";
-    EXPECT_EQ(Joined(FindVisibleArea(picture.get(), 0, 2), FindVisibleArea(picture.get(), 2, 2)),
-        FindVisibleArea(picture.get()));
+    EXPECT_EQ(FindAlphaBounds(picture.get(), 0, 2), (AlphaBounds{1, 0, 1, 1, false}));
+    EXPECT_EQ(FindAlphaBounds(picture.get(), 1, 2), (AlphaBounds{})) << "nothing shows in rows 1 and 2";
+    EXPECT_EQ(FindAlphaBounds(picture.get(), 2, 9), (AlphaBounds{4, 3, 1, 1, false})) << "cut to the picture";
+    EXPECT_EQ(Joined(FindAlphaBounds(picture.get(), 0, 2), FindAlphaBounds(picture.get(), 2, 2)),
+        FindAlphaBounds(picture.get()));
 
     Surface opaque = Picture(SDL_PIXELFORMAT_RGBA32, {}, 255);
-    VisibleArea top = FindVisibleArea(opaque.get(), 0, 1), rest = FindVisibleArea(opaque.get(), 1, 3);
-    EXPECT_EQ(top, (VisibleArea{0, 0, 6, 1, true}));
-    EXPECT_EQ(Joined(top, rest), (VisibleArea{0, 0, 6, 4, true})) << "opaque bands that meet";
-    EXPECT_FALSE(Joined(top, FindVisibleArea(opaque.get(), 2, 2)).opaque) << "a row between them is not known";
-    EXPECT_EQ(Joined(top, VisibleArea{}), (VisibleArea{0, 0, 6, 1, false})) << "beside a clear band";
-    EXPECT_EQ(FindVisibleArea(Picture(SDL_PIXELFORMAT_RGB888, {}).get(), 1, 2), (VisibleArea{0, 1, 6, 2, true}));
+    AlphaBounds top = FindAlphaBounds(opaque.get(), 0, 1), rest = FindAlphaBounds(opaque.get(), 1, 3);
+    EXPECT_EQ(top, (AlphaBounds{0, 0, 6, 1, true}));
+    EXPECT_EQ(Joined(top, rest), (AlphaBounds{0, 0, 6, 4, true})) << "opaque bands that meet";
+    EXPECT_FALSE(Joined(top, FindAlphaBounds(opaque.get(), 2, 2)).opaque) << "a row between them is not known";
+    EXPECT_EQ(Joined(top, AlphaBounds{}), (AlphaBounds{0, 0, 6, 1, false})) << "beside a clear band";
+    EXPECT_EQ(FindAlphaBounds(Picture(SDL_PIXELFORMAT_RGB888, {}).get(), 1, 2), (AlphaBounds{0, 1, 6, 2, true}));
 }
 
 }  // namespace

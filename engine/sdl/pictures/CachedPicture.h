@@ -7,26 +7,26 @@
 //
 // Entries are replaced by renaming, never rewritten in place, so the open file does not
 // change under its reader.
-#include "engine/sdl/pictures/VisibleArea.h"
+#include "engine/sdl/pictures/AlphaBounds.h"
 
 namespace eng::sdl {
 
-class KeptPicture {
+class CachedPicture {
 public:
     // The open file `fd` (closed here) holds from byte `offset` on the rows of `part` of a
     // width × height picture, in RGBA32, packed.
-    KeptPicture(int fd, long offset, int width, int height, const VisibleArea& part)
+    CachedPicture(int fd, long offset, int width, int height, const AlphaBounds& part)
         : m_fd(fd), m_offset(offset), m_width(width), m_height(height), m_part(part) {}
-    ~KeptPicture();
-    KeptPicture(KeptPicture&& other) noexcept;
-    KeptPicture(const KeptPicture&) = delete;
-    KeptPicture& operator=(const KeptPicture&) = delete;
-    KeptPicture& operator=(KeptPicture&& other) noexcept;
+    ~CachedPicture();
+    CachedPicture(CachedPicture&& other) noexcept;
+    CachedPicture(const CachedPicture&) = delete;
+    CachedPicture& operator=(const CachedPicture&) = delete;
+    CachedPicture& operator=(CachedPicture&& other) noexcept;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     // The part the file holds, in the picture's pixels.
-    const VisibleArea& Part() const { return m_part; }
+    const AlphaBounds& Part() const { return m_part; }
     // Reads the part into `pixels`, its rows `pitch` bytes apart; false when the file
     // cannot be read whole.
     bool Read(void* pixels, int pitch) const;
@@ -35,7 +35,7 @@ private:
     int m_fd;
     long m_offset;
     int m_width, m_height;
-    VisibleArea m_part;
+    AlphaBounds m_part;
 };
 
 }  // namespace eng::sdl

@@ -12,8 +12,6 @@ export function keepOffline(nav, report) {
     report('none');
     return;
   }
-  nav.serviceWorker.register('sw.js').then((registration) => {
-    report('registered');
-    registration.update().catch(() => {});
-  }, (e) => report('failed: ' + (e && e.message || e)));
+  nav.serviceWorker.register('sw.js').then(() => report('registered'), (e) => report('failed: ' + (e && e.message || e)));
+  nav.serviceWorker.ready.then((registration) => registration.update()).catch(() => {});
 }

@@ -164,10 +164,12 @@ export async function offlineAndNewBuild(browser, check, root, siteDir, outDir) 
     writeFileSync(join(copy, 'page.css'), readFileSync(join(copy, 'page.css'), 'utf8') + marker + '\n');
     execFileSync('node', [join(root, 'tools/make-service-worker.mjs'), copy, join(root, 'web/service-worker.js')]);
     const cssHas = `fetch('page.css').then((r) => r.text()).then((t) => t.includes(${JSON.stringify(marker)}))`;
-    const installed = nextEvent(browser, 'ServiceWorker.workerVersionUpdated', (p) => p.versions.some((v) => v.status === 'installed'), 30000, 'the new build\'s worker');
     await browser.send('Page.navigate', { url: server.url });
     await firstFrame(browser, 'the first frame of the old build');
-    await installed;
+    // The browser looks for a new build (the page asks too, once it is ready; the browser
+    // also does now and then by itself): the new worker installs, and waits.
+    await browser.evaluate(`navigator.serviceWorker.getRegistration().then((r) => r.update())`);
+    await onNewPage(browser, `navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))`, 'the new build\'s worker');
     const oldPageOld = !(await browser.evaluate(cssHas));
     const activated = nextEvent(browser, 'ServiceWorker.workerVersionUpdated',
       (p) => p.versions.some((v) => v.status === 'activated' && !first.includes(v.versionId)), 30000, 'the new build to take over');

@@ -5,13 +5,16 @@
 
 // Registers the worker where the browser has them, and asks at every start whether a new
 // build is out (browsers ask by themselves only now and then); `report` hears how it went
-// ('none', 'registered', 'failed: …'), for tests and for a curious parent's console. Offline,
-// the question finds no answer and the page plays what it has.
+// ('none', 'registered', then 'checked' once the question is answered, or 'failed: …'), for
+// tests and for a curious parent's console. Offline, the question finds no answer and the
+// page plays what it has.
 export function keepOffline(nav, report) {
   if (!nav.serviceWorker) {
     report('none');
     return;
   }
-  nav.serviceWorker.register('sw.js').then(() => report('registered'), (e) => report('failed: ' + (e && e.message || e)));
-  nav.serviceWorker.ready.then((registration) => registration.update()).catch(() => {});
+  nav.serviceWorker.register('sw.js')
+    .then(() => { report('registered'); return nav.serviceWorker.ready; })
+    .then((registration) => registration.update())
+    .then(() => report('checked'), (e) => report('failed: ' + (e && e.message || e)));
 }

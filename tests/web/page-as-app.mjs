@@ -157,6 +157,8 @@ export async function offlineAndNewBuild(browser, check, root, siteDir, outDir) 
     await browser.send('Page.navigate', { url: server.url });
     await firstFrame(browser, 'the first frame of the first visit');
     await browser.waitFor('navigator.serviceWorker.controller !== null', 20000, 'the service worker to take the page');
+    // Once the page has asked for a newer build (there is none yet), the site is rebuilt.
+    await browser.waitFor(`window.pastelle.offline === 'checked'`, 30000, 'the page to ask for a new build');
     const kept = await browser.evaluate(`caches.keys().then((k) => k.filter((n) => n.startsWith('pastelle-')))`);
     const first = [...versions].filter(([, status]) => status === 'activated').map(([id]) => id);
     // A new build: one file changed, and its worker remade by the build's own step.

@@ -1,3 +1,9 @@
+# A phone downloads every byte of the page's program: our code is built for size, and so is
+# the whole program when it is linked (wasm-opt). What works hardest, SDL's blitters and
+# SDL_image's SVG reader, keeps the speed it was built with (tools/build-web-deps).
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+
 # The libraries of the web build, made from Debian's sources by tools/build-web-deps into a
 # prefix outside the tree. They are linked by path: emscripten reads `-lSDL2` as a request
 # for its own download of SDL. The targets carry the names the desktop's pkg-config gives,

@@ -2,38 +2,98 @@
 
 Usage: python3 -m tools.serve_web SITE_DIR [PORT]
 
-A file is sent gzipped (its prebuilt FILE.gz) to a browser that accepts gzip. PORT (by default
-8022) falls back to a free one when taken, as PORT 0 asks; the line "serving
-http://127.0.0.1:PORT/" on standard output says which.
+A file is sent compressed (its prebuilt FILE.br, else FILE.gz) to a browser that accepts
+that. Every answer carries a validator (an ETag of the file's contents), so a browser keeps
+what it downloaded and asks again each visit: an unchanged file is answered "not modified"
+without its bytes, a rebuilt one is sent anew. PORT (by default 8022) falls back to a free
+one when taken, as PORT 0 asks; the line "serving http://127.0.0.1:PORT/" on standard
+output says which.
 """
 
 import argparse
+import hashlib
 import http.server
 from pathlib import Path
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
          ".html": "text/html; charset=utf-8", ".css": "text/css", ".png": "image/png",
          ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json"}
+# Best first: brotli packs the page's program some 20 % smaller than gzip.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted(header):
+    """The content codings an Accept-Encoding header allows (q=0 refuses one)."""
+    codings = set()
+    for part in header.split(","):
+        name, *params = [p.strip() for p in part.split(";")]
+        q = 1.0
+        for param in params:
+            key, _, value = param.partition("=")
+            if key.strip() == "q":
+                try:
+                    q = float(value)
+                except ValueError:
+                    q = 0.0
+        if name and q > 0:
+            codings.add(name.lower())
+    return codings
+
+
+class ContentTags:
+    """ETags by a hash of each file's bytes, worked out again only when the file changes."""
+
+    def __init__(self):
+        self.known = {}
+
+    def of(self, path):
+        st = path.stat()
+        key = (st.st_mtime_ns, st.st_size)
+        known = self.known.get(path)
+        if not known or known[0] != key:
+            known = (key, '"' + hashlib.sha256(path.read_bytes()).hexdigest()[:32] + '"')
+            self.known[path] = known
+        return known[1]
+
+
+TAGS = ContentTags()
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = Path(self.translate_path(self.path))
-        gz = path.with_name(f"{path.name}.gz")
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not accepts or not gz.is_file() or not path.is_file():
-            return super().send_head()
-        f = gz.open("rb")
+        if path.is_dir() and self.path.split("?")[0].endswith("/"):
+            path = path / "index.html"
+        if not path.is_file():
+            return super().send_head()  # folders and what is missing, as the standard server does
+        codings = accepted(self.headers.get("Accept-Encoding", ""))
+        coding, served = None, path
+        for name, suffix in ENCODINGS:
+            packed = path.with_name(path.name + suffix)
+            if name in codings and packed.is_file():
+                coding, served = name, packed
+                break
+        tag = TAGS.of(served)
+        if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
+        f = served.open("rb")
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(path)))
-        self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(gz.stat().st_size))
+        if coding:
+            self.send_header("Content-Encoding", coding)
+        self.send_header("Content-Length", str(served.stat().st_size))
+        self.send_header("ETag", tag)
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return f
 
     def end_headers(self):
-        # A rebuilt page is fetched again rather than taken from the browser's cache.
+        # Kept by the browser, and checked against its ETag on every visit, so that a rebuilt
+        # page is never mixed with an old one and an unchanged file never downloaded twice.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 

@@ -23,7 +23,8 @@ function safeArea() {
   return { left: r.left, top: r.top, width: r.width, height: r.height };
 }
 const startArea = safeArea();
-const screenSize = chooseGameScreen(location.search, startArea.width, startArea.height, (text) => console.warn(text));
+const screenSize = chooseGameScreen(location.search, startArea.width, startArea.height, window.devicePixelRatio,
+  (text) => console.warn(text));
 canvas.width = screenSize.width;
 canvas.height = screenSize.height;
 
@@ -41,10 +42,18 @@ function landscapeGame() { return canvas.width > canvas.height; }
 function fit() {
   area = safeArea();
   const cw = canvas.width, ch = canvas.height;
-  // The side that fills the area is the area's, exactly: no hairline band beside it.
+  // A screen of the area's own pixels shows at them, a pixel of the game on each of the
+  // device's (the area may end within one). Else the side that fills the area is the
+  // area's, exactly: no hairline band beside it.
+  const ratio = window.devicePixelRatio || 1;
+  const across = area.width * ratio, down = area.height * ratio;
+  const ownPixels = cw <= across + 1 && ch <= down + 1 && (cw >= across - 1 || ch >= down - 1);
   const acrossFills = area.width * ch <= area.height * cw;
-  canvas.style.width = (acrossFills ? area.width : Math.round(cw * area.height / ch)) + 'px';
-  canvas.style.height = (acrossFills ? Math.round(ch * area.width / cw) : area.height) + 'px';
+  canvas.style.width = (ownPixels ? cw / ratio : acrossFills ? area.width : Math.round(cw * area.height / ch)) + 'px';
+  canvas.style.height = (ownPixels ? ch / ratio : acrossFills ? Math.round(ch * area.width / cw) : area.height) + 'px';
+  // Where the area is not a whole number of CSS pixels' worth of the game, the browser
+  // would resample the canvas by a hair; each device pixel then takes its nearest instead.
+  canvas.style.imageRendering = ownPixels ? 'pixelated' : '';
   const r = canvas.getBoundingClientRect();
   shown = { left: r.left, top: r.top, width: r.width, height: r.height };
   inviteTurning();

@@ -7,8 +7,10 @@
 const CACHE = 'pastelle-' + BUILD;
 
 self.addEventListener('install', (event) => {
-  // Straight from the network, past the browser's HTTP cache: every file of this build.
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
+  // Every file of this build, each checked with the server (its validator): one the page
+  // has just downloaded is answered "not modified" and taken from the browser's HTTP
+  // cache, not downloaded a second time.
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -4,6 +4,7 @@
 // The packaged files are at /assets, the font cut to the game's characters at
 // /fonts/pastelle.ttf. Its one argument is the screen's size, "WxH", which the page chooses
 // for its viewport before the game starts: the game fits its cameras to the screen once.
+// The game starts once the pictures kept by earlier visits are read back (LastingPictures).
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -16,6 +17,7 @@
 #include "app/GameWiring.h"
 #include "app/ScreenSize.h"
 #include "app/web/ButtonsForPage.h"
+#include "app/web/LastingPictures.h"
 #include "app/web/PageHost.h"
 #include "app/web/SoundAtFirstTap.h"
 #include "engine/EngineModules.h"
@@ -31,6 +33,7 @@ namespace pastelle::web {
 namespace {
 constexpr ScreenSize kPortrait{540, 960};  // when the page names no size
 constexpr const char* kStartScene = "Game-Pastelle";
+constexpr const char* kKeptPictures = "/kept-pictures";
 
 // Tells the page that the game has ended (it shows its own last view).
 EM_JS(void, TellPageGameEnded, (), {
@@ -55,7 +58,8 @@ struct Game {
     // something changes needs no GPU. It also paints what the desktop's headless runs paint.
     bool softwareRenderer = SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     eng::sdl::Window window{"Pastelle", size.width, size.height, false};
-    eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf"};
+    LastingPictures& kept;
+    eng::sdl::FrameRenderer renderer{window, "/fonts/pastelle.ttf", kept.Folder()};
     SoundAtFirstTap sound;
     eng::EngineWithModules engine{{.assetsDir = "/assets",
         .dataDir = "/data",
@@ -71,13 +75,15 @@ struct Game {
     std::vector<eng::DrawItem> items;
     ButtonsForPage buttons;
 
-    explicit Game(ScreenSize screen) : size(screen) {
+    Game(ScreenSize screen, LastingPictures& lasting) : size(screen), kept(lasting) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
             window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
             eng::BuildDrawList(engine, items);
             buttons.Update(engine);
-            if (renderer.Present(items)) TellPageFramePainted();
+            if (!renderer.Present(items)) return;
+            kept.KeepFirstFrame();
+            TellPageFramePainted();
         });
     }
     ~Game() { eng::Host::Install(nullptr); }
@@ -92,8 +98,28 @@ struct Game {
 };
 
 Game* g_game = nullptr;
+LastingPictures* g_kept = nullptr;
+ScreenSize g_screen = kPortrait;
+
+// The game wired, made and in its start scene; false (said why) when it cannot be.
+bool StartGame() {
+    try {
+        pastelle::WireGame();
+        g_game = new Game(g_screen, *g_kept);
+        if (g_game->engine.SwitchSceneNow(kStartScene)) return true;
+        std::fprintf(stderr, "pastelle: the scene '%s' could not be opened\n", kStartScene);
+    } catch (const std::exception& e) { std::fprintf(stderr, "pastelle: %s\n", e.what()); }
+    return false;
+}
 
 void OneFrame() {
+    if (!g_game) {
+        if (!g_kept->Ready()) return;
+        if (!StartGame()) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+    }
     if (g_game->Frame()) return;
     emscripten_cancel_main_loop();
     delete g_game;
@@ -114,17 +140,8 @@ int main(int argc, char** argv) {
     if (!size)
         std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n",
             argc > 1 ? argv[1] : "none");
-    try {
-        pastelle::WireGame();
-        g_game = new Game(size.value_or(kPortrait));
-        if (!g_game->engine.SwitchSceneNow(kStartScene)) {
-            std::fprintf(stderr, "pastelle: the scene '%s' could not be opened\n", kStartScene);
-            return 3;
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "pastelle: %s\n", e.what());
-        return 3;
-    }
+    g_screen = size.value_or(kPortrait);
+    g_kept = new LastingPictures(kKeptPictures);
     // The browser calls it before each repaint; main returns at once and the page lives on.
     emscripten_set_main_loop(OneFrame, 0, false);
     return 0;

@@ -80,7 +80,8 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class Engine;
+    friend class BehaviourLists;
+    friend class ObjectRegistry;
     // The per-frame hook (overrides may be public). This default does nothing and tells
     // the engine so, which stops calling it; private, so that no override calls it.
     virtual void Update() { m_updates = false; }

@@ -1,32 +1,39 @@
 #pragma once
-// The engine: owns every scene object, runs the frame loop, keeps time, switches scenes,
-// runs resumable tasks and hands host messages over between frames.
+// The engine: the frame loop over its parts, each a type of its own: the objects
+// (ObjectRegistry), the components to start and update (BehaviourLists), the clock
+// (FrameClock), the scene switches (SceneSwitcher), the host's mailbox (HostMailbox), the
+// tasks (TaskRunner) and where escaping errors go (ErrorSink). Its members here are the
+// faces the game and the tests use; Step() is the one place that lists a frame's order.
 //
 // Frame order: pending scene switch; queued host messages; input (clicks); Start hooks;
 // Update; tasks whose wait is over; render; end-of-frame destruction.
 //
 // One engine is current at a time (tests make one each); the static faces Time, Screen,
 // Application, Scenes and Objects reach it.
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/BehaviourLists.h"
+#include "engine/core/ErrorSink.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/HostMailbox.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/PartStates.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Task.h"
+#include "engine/core/SceneSwitcher.h"
+#include "engine/core/TaskRunner.h"
 #include "engine/core/TemporaryFolder.h"
 
 namespace eng {
 
 class Resources;
-struct TaskRun;
 
 struct EngineConfig {
     std::string assetsDir = "assets";  // holds Resources/, Scenes/, StreamingAssets/
@@ -38,11 +45,6 @@ struct EngineConfig {
     // Reduced motion, as phones offer it: motion components hold still and buttons do
     // not press in; pressed and unavailable tints stay.
     bool reducedMotion = false;
-};
-
-struct EscapedError {
-    std::string where;
-    std::string message;
 };
 
 class Engine {
@@ -57,26 +59,24 @@ public:
 
     const EngineConfig& Config() const { return m_config; }
 
-    // --- scene objects ---
-    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // --- scene objects (ObjectRegistry) ---
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr) {
+        return m_objects.Create(std::move(name), parent);
+    }
     // Takes effect at the end of the frame.
-    void Destroy(SceneObject& object);
-    void Destroy(Component& component);
-    void DestroyImmediate(SceneObject& object);
-    void DestroyImmediate(Component& component);
-    // Keeps a root object (the object's root, when it is a child) across scene loads.
-    void SurviveSceneLoads(SceneObject& object);
-
-    // Roots of the open scene and the surviving objects, in creation order.
-    const std::vector<SceneObject*>& Roots() const { return m_roots; }
-    // First active scene object with that name, depth first over the roots.
-    SceneObject* Find(std::string_view name) const;
-    SceneObject* FindWithTag(std::string_view tag) const;
+    void Destroy(SceneObject& object) { m_objects.Destroy(object); }
+    void Destroy(Component& component) { m_objects.Destroy(component); }
+    void DestroyImmediate(SceneObject& object) { m_objects.DestroyImmediate(object); }
+    void DestroyImmediate(Component& component) { m_objects.DestroyImmediate(component); }
+    void SurviveSceneLoads(SceneObject& object) { m_objects.SurviveSceneLoads(object); }
+    const std::vector<SceneObject*>& Roots() const { return m_objects.Roots(); }
+    SceneObject* Find(std::string_view name) const { return m_objects.Find(name); }
+    SceneObject* FindWithTag(std::string_view tag) const { return m_objects.FindWithTag(tag); }
     // Live components of a kind on active objects (or all objects), in tree order.
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* r : m_roots)
-            if (!r->m_destroyPending) r->GetComponentsInChildren(out, includeInactive);
+        for (auto* r : Roots())
+            if (r->IsAlive()) r->GetComponentsInChildren(out, includeInactive);
         if (!includeInactive) std::erase_if(out, [](T* c) { return !static_cast<Component*>(c)->Enabled(); });
         return out;
     }
@@ -84,48 +84,46 @@ public:
         auto all = FindObjectsOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
-    size_t ObjectCount() const { return m_objects.size(); }
+    size_t ObjectCount() const { return m_objects.Count(); }
+    ObjectRegistry& Objects() { return m_objects; }
 
-    // --- frames and time ---
+    // --- frames and time (FrameClock) ---
+    // One frame, in the order the file's head lists.
     void Step();
     void StepFrames(int n);
     // Steps frames until `seconds` of real time have passed.
     void StepSeconds(double seconds);
-    long long FrameCount() const { return m_frame; }
-    // The real clock's time since the last frame is left out of the next one: the program
-    // stood the game still meanwhile (a window in the background), and it goes on where it was.
-    void SkipClockTime();
-    double DeltaTime() const { return m_delta * m_timeScale; }
-    double UnscaledDeltaTime() const { return m_delta; }
-    double GameTime() const { return m_gameTime; }
-    double RealTime() const { return m_realTime; }
-    float TimeScale() const { return m_timeScale; }
-    void SetTimeScale(float scale);
+    const FrameClock& Clock() const { return m_clock; }
+    long long FrameCount() const { return m_clock.FrameCount(); }
+    void SkipClockTime() { m_clock.SkipClockTime(); }
+    double DeltaTime() const { return m_clock.DeltaTime(); }
+    double UnscaledDeltaTime() const { return m_clock.UnscaledDeltaTime(); }
+    double GameTime() const { return m_clock.GameTime(); }
+    double RealTime() const { return m_clock.RealTime(); }
+    float TimeScale() const { return m_clock.TimeScale(); }
+    void SetTimeScale(float scale) { m_clock.SetTimeScale(scale); }
     bool ReducedMotion() const { return m_config.reducedMotion; }
     void SetReducedMotion(bool on) { m_config.reducedMotion = on; }
 
-    // --- scenes ---
-    // Single mode: replaces the open scene at the start of the next frame.
-    void LoadScene(std::string name);
-    // Background load: progress 0.9 once the scene is ready (at once for an existing file),
-    // the switch at the start of the first frame in which activation is allowed.
-    AsyncOperationPtr LoadSceneAsync(std::string name);
-    const std::string& ActiveSceneName() const { return m_sceneName; }
-    // A handle of the open scene; none before the first scene is open.
-    Scene ActiveScene() const { return m_scenesOpened ? Scene(m_sceneName, m_scenesOpened) : Scene(); }
-    // Whether the open scene is replaced at the start of the next frame.
-    bool SceneSwitchDue() const;
+    // --- scenes (SceneSwitcher) ---
+    void LoadScene(std::string name) { m_scenes.Load(std::move(name)); }
+    AsyncOperationPtr LoadSceneAsync(std::string name) { return m_scenes.LoadAsync(std::move(name)); }
+    const std::string& ActiveSceneName() const { return m_scenes.ActiveName(); }
+    Scene ActiveScene() const { return m_scenes.Active(); }
+    bool SceneSwitchDue() const { return m_scenes.SwitchDue(); }
     // Replaces the open scene now (tests and the player's start).
-    bool SwitchSceneNow(const std::string& name);
+    bool SwitchSceneNow(const std::string& name) { return m_scenes.SwitchNow(name); }
 
-    // --- tasks ---
-    void StartTask(Component& owner, Task task);
-    size_t RunningTaskCount() const;
+    // --- tasks (TaskRunner) ---
+    void StartTask(Component& owner, Task task) { m_tasks.Start(owner, std::move(task)); }
+    size_t RunningTaskCount() const { return m_tasks.Count(); }
 
-    // --- host messages: thread safe; delivered between frames ---
-    void PostHostMessage(std::string objectName, std::string method, std::string argument);
+    // --- host messages (HostMailbox): thread safe; delivered between frames ---
+    void PostHostMessage(std::string objectName, std::string method, std::string argument) {
+        m_mailbox.Post(std::move(objectName), std::move(method), std::move(argument));
+    }
 
-    // --- hooks for the UI, the renderer and the player ---
+    // --- hooks for the parts above the core, the renderer and the player ---
     // Step 3 of the frame: turn queued input into clicks.
     void SetInputStep(std::function<void()> step) { m_inputStep = std::move(step); }
     // Step 7 of the frame; left out when the scene is replaced at the start of the next
@@ -136,106 +134,48 @@ public:
     void AddFrameStartHook(std::function<void()> hook) { m_frameStartHooks.push_back(std::move(hook)); }
     // Called after every frame (player scripts, soak checks).
     void SetAfterFrame(std::function<void()> step) { m_afterFrame = std::move(step); }
+    // What a part above the core keeps for this engine (PartStates).
+    template <class T> T& PartState() { return m_partStates.Get<T>(); }
 
+    // --- errors (ErrorSink) ---
     // Runs `call`; an escaping error goes to the log at error level and to the trace.
-    template <class F> void Guarded(const char* where, F&& call);
-    void ReportEscapedError(const char* where, const std::string& message);
-    const std::vector<EscapedError>& EscapedErrors() const { return m_errors; }
-    void ClearEscapedErrors() { m_errors.clear(); }
+    template <class F> void Guarded(const char* where, F&& call) { m_errors.Guarded(where, std::forward<F>(call)); }
+    void ReportEscapedError(const char* where, const std::string& message) { m_errors.Report(where, message); }
+    const std::vector<EscapedError>& EscapedErrors() const { return m_errors.List(); }
+    void ClearEscapedErrors() { m_errors.Clear(); }
 
     Resources& GetResources() { return *m_resources; }
     ScreenState& GetScreen() { return m_screen; }
     ApplicationState& GetApplication() { return m_app; }
 
     // Engine-internal: component bookkeeping used by SceneObject.
-    void RegisterComponent(Component& c);
-    void AwakeComponent(Component& c);
-    // The tree changed: an object was made, destroyed, moved or switched on or off, or a
-    // component added, destroyed, woken or switched. The next frame looks for components
-    // to start, and walks that keep what they found in the tree (the draw order) look
-    // again; steady frames, where none of this happens, do neither.
-    void NoteTreeChanged();
-    // Differs after every such change, in any engine (a new engine never repeats an old
-    // engine's version).
-    unsigned long long TreeVersion() const { return m_treeVersion; }
+    void RegisterComponent(Component& c) { m_behaviours.Add(c); }
+    void AwakeComponent(Component& c) { m_behaviours.Awake(c); }
+    void NoteTreeChanged() { m_behaviours.NoteTreeChanged(); }
+    // Differs after every change of the tree (BehaviourLists).
+    unsigned long long TreeVersion() const { return m_behaviours.TreeVersion(); }
 
 private:
-    friend class SceneObject;
-    template <class Match> SceneObject* FindActive(Match&& match) const;
-    void ApplySceneSwitch();
-    void DeliverHostMessages();
-    void RunStarts();
-    void RunUpdates();
-    void ResumeTasks();
-    void FlushDestroyed();
-    void ForgetBehaviour(Component& c);
-    void DestroyTree(SceneObject& object);
-    void DestroyComponentNow(Component& c);
-    void MarkPending(SceneObject& object);
-    void RemoveRoot(SceneObject* o);
-    void AddRoot(SceneObject* o);
-    std::filesystem::path SceneFilePath(const std::string& name) const;
-    void AdvanceSceneLoads();
-
     EngineConfig m_config;
     std::optional<TemporaryFolder> m_ownDataDir;  // the data folder where the config names none
-    std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<SceneObject*> m_roots;
-    // Every component that has yet to start or that has an Update of its own, in the order
-    // they were made; emptied slots are compacted at the end of the frame. Whether each has
-    // started is kept here too, so that the updates pass over those waiting to start (the
-    // ones on hidden objects, many) without reading them.
-    struct Behaviour {
-        Component* component;
-        bool started;
-    };
-    std::vector<Behaviour> m_behaviours;
-    bool m_behaviourSlotsEmptied = false;  // so that a frame that empties none does not look for them
-    bool m_startsDue = false;
-    unsigned long long m_treeVersion = 0;
-    std::vector<SceneObject*> m_destroyQueue;
-    std::vector<Component*> m_componentDestroyQueue;
-
-    std::vector<std::unique_ptr<TaskRun>> m_tasks;
-
-    struct SceneLoad {
-        std::string name;
-        AsyncOperationPtr op;  // null for a single-mode load
-        bool ready = false;
-    };
-    std::vector<SceneLoad> m_sceneLoads;
-    std::string m_sceneName;
-    unsigned long long m_scenesOpened = 0;  // numbers the scene handles
-
-    struct HostMessage {
-        std::string object, method, argument;
-    };
-    std::mutex m_messageMutex;
-    std::vector<HostMessage> m_messages;
-    std::vector<HostMessage> m_messagesBeingDelivered;
+    // Declared before what reports into it and after what may still report while going.
+    ErrorSink m_errors;
+    BehaviourLists m_behaviours{m_errors};
+    ObjectRegistry m_objects{*this, m_behaviours, m_errors};
+    TaskRunner m_tasks{m_errors};
+    SceneSwitcher m_scenes;
+    HostMailbox m_mailbox;
+    FrameClock m_clock;
+    PartStates m_partStates;
 
     std::function<void()> m_inputStep, m_renderStep, m_afterFrame;
     std::vector<std::function<void()>> m_frameStartHooks;
-    std::vector<EscapedError> m_errors;
-
-    long long m_frame = 0;
-    double m_delta = 0, m_gameTime = 0, m_realTime = 0;
-    float m_timeScale = 1.0f;
-    double m_clockStart = 0, m_lastClock = 0;
 
     std::unique_ptr<Resources> m_resources;
     ScreenState m_screen;
     ApplicationState m_app;
     Engine* m_previous = nullptr;
 };
-
-template <class F> void Engine::Guarded(const char* where, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) { ReportEscapedError(where, e.what()); } catch (...) {
-        ReportEscapedError(where, "unknown error");
-    }
-}
 
 // Static faces of the current engine.
 struct Time {

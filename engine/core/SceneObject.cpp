@@ -56,10 +56,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Vec3 wp = m_transform->Position();
     Quat wr = m_transform->Rotation();
     if (m_parent) m_parent->RemoveChild(this);
-    else m_engine.RemoveRoot(this);
+    else m_engine.Objects().RemoveRoot(*this);
     m_parent = parent;
     if (parent) parent->AddChildAt(this);
-    else m_engine.AddRoot(this);
+    else m_engine.Objects().AddRoot(*this);
     if (worldPositionStays) {
         m_transform->SetPosition(wp);
         m_transform->SetRotation(wr);

@@ -74,7 +74,7 @@ public:
     Engine& GetEngine() const { return m_engine; }
 
 private:
-    friend class Engine;
+    friend class ObjectRegistry;
     void AddChildAt(SceneObject* child);
     void ReplaceTransform(std::unique_ptr<Transform> t);
     void RemoveChild(SceneObject* child);

@@ -44,13 +44,12 @@ struct Collector {
 }  // namespace
 
 void DrawOrder::Collect(Engine& engine, bool withSprites) {
-    if (m_foundIn != &engine || m_foundVersion != engine.TreeVersion() || m_foundWithSprites != withSprites) {
+    if (m_foundVersion != engine.TreeVersion() || m_foundWithSprites != withSprites) {
         m_foundCameras.clear();
         m_foundSprites.clear();
         m_foundCanvases.clear();
         Collector collector{m_foundCameras, m_foundSprites, m_foundCanvases, withSprites};
         for (const SceneObject* root : engine.Roots()) collector.Visit(*root, false);
-        m_foundIn = &engine;
         m_foundVersion = engine.TreeVersion();
         m_foundWithSprites = withSprites;
     }

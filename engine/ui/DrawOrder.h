@@ -9,7 +9,8 @@
 //
 // Collect reuses its vectors: a steady frame does not allocate. What it finds in the
 // tree is kept until the tree changes (Engine::TreeVersion); each frame only orders it
-// again, by the cameras' depths and sorting orders as they are then.
+// again, by the cameras' depths and sorting orders as they are then. One order serves one
+// engine (it is kept in the engine's PartStates).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,11 +44,10 @@ struct DrawOrder {
     void Collect(Engine& engine, bool withSprites);
 
 private:
-    // What the last walk of the tree found, in tree order, and of which tree.
+    // What the last walk of the tree found, in tree order, and at which version of it.
     std::vector<CameraEntry> m_foundCameras;
     std::vector<SpriteEntry> m_foundSprites;  // with or without a sprite: that is looked at each frame
     std::vector<CanvasEntry> m_foundCanvases;
-    const Engine* m_foundIn = nullptr;
     unsigned long long m_foundVersion = 0;
     bool m_foundWithSprites = false;
 };

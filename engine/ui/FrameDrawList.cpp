@@ -116,11 +116,16 @@ void AddCanvas(const Canvas& canvas, std::vector<DrawItem>& out, DrawMotion moti
     });
 }
 
+// What the frame shows, in order, kept for each engine between frames.
+struct FrameOrder {
+    DrawOrder order;
+};
+
 }  // namespace
 
 void BuildDrawList(Engine& engine, std::vector<DrawItem>& out, DrawMotion motion) {
     out.clear();
-    static DrawOrder order;
+    DrawOrder& order = engine.PartState<FrameOrder>().order;
     order.Collect(engine, true);
     const ScreenState& screen = engine.GetScreen();
     Rect full{0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};

@@ -10,10 +10,15 @@ bool HasRaycaster(const Canvas& canvas) {
     auto* r = canvas.Owner().GetComponent<GraphicRaycaster>();
     return r && r->Enabled();
 }
+
+// The canvases in the order a tap meets them, kept for each engine between taps.
+struct RaycastOrder {
+    DrawOrder order;
+};
 }  // namespace
 
 RaycastHit RaycastUI(Engine& engine, Vec2 screen) {
-    static DrawOrder order;
+    DrawOrder& order = engine.PartState<RaycastOrder>().order;
     order.Collect(engine, false);
     // Walking forwards and keeping the last hit gives the topmost one: what is drawn last
     // is drawn on top.

@@ -102,8 +102,9 @@ export class Browser {
     }
   }
 
-  async setViewport(width, height, touch) {
-    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: touch,
+  // In CSS pixels, with `ratio` device pixels to one.
+  async setViewport(width, height, touch, ratio = 1) {
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: touch,
       screenOrientation: width > height ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 } });
     await this.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: 5 });
   }
@@ -117,9 +118,11 @@ export class Browser {
   }
 
   // PNG bytes of a rectangle of the page, in CSS pixels ({x, y, width, height}), taken at
-  // `scale` picture pixels to a CSS pixel (1 by default).
-  async screenshot({ x, y, width, height, scale = 1 }) {
-    const { data } = await this.send('Page.captureScreenshot', { format: 'png', clip: { x, y, width, height, scale }, captureBeyondViewport: false });
+  // `scale` picture pixels to a CSS pixel (1 by default); with none, of the whole viewport
+  // at the device's pixels.
+  async screenshot(rect) {
+    const clip = rect && { scale: 1, ...rect };
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png', ...(clip && { clip }), captureBeyondViewport: false });
     return Buffer.from(data, 'base64');
   }
 

@@ -37,7 +37,11 @@ const RUNS = [
   { script: 'app/tours/tour.script', device: PHONE, screen: '540x960', query: '?size=540x960' },
   { script: 'tests/web/host.script', device: PHONE, screen: '540x960', query: '?size=540x960' },
   { label: '20x9', script: 'tests/web/shapes.script', device: { across: 540, along: 1200 }, screen: '540x1200', query: '' },
-  { label: '3x4', script: 'tests/web/shapes.script', device: { across: 768, along: 1024 }, screen: '540x720', query: '' },
+  { label: '3x4', script: 'tests/web/shapes.script', device: { across: 768, along: 1024 }, screen: '768x1024', query: '' },
+  // A phone at its own pixels (412 × 915 CSS pixels, 2.625 device pixels to one), and a
+  // large screen fixed by the address: the page's one thread paints them too.
+  { label: 'phone', script: 'tests/web/shapes.script', device: { across: 412, along: 915, ratio: 2.625 }, screen: '1082x2402', query: '' },
+  { label: '1080x1920', script: 'tests/web/shapes.script', device: PHONE, screen: '1080x1920', query: '?size=1080x1920' },
 ];
 const PAGE_COLOUR = [0xff, 0xf6, 0xe5];
 // Where the page's host does what the desktop (with no host) cannot: after these taps the
@@ -110,7 +114,7 @@ let upright = true;
 async function holdDevice(device, landscape) {
   if (upright === !landscape) return;
   upright = !landscape;
-  await browser.setViewport(landscape ? device.along : device.across, landscape ? device.across : device.along, true);
+  await browser.setViewport(landscape ? device.along : device.across, landscape ? device.across : device.along, true, device.ratio);
 }
 
 // The page's full-screen host view after a tap: there, of its kind; closed by its button or
@@ -133,7 +137,8 @@ async function hostView(target) {
 async function play(run) {
   const { name, taps, commands, device, screen, query, deskDir, pageDir } = run;
   upright = true;
-  await browser.setViewport(device.across, device.along, true);
+  const ratio = device.ratio || 1;
+  await browser.setViewport(device.across, device.along, true, device.ratio);
   // Pictures of the same moment on both sides: with nothing moving, the game comes to rest.
   await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
   await browser.send('Page.navigate', { url: server.url + query });
@@ -190,15 +195,19 @@ async function play(run) {
         // page's own colour shows at its edges.
         const viewport = { x: 0, y: 0, width: device.across, height: device.along };
         const fills = ['x', 'y', 'width', 'height'].every((k) => Math.abs(box[k] - viewport[k]) < 1);
-        const bands = edgesOfColour(readPng(await browser.screenshot(viewport)), PAGE_COLOUR);
+        const bands = edgesOfColour(readPng(await browser.screenshot(ratio === 1 ? viewport : undefined)), PAGE_COLOUR);
         check(fills && bands.length === 0, `${rest[0]} at ${device.across}x${device.along}: the game fills the viewport `
           + `(${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.x.toFixed(0)},${box.y.toFixed(0)}; bands: ${bands.join(' ') || 'none'})`);
       }
       await bannerClear(browser, check, rest[0]);
-      // In the game's own pixels, whatever the page scales it to.
-      const shot = await browser.screenshot({ x: box.x, y: box.y, width: box.width, height: box.height, scale: box.pixelsAcross / box.width });
+      // In the game's own pixels, whatever the page scales it to. On a device of several
+      // pixels to a CSS pixel the game shows at those, and a clipped screenshot would be
+      // drawn anew at another scale: the whole viewport is taken, and the game cut from it.
+      const shot = await browser.screenshot(ratio === 1
+        ? { x: box.x, y: box.y, width: box.width, height: box.height, scale: box.pixelsAcross / box.width } : undefined);
       writeFileSync(join(pageDir, rest[0]), shot);
-      const page = readPng(shot);
+      const page = ratio === 1 ? readPng(shot)
+        : crop(readPng(shot), { x: Math.round(box.x * ratio), y: Math.round(box.y * ratio), width: box.pixelsAcross, height: box.pixelsDown });
       const unlocked = UNLOCKED[rest[0]];
       if (unlocked) {
         const tap = taps.find((t) => t.target === unlocked.around);
@@ -219,13 +228,21 @@ async function play(run) {
     }
   }
   check(tapIndex === taps.length, `${name}: all ${taps.length} taps were played`);
+  // The first frame's pictures are kept in the browser's storage for the next visit.
+  const kept = await browser.waitFor('Module.pastelleKept.saved', 10000, 'the pictures kept').catch(() => false);
+  check(kept, `${name}: the first frame's pictures are kept for the next visit`);
+  return { found: await browser.evaluate('Module.pastelleKept.found') };
 }
 
 try {
   await browser.send('Runtime.enable');
   await browser.send('Log.enable');
   await browser.send('Page.enable');
-  for (const run of runs) await play(run);
+  const visits = [];
+  for (const run of runs) visits.push(await play(run));
+  // The host's run comes back to the tour's screen size: its first frame read the tour's
+  // kept pictures back (and still matched the desktop's, above).
+  check(visits[1].found > 0, `a return visit at the same screen reads the kept pictures back (${visits[1].found} found)`);
   // The page reaches only the operations the game declares for its host.
   const before = await browser.evaluate('window.pastelle.painted');
   await browser.evaluate(`window.pastelle.host.send('AdEmpty', 'ADShowQuit', '')`);

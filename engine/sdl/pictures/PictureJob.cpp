@@ -45,7 +45,7 @@ PictureJob::Road PictureJob::SvgRoad(const PictureCache& cache, bool findCached)
     // A large picture in bands, so that no one picture is the whole wait of a frame; a cut
     // in the bands of the whole picture, so that it has exactly the whole picture's pixels.
     const bool banded = m_svg && (!m_cut.Whole() || BandedPicture::BandsOf(m_key.width, m_key.height).first > 1);
-    if (!banded) return Road::Whole;
+    if (!banded) return Road::InOneGo;
     m_bands = BandedPicture::Of(*m_svg, m_cut);
     return m_bands ? Road::Banded : Road::Unreadable;
 }
@@ -53,7 +53,7 @@ PictureJob::Road PictureJob::SvgRoad(const PictureCache& cache, bool findCached)
 int PictureJob::Steps() const {
     switch (m_road) {
         case Road::Banded: return m_bands->Bands();
-        case Road::Whole:
+        case Road::InOneGo:
         case Road::Decoded: return 1;
         default: return 0;
     }
@@ -66,7 +66,7 @@ long long PictureJob::StepPixels(int step) const {
 
 void PictureJob::Draw(int step) {
     if (m_road == Road::Banded) m_bands->Draw(step);
-    else if (m_road == Road::Whole) Rasterize();
+    else if (m_road == Road::InOneGo) Rasterize();
     else if (m_road == Road::Decoded) Decode();
 }
 

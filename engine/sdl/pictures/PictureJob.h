@@ -25,7 +25,7 @@ public:
         Unreadable,  // the file cannot be read
         Cached,      // read back from the disk cache, straight into its texture
         Decoded,     // not an SVG file: decoded at its own size
-        Whole,       // rasterized in one go
+        InOneGo,     // rasterized in one go
         Banded,      // rasterized in bands: a large picture, or the cut of one that shows
     };
     // Smaller pictures rasterize in about a millisecond: not worth a file each.
@@ -61,7 +61,7 @@ public:
     // written under there once made (empty: not written).
     const std::optional<CachedPicture>& Cached() const { return m_cached; }
     const std::string& Entry() const { return m_entry; }
-    // What of the picture is made: the key's cut, or the whole picture where the file's
+    // What of the picture is rasterized: the key's cut, or the whole picture where the file's
     // root tag cannot be rewritten to draw a part of it.
     const PictureCut& Cut() const { return m_cut; }
 
@@ -79,7 +79,7 @@ private:
     std::string m_entry;
     std::optional<CachedPicture> m_cached;
     std::unique_ptr<BandedPicture> m_bands;  // refers to m_svg
-    Pixels m_pixels;                         // made whole or decoded
+    Pixels m_pixels;                         // rasterized in one go, or decoded
 };
 
 }  // namespace eng::sdl

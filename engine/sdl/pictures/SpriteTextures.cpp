@@ -56,7 +56,7 @@ SpriteTextures::Jobs SpriteTextures::JobsFor(const std::vector<Request>& request
     Jobs jobs;
     for (const Request& r : requests) {
         if (auto it = m_textures.find(PictureKeyView::Of(*r.file, r.width, r.height, r.cut)); it != m_textures.end()) {
-            it->second.lastUsed = m_frame;  // asked for, so kept, even while not drawn
+            it->second.lastUsed = m_frame;  // asked for, so held, even while not painted
             continue;
         }
         if (m_broken.contains(*r.file)) continue;
@@ -95,7 +95,9 @@ SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
     auto steps = DrawingSteps::Of(std::move(list), [&jobs](const DrawingSteps::Step& s) { jobs[s.job]->Draw(s.step); });
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
-    // a backdrop's while its bands are drawn. A lone step needs no helper.
+    // a backdrop's while its bands are drawn. This thread draws only where that is the
+    // only way or no slower: a lone step, which it would otherwise sit waiting for, or a
+    // pool without threads.
     const size_t helpers = steps->Count() > 1 ? std::min(steps->Count(), m_helpers.Threads()) : 0;
     std::vector<TextureInBands> early = EarlyTextures(jobs);
     for (size_t t = 0; t < helpers; ++t) m_helpers.Post([steps] { steps->Draw(); });
@@ -190,7 +192,7 @@ SpriteTexture SpriteTextures::TextureOfCached(const CachedPicture& cached) const
 }
 
 SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, SpriteTexture texture,
-    const std::string& entry, const PictureCut& made) {
+    const std::string& entry, const PictureCut& cut) {
     if (surface && texture && !entry.empty()) WriteBehind(surface, texture, entry);
     else SDL_FreeSurface(surface);
     if (!texture) {
@@ -198,12 +200,12 @@ SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, S
         m_broken.insert(key.file);
         return {};
     }
-    if (!made.Whole()) {
-        // Made of its cut only: placed where the cut lies in the whole picture.
+    if (!cut.Whole()) {
+        // Of its cut only: placed where the cut lies in the whole picture.
         texture.pictureWidth = key.width;
         texture.pictureHeight = key.height;
-        texture.left += made.left;
-        texture.top += made.top;
+        texture.left += cut.left;
+        texture.top += cut.top;
     }
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     size_t bytes = size_t(texture.width) * size_t(texture.height) * 4;
@@ -281,10 +283,10 @@ void SpriteTextures::EndFrame(int frames) {
     });
 }
 
-void SpriteTextures::EvictOverBudget(long long keptFrom, size_t budget) {
+void SpriteTextures::EvictOverBudget(long long usedSince, size_t budget) {
     std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
-        if (it->second.lastUsed < keptFrom) old.push_back(it);
+        if (it->second.lastUsed < usedSince) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (m_bytes <= budget) break;

@@ -104,14 +104,14 @@ private:
     // The texture of a job whose steps are all drawn, added to those held; false when its
     // cached file did not read, and it is planned again instead.
     bool Finish(PictureJob& job, TextureInBands& early);
-    // Lets go of the least recently used textures last used before frame `keptFrom` while
+    // Lets go of the least recently used textures last used before frame `usedSince` while
     // the textures are over `budget`.
-    void EvictOverBudget(long long keptFrom, size_t budget = kBudgetBytes);
+    void EvictOverBudget(long long usedSince, size_t budget = kBudgetBytes);
     // Adds `texture`, made of `surface` (freed here, or once written to the cache as
-    // `entry`) of the part `made`, to those held, or marks the file broken when there is
-    // none.
+    // `entry`) of the part `cut` of the picture, to those held, or marks the file broken
+    // when there is none.
     SpriteTexture Add(const PictureKey& key, SDL_Surface* surface, SpriteTexture texture, const std::string& entry,
-        const PictureCut& made);
+        const PictureCut& cut);
     // The texture of `bounds`, the alpha bounds of `surface`.
     SpriteTexture MakeTexture(SDL_Surface* surface, AlphaBounds bounds) const;
     // The texture of `cached`, read from its file straight into the texture's pixels, or

@@ -1,0 +1,31 @@
+#pragma once
+// The pictures of the page's first frame, kept between visits in the browser's own
+// storage (IndexedDB), so that a return visit reads them back instead of rasterizing
+// them: the folder the frame renderer keeps its rasterized pictures in (PictureCache) is
+// one the browser keeps. Its entries are named by their SVG's bytes and size, so a new
+// build or another screen finds none of an old one's.
+//
+// Only the first frame's pictures last, as the page starts there: later ones would each
+// hold megabytes of the page's memory for the rest of the run (the folder is in memory
+// while the page runs), so once the first frame is kept the folder takes no more.
+#include <string>
+
+namespace pastelle::web {
+
+class LastingPictures {
+public:
+    // Starts reading back what earlier visits kept into `folder`.
+    explicit LastingPictures(std::string folder);
+    const std::string& Folder() const { return m_folder; }
+    // Whether the kept pictures have been read back (or there were none to read).
+    bool Ready() const;
+    // Once the first frame is painted: writes what it made to the browser's storage, and
+    // takes nothing more into the folder.
+    void KeepFirstFrame();
+
+private:
+    std::string m_folder;
+    bool m_kept = false;
+};
+
+}  // namespace pastelle::web

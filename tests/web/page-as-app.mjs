@@ -161,9 +161,10 @@ export async function offlineAndNewBuild(browser, check, root, siteDir, outDir) 
     await browser.waitFor(`window.pastelle.offline === 'checked'`, 30000, 'the page to ask for a new build');
     const kept = await browser.evaluate(`caches.keys().then((k) => k.filter((n) => n.startsWith('pastelle-')))`);
     const first = [...versions].filter(([, status]) => status === 'activated').map(([id]) => id);
-    // A new build: one file changed, and its worker remade by the build's own step.
+    // A new build: one file changed, compressed and its worker remade by the build's own steps.
     const marker = '/* a new build */';
     writeFileSync(join(copy, 'page.css'), readFileSync(join(copy, 'page.css'), 'utf8') + marker + '\n');
+    execFileSync('node', [join(root, 'tools/compress-web.mjs'), 'page.css'], { cwd: copy });
     execFileSync('node', [join(root, 'tools/make-service-worker.mjs'), copy, join(root, 'web/service-worker.js')]);
     const cssHas = `fetch('page.css').then((r) => r.text()).then((t) => t.includes(${JSON.stringify(marker)}))`;
     await browser.send('Page.navigate', { url: server.url });

@@ -64,8 +64,8 @@ int PictureJob::Steps() const {
 }
 
 long long PictureJob::StepPixels(int step) const {
-    return m_bands ? m_bands->Pixels(step)
-                   : static_cast<long long>(PictureKey{"", m_key.width, m_key.height, m_cut}.PixelsMade());
+    // In one go a picture is rasterized whole; decoded, at a size the key does not hold.
+    return m_bands ? m_bands->Pixels(step) : static_cast<long long>(m_key.width) * m_key.height;
 }
 
 void PictureJob::Draw(int step) {

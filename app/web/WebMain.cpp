@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     if (!size)
         std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n",
             argc > 1 ? argv[1] : "none");
-    g_screen = size.value_or(kPortrait);
+    g_screen = size.value_or(pastelle::kPortrait);
     g_kept = new LastingPictures(kKeptPictures);
     // The browser calls it before each repaint; main returns at once and the page lives on.
     emscripten_set_main_loop(OneFrame, 0, false);

@@ -50,6 +50,8 @@ built page on 127.0.0.1.
 
 `tools/compare-tour-shots PLAYER DIR` plays the tour at four screen shapes, cold and warm, and
 `cmp`s every screenshot with those in DIR (exit 1 on a difference); `--make` fills DIR instead.
+`tools/tidy [FOLDER...]` runs clang-tidy with the checked-in `.clang-tidy` (why each check is
+in or out is said there) over those folders' sources, all of ours by default; a finding fails it.
 
 ## Drawing rules
 

@@ -6,11 +6,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,9 +50,6 @@ PlayerWindow::PlayerWindow(
     std::vector<std::string> args{PASTELLE_PLAYER, "--assets", PASTELLE_ASSETS_DIR, "--script", script.string(),
         "--trace", (m_folder / "trace.jsonl").string(), "--shot-dir", m_folder.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     // In a sanitized build, a player in a window goes through the system's X, GL and D-Bus
     // libraries, which keep blocks until the process ends on stacks the leak checker cannot
     // follow; the headless tests check the player's own leaks.
@@ -69,26 +61,16 @@ PlayerWindow::PlayerWindow(
         if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("ASAN_OPTIONS="))
             env.emplace_back(v);
     }
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(
-        &actions, STDERR_FILENO, (m_folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int spawned = posix_spawn(&m_pid, PASTELLE_PLAYER, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " PASTELLE_PLAYER);
+    ProcessGroup::Options options;
+    options.environment = env;
+    options.standardError = m_folder / "stderr.txt";
+    m_player.emplace(args, options);
     if (!WaitUntil([&] { return (m_window = FindWindow()) != 0 && !Trace().empty(); }, 30))
         throw std::runtime_error("the player's window did not show");
 }
 
 PlayerWindow::~PlayerWindow() {
-    if (!Exited()) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
+    m_player.reset();
     XCloseDisplay(m_display);
     if (!::testing::Test::HasFailure()) fs::remove_all(m_folder);
 }
@@ -108,7 +90,7 @@ unsigned long PlayerWindow::FindWindow() {
         if (!XGetWindowAttributes(m_display, children[i], &a) || a.map_state != IsViewable) continue;
         if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
                 &after, &data) == Success &&
-            data && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == m_pid)
+            data && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == m_player->Pid())
             found = children[i];
         if (data) XFree(data);
     }
@@ -278,10 +260,8 @@ Picture PlayerWindow::Screenshot() {
 }
 
 bool PlayerWindow::Exited() {
-    if (m_status >= 0) return true;
-    int status = 0;
-    if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
-    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!m_player->Exited()) return false;
+    m_status = m_player->Wait();
     return true;
 }
 

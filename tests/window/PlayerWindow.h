@@ -18,6 +18,7 @@
 
 #include "MiniWindowManager.h"
 #include "Picture.h"
+#include "tests/support/ProcessGroup.h"
 
 namespace pastelle::test {
 
@@ -79,7 +80,7 @@ private:
     std::filesystem::path m_folder;
     _XDisplay* m_display = nullptr;
     std::optional<MiniWindowManager> m_manager;
-    pid_t m_pid = -1;
+    std::optional<ProcessGroup> m_player;
     int m_status = -1;
     unsigned long m_window = 0;  // the X window's id
     std::vector<nlohmann::json> m_trace;

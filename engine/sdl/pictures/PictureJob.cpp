@@ -45,14 +45,18 @@ PictureJob::Road PictureJob::SvgRoad(const PictureCache& cache, bool findCached)
     // A large picture in bands, so that no one picture is the whole wait of a frame; a cut
     // in the bands of the whole picture, so that it has exactly the whole picture's pixels.
     const bool banded = m_svg && (!m_cut.Whole() || BandedPicture::BandsOf(m_key.width, m_key.height).first > 1);
-    if (!banded) return Road::InOneGo;
+    return banded ? Road::Banded : Road::InOneGo;
+}
+
+void PictureJob::ReadyToDraw() {
+    if (m_road != Road::Banded || m_bands) return;
     m_bands = BandedPicture::Of(*m_svg, m_cut);
-    return m_bands ? Road::Banded : Road::Unreadable;
+    if (!m_bands) m_road = Road::Unreadable;
 }
 
 int PictureJob::Steps() const {
     switch (m_road) {
-        case Road::Banded: return m_bands->Bands();
+        case Road::Banded: return m_bands ? m_bands->Bands() : 0;
         case Road::InOneGo:
         case Road::Decoded: return 1;
         default: return 0;
@@ -60,8 +64,8 @@ int PictureJob::Steps() const {
 }
 
 long long PictureJob::StepPixels(int step) const {
-    return m_bands ? m_bands->Pixels(step)
-                   : static_cast<long long>(PictureKey{"", m_key.width, m_key.height, m_cut}.PixelsMade());
+    // In one go a picture is rasterized whole; decoded, at a size the key does not hold.
+    return m_bands ? m_bands->Pixels(step) : static_cast<long long>(m_key.width) * m_key.height;
 }
 
 void PictureJob::Draw(int step) {

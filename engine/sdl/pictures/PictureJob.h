@@ -41,8 +41,12 @@ public:
     // all); one made is written there.
     void Plan(const PictureCache& cache, bool findCached = true);
     Road PlannedRoad() const { return m_road; }
+    // Once planned, on the thread that makes the textures: the memory a banded picture is
+    // drawn into, taken there rather than on a helper, so that what one picture lets go
+    // serves the next instead of lying in a helper's own heap.
+    void ReadyToDraw();
     const PictureKey& Key() const { return m_key; }
-    // The drawing steps, each on whichever thread takes it: a band each, one to rasterize
+    // The drawing steps, once ready, each on whichever thread takes it: a band each, one to rasterize
     // or decode, none to read back or for a file that cannot be read.
     int Steps() const;
     // How many pixels a step rasterizes, for sharing them out.

@@ -90,8 +90,10 @@ std::vector<TextureInBands> SpriteTextures::EarlyTextures(const Jobs& jobs) cons
 
 SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
     std::vector<DrawingSteps::Step> list;
-    for (size_t i = 0; i < jobs.size(); ++i)
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i]->ReadyToDraw();
         for (int step = 0; step < jobs[i]->Steps(); ++step) list.push_back({i, step, jobs[i]->StepPixels(step)});
+    }
     auto steps = DrawingSteps::Of(std::move(list), [&jobs](const DrawingSteps::Step& s) { jobs[s.job]->Draw(s.step); });
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
     // (a full-screen one takes some milliseconds), so that this is not left for the end;

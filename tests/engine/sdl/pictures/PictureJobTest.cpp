@@ -35,6 +35,7 @@ protected:
     std::unique_ptr<PictureJob> Planned(const std::string& file, int width, int height, const PictureCut& cut = {}) {
         auto job = std::make_unique<PictureJob>(PictureKey::Of(file, width, height, cut));
         job->Plan(cache);
+        job->ReadyToDraw();
         return job;
     }
     fs::path folder = ProcessTestFolder("picture-job");
@@ -92,7 +93,9 @@ TEST_F(PictureJobTest, APictureWrittenIsReadBackNextTime) {
     ASSERT_TRUE(next->Cached());
     EXPECT_EQ(next->Cached()->Part(), made.bounds);
     next->Plan(cache, false);
+    next->ReadyToDraw();
     EXPECT_EQ(next->PlannedRoad(), Road::Banded);
+    EXPECT_EQ(next->Steps(), 8);
     EXPECT_EQ(next->Entry(), first->Entry());
 }
 

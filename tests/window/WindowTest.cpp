@@ -142,6 +142,7 @@ TEST_F(WindowPlay, AWindowTurnedNearTheDisplaysEdgeStaysOnTheDisplay) {
     WaitShows("Panel_Start");
     P().Move(700, 20);
     EXPECT_TRUE(P().WaitUntil([&] { return P().Outer().x == 700; }));
+    Settle();  // the player has seen where the window is before it turns it
     P().Click("Button_Egg");
     WaitTurned(true);
     ExpectOnDisplay("turned beside the right edge");

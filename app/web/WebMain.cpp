@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStart.h"
 #include "app/GameWiring.h"
 #include "app/ScreenSize.h"
 #include "app/web/ButtonsForPage.h"
@@ -23,7 +24,7 @@
 #include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
-#include "engine/ui/FrameDrawList.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/sdl/window/EventPump.h"
 #include "engine/sdl/render/FrameRenderer.h"
 #include "engine/sdl/system/SdlSystem.h"
@@ -31,8 +32,6 @@
 
 namespace pastelle::web {
 namespace {
-constexpr ScreenSize kPortrait{540, 960};  // when the page names no size
-constexpr const char* kStartScene = "Game-Pastelle";
 constexpr const char* kKeptPictures = "/kept-pictures";
 
 // Tells the page that the game has ended (it shows its own last view).
@@ -78,8 +77,7 @@ struct Game {
     Game(ScreenSize screen, LastingPictures& lasting) : size(screen), kept(lasting) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
-            window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
-            eng::BuildDrawList(engine, items);
+            ListFrame(engine, window, items);
             buttons.Update(engine);
             if (!renderer.Present(items)) return;
             kept.KeepFirstFrame();
@@ -106,9 +104,8 @@ bool StartGame() {
     try {
         pastelle::WireGame();
         g_game = new Game(g_screen, *g_kept);
-        if (g_game->engine.SwitchSceneNow(kStartScene)) return true;
-        std::fprintf(stderr, "pastelle: the scene '%s' could not be opened\n", kStartScene);
-    } catch (const std::exception& e) { std::fprintf(stderr, "pastelle: %s\n", e.what()); }
+        return OpenFirstScene(g_game->engine, kStartScene);
+    } catch (const std::exception& e) { Say(e.what()); }
     return false;
 }
 
@@ -140,7 +137,7 @@ int main(int argc, char** argv) {
     if (!size)
         std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n",
             argc > 1 ? argv[1] : "none");
-    g_screen = size.value_or(kPortrait);
+    g_screen = size.value_or(pastelle::kPortrait);
     g_kept = new LastingPictures(kKeptPictures);
     // The browser calls it before each repaint; main returns at once and the page lives on.
     emscripten_set_main_loop(OneFrame, 0, false);

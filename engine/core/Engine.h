@@ -5,8 +5,9 @@
 // tasks (TaskRunner) and where escaping errors go (ErrorSink). Its members here are the
 // faces the game and the tests use; Step() is the one place that lists a frame's order.
 //
-// Frame order: pending scene switch; queued host messages; input (clicks); Start hooks;
-// Update; tasks whose wait is over; render; end-of-frame destruction.
+// Frame order: the clock and background work (resource loads, the frame-start hooks of
+// the parts above the core); pending scene switch; queued host messages; input (clicks);
+// Start hooks; Update; tasks whose wait is over; render; end-of-frame destruction.
 //
 // One engine is current at a time (tests make one each); the static faces Time, Screen,
 // Application, Scenes and Objects (each in its own header) reach it.

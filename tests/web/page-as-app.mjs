@@ -95,6 +95,24 @@ export async function bannerClear(browser, check, name) {
     `${name}: the host's banner (${where}) covers none of the game's ${l.buttons.length} buttons (${covered} covered, ${unreached} unreached)`);
 }
 
+// The shapes the game is laid out for, as viewports in CSS pixels, upright: phones from 9:16
+// to 9:21, tablets of 10:16 and 3:4, and a near-square foldable.
+const SHAPES = [[360, 640], [390, 844], [360, 840], [800, 1280], [768, 1024], [720, 800]];
+
+// On every shape, upright and turned, the start menu with a native advertisement shown: the
+// banner covers none of the game's buttons.
+export async function bannerOnEveryShape(browser, check, url) {
+  for (const [across, along] of SHAPES) {
+    for (const turned of [false, true]) {
+      await browser.setViewport(turned ? along : across, turned ? across : along, true);
+      await browser.send('Page.navigate', { url });
+      await firstFrame(browser, `the first frame at ${across}x${along}`);
+      await browser.evaluate(`window.pastelle.host.call('ADShowNative', [])`);
+      await bannerClear(browser, check, `${turned ? along : across}x${turned ? across : along}`);
+    }
+  }
+}
+
 // A portrait game on a turned phone: it shows whole with the invitation to turn back, and the
 // banner beside it is smaller than the game; on a notched phone the game, the corner button
 // and the host's close buttons stay inside the safe area.

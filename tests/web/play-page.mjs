@@ -25,7 +25,7 @@ import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser, sleep } from './Browser.mjs';
 import { servePage } from './PageServer.mjs';
-import { bannerClear, failedLoads, hiddenIsSilent, installable, offlineAndNewBuild, turnedPhone } from './page-as-app.mjs';
+import { bannerClear, bannerOnEveryShape, failedLoads, hiddenIsSilent, installable, offlineAndNewBuild, turnedPhone } from './page-as-app.mjs';
 import { crop, difference, differenceOutside, edgesOfColour, readPng } from './Png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -251,6 +251,7 @@ try {
   check(!quit && before >= 0, 'an operation the game does not declare for the host reaches nothing');
   await installable(browser, check);
   await turnedPhone(browser, check, server.url);
+  await bannerOnEveryShape(browser, check, server.url);
   check(errors.length === 0, 'no error reached the console' + errors.map((e) => '\n     ' + e).join(''));
   errors.length = 0;
   await offlineAndNewBuild(browser, check, root, siteDir, outDir);

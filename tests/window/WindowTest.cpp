@@ -227,24 +227,20 @@ TEST_F(WindowPlay, TheHostsViewsShowOverTheGameAndCloseByClicks) {
     Go("Button_Pastelle", "Panel_Background");
     Go("Button_Back", "Panel_Start");
 
-    // The rewarded advertisement: a video with a count, then "Reward"; closed early, a failure.
+    // The rewarded advertisement: a video over the game with its close button; closed early,
+    // a failure, and the lock stays. (Its count to "Reward" runs on the player's clock,
+    // which a headless run's script drives: the player's tests see it there.)
     Go("Button_Egg", "Panel-Start");
     Go("Button-StartGame", "Panel-Game1");
     for (int page = 0; page < 2; ++page) P().Click("Button-Next");
     Go("Button-Next", "Panel-Game2");
     P().Click("Button-lock1");
     P().Click("Button_Yes");
-    P().Find("Host/Close");
-    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "Reward"); }, 15))
-        << "the video answers at the end of its count";
-    P().Click("Host/Close");
-    EXPECT_TRUE(P().WaitUntil([&] { return Has("active", "obj", "Button-lock1"); })) << "the reward opened the lock";
-
-    P().Click("Button-lock0");
-    P().Click("Button_Yes");
     P().Click("Host/Close");
     EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "fail"); }))
         << "closed early, the video answers a failure";
+    for (const auto& line : P().Trace()) EXPECT_FALSE(line["ev"] == "message" && line["arg"] == "Reward");
+    EXPECT_FALSE(Has("active", "obj", "Button-lock1")) << "the lock stays";
     P().Click("Button-Next");
     EXPECT_FALSE(Has("error", "msg", ""));
 }

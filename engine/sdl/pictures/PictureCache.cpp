@@ -78,11 +78,6 @@ std::string PictureCache::EntryName(std::string_view source, int width, int heig
     return name;
 }
 
-bool PictureCache::Has(const std::string& entry) const {
-    std::error_code ec;
-    return !m_folder.empty() && fs::exists(fs::path(m_folder) / entry, ec);
-}
-
 std::optional<CachedPicture> PictureCache::Find(const std::string& entry, int width, int height) const {
     if (m_folder.empty() || width <= 0 || height <= 0) return std::nullopt;
     return OpenEntry((fs::path(m_folder) / entry).string(), width, height);

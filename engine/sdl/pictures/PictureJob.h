@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/sdl/pictures/AlphaBounds.h"
 #include "engine/sdl/pictures/BandedPicture.h"
@@ -70,8 +71,11 @@ public:
     const PictureCut& Cut() const { return m_cut; }
 
 private:
-    // Which road a readable SVG file takes, once its entry in the cache is known.
-    Road SvgRoad(const PictureCache& cache, bool findCached);
+    // Reads, parses and names in the cache an SVG file, once a job; false when it cannot
+    // be read.
+    bool Read(const PictureCache& cache);
+    // The size of what is rasterized: the cut, or the whole picture.
+    std::pair<int, int> SizeMade() const;
     void Rasterize();
     void Decode();
 

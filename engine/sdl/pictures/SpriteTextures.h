@@ -98,9 +98,11 @@ private:
     // Draws the planned jobs on the helpers and makes their textures as they are drawn.
     // Gives back those whose cached file did not read after all, planned again to be made.
     Jobs Make(Jobs jobs);
-    // A texture made as its bands are drawn for each job; the largest pictures' ask for a
-    // target to draw into.
-    std::vector<TextureInBands> EarlyTextures(const Jobs& jobs) const;
+    // A job while its steps are drawn, with what the renderer's thread makes of it meanwhile.
+    struct InMaking;
+    // The jobs ready to draw, each with a texture made as its bands are drawn; the largest
+    // pictures' ask for a target to draw into.
+    std::vector<InMaking> ReadyToDraw(Jobs jobs) const;
     // The texture of a job whose steps are all drawn, added to those held; false when its
     // cached file did not read, and it is planned again instead.
     bool Finish(PictureJob& job, TextureInBands& early);

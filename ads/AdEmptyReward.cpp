@@ -4,6 +4,7 @@
 #include "ads/AdEmpty.h"
 #include "ads/AdvertisingSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneObject.h"

@@ -15,6 +15,7 @@
 
 #include "app/AdComponentPlacement.h"
 #include "app/FrameStats.h"
+#include "app/GameStart.h"
 #include "app/GameWiring.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -27,7 +28,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
-#include "engine/ui/FrameDrawList.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/core/ScenePath.h"
 #include "engine/sdl/window/EventPump.h"
 #include "engine/sdl/render/FontLibrary.h"
 #include "engine/sdl/render/FrameRenderer.h"
@@ -42,15 +44,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace eng;
 
-constexpr ScreenSize kPortrait{540, 960};
 constexpr double kWindowFrameSeconds = 1.0 / 60.0;
 constexpr int kExitCannotStart = 3;
-
-void Say(const std::string& text) { std::fprintf(stderr, "pastelle: %s\n", text.c_str()); }
-
-fs::path SceneFile(const std::string& assetsDir, const std::string& scene) {
-    return fs::path(assetsDir) / "Scenes" / (scene + ".scene");
-}
 
 // The sound device and the host are process-wide services: they go when the run ends,
 // after the engine (whose sources still stop their voices on the way out).
@@ -190,10 +185,8 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
 
     std::vector<DrawItem> items;
     engine.SetRenderStep([&] {
-        int width = engine.GetScreen().Width(), height = engine.GetScreen().Height();
-        window.FollowSize(width, height);
-        BuildDrawList(engine, items);
-        if (host) host->Draw(items, width, height);
+        ListFrame(engine, window, items);
+        if (host) host->Draw(items, engine.GetScreen().Width(), engine.GetScreen().Height());
         // Summed while the items are fresh in the cache: painting leaves it cold.
         double area = stats ? DrawnArea(items) : 0;
         if (stats) stats->BeginDraw();
@@ -228,10 +221,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     }
 
     mark("engine");
-    if (!engine.SwitchSceneNow(scene)) {
-        Say("the scene '" + scene + "' could not be opened");
-        return kExitCannotStart;
-    }
+    if (!OpenFirstScene(engine, scene)) return kExitCannotStart;
     PlaceAdComponentIfMissing(engine);
     mark("scene");
     auto quitting = [&] { return engine.GetApplication().QuitRequested(); };
@@ -282,7 +272,7 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
 
 std::string DefaultStartScene(const std::string& assetsDir) {
     std::error_code ec;
-    return fs::is_regular_file(SceneFile(assetsDir, "Game-Pastelle"), ec) ? "Game-Pastelle" : "Demo";
+    return fs::is_regular_file(SceneFilePath(assetsDir, kStartScene), ec) ? kStartScene : "Demo";
 }
 
 namespace {
@@ -310,9 +300,9 @@ int RunPlayer(const PlayerOptions& o) {
     try {
         if (!o.script.empty()) commands = ReadScriptFile(o.script);
         std::error_code ec;
-        if (!fs::is_regular_file(SceneFile(o.assetsDir, scene), ec))
+        if (!fs::is_regular_file(SceneFilePath(o.assetsDir, scene), ec))
             throw UsageError(
-                "there is no scene '" + scene + "' (no file " + SceneFile(o.assetsDir, scene).string() + ")");
+                "there is no scene '" + scene + "' (no file " + SceneFilePath(o.assetsDir, scene).string() + ")");
         if (!o.trace.empty()) trace.emplace(o.trace);
         if (!o.stats.empty()) {
             stats.emplace(o.stats);

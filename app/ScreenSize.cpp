@@ -1,15 +1,13 @@
 #include "app/ScreenSize.h"
 
-#include <charconv>
+#include "engine/core/TextParse.h"
 
 namespace pastelle {
 namespace {
 constexpr int kLargestSide = 8192;
 
 bool ParseSide(std::string_view s, int& out) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && out >= 1 && out <= kLargestSide;
+    return eng::ParseWholeNumber(s, out) && out >= 1 && out <= kLargestSide;
 }
 }  // namespace
 

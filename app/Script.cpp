@@ -1,32 +1,22 @@
 #include "app/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/TextParse.h"
 
 namespace pastelle {
 namespace {
 constexpr double kLongestWait = 24 * 3600;
 constexpr long long kMostFrames = 60LL * 24 * 3600;
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 // Splits off the first word; `rest` keeps the remainder without its leading blanks.
 std::string_view FirstWord(std::string_view s, std::string_view& rest) {
     size_t end = s.find_first_of(" \t");
     std::string_view word = s.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : Trim(s.substr(end));
+    rest = end == std::string_view::npos ? std::string_view() : eng::TrimSpace(s.substr(end));
     return word;
-}
-
-template <class N> bool ParseNumber(std::string_view s, N& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
 ScriptCommand ReadCommand(std::string_view line, const std::string& where) {
@@ -44,12 +34,13 @@ ScriptCommand ReadCommand(std::string_view line, const std::string& where) {
     if (word == "wait") {
         c.op = ScriptCommand::Op::Wait;
         needArg("a number of seconds");
-        if (!ParseNumber(arg, c.seconds) || !std::isfinite(c.seconds) || c.seconds < 0 || c.seconds > kLongestWait)
+        if (!eng::ParseWholeNumber(arg, c.seconds) || !std::isfinite(c.seconds) || c.seconds < 0 ||
+            c.seconds > kLongestWait)
             throw fail("wait needs a number of seconds from 0 to 86400, not '" + std::string(arg) + "'");
     } else if (word == "frames") {
         c.op = ScriptCommand::Op::Frames;
         needArg("a number of frames");
-        if (!ParseNumber(arg, c.frames) || c.frames < 0 || c.frames > kMostFrames)
+        if (!eng::ParseWholeNumber(arg, c.frames) || c.frames < 0 || c.frames > kMostFrames)
             throw fail("frames needs a whole number of frames, not '" + std::string(arg) + "'");
     } else if (word == "tap") {
         c.op = ScriptCommand::Op::Tap;
@@ -59,7 +50,8 @@ ScriptCommand ReadCommand(std::string_view line, const std::string& where) {
         c.op = ScriptCommand::Op::TapAt;
         std::string_view yText;
         std::string_view xText = FirstWord(arg, yText);
-        if (!ParseNumber(xText, c.x) || !ParseNumber(yText, c.y) || !std::isfinite(c.x) || !std::isfinite(c.y))
+        if (!eng::ParseWholeNumber(xText, c.x) || !eng::ParseWholeNumber(yText, c.y) || !std::isfinite(c.x) ||
+            !std::isfinite(c.y))
             throw fail("tapat needs two numbers, X and Y in pixels, not '" + std::string(arg) + "'");
     } else if (word == "dump") {
         c.op = ScriptCommand::Op::Dump;
@@ -94,7 +86,7 @@ std::vector<ScriptCommand> ReadScript(std::string_view text, const std::string& 
     int number = 0;
     while (!text.empty() || number == 0) {
         size_t end = text.find('\n');
-        std::string_view line = Trim(text.substr(0, end));
+        std::string_view line = eng::TrimSpace(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
         if (line.empty() || line.front() == '#') continue;

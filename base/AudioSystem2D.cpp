@@ -5,7 +5,7 @@
 #include "base/BaseError.h"
 #include "base/GameManager.h"
 #include "base/ResourceSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/ListIndex.h"
 #include "engine/core/SceneObject.h"
 

@@ -10,6 +10,7 @@
 #include "base/TimeSystem.h"
 #include "base/UISystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Log.h"
 
 namespace Vantrel::Base_Pastelle {

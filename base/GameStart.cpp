@@ -2,7 +2,7 @@
 
 #include "base/GameManager.h"
 #include "base/UISystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 
 namespace Vantrel::Base_Pastelle {

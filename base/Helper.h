@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "base/BaseError.h"
-#include "engine/core/Handle.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Descendants.h"
 
 namespace Vantrel::Base_Pastelle {
 
@@ -18,8 +16,7 @@ public:
 
     template <class T> static eng::Ref<T> FindChild(const eng::Transform* parent, const std::string& path) {
         if (!parent || path.empty()) throw BaseError("FindChild() error!");
-        eng::Transform* child = parent->Find(path);
-        eng::Ref<T> found = child ? child->Owner().GetComponentRef<T>() : eng::Ref<T>();
+        eng::Ref<T> found = eng::ComponentAt<T>(*parent, path);
         if (!found) throw BaseError("FindChild() error! path=" + path);
         return found;
     }
@@ -28,11 +25,7 @@ public:
     template <class T>
     static std::vector<eng::Ref<T>> FindChilds(const eng::Transform* parent, const std::string& containName) {
         if (!parent) throw BaseError("FindChilds() error!");
-        std::vector<eng::Ref<T>> out;
-        for (T* c : parent->Owner().GetComponentsInChildren<T>(true))
-            if (containName.empty() || c->Owner().Name().find(containName) != std::string::npos)
-                out.push_back(c->template SelfRef<T>());
-        return out;
+        return eng::ComponentsBelow<T>(*parent, containName);
     }
 };
 

@@ -4,7 +4,7 @@
 #include "base/ResourceSystem.h"
 #include "base/TimeSystem.h"
 #include "base/UISystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Scenes.h"
 
 namespace Vantrel::Base_Pastelle {
 

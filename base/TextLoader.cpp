@@ -1,7 +1,5 @@
 #include "base/TextLoader.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/data/Files.h"
@@ -11,10 +9,7 @@
 namespace Vantrel::Base_Pastelle {
 
 std::optional<std::string> JoinInside(const std::string& folder, const std::string& relative) {
-    std::filesystem::path rel(relative);
-    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
-    for (const auto& part : rel)
-        if (part == "..") return std::nullopt;
+    if (!eng::Path::StaysInside(relative)) return std::nullopt;
     return eng::Path::Combine(folder, relative);
 }
 

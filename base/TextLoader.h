@@ -15,16 +15,16 @@ class TextLoader {
 public:
     virtual ~TextLoader() = default;
 
-    virtual void ReadFromSteamingAssetsPathAsync(const std::string& path, const DataCodec& codec, DataCallback action) {
+    virtual void ReadFromSteamingAssetsPathAsync(
+        const std::string& path, const eng::XmlCodec& codec, DataCallback action) {}
+    virtual std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const eng::XmlCodec& codec) {
+        return nullptr;
     }
-    virtual std::optional<std::any> ReadFromResourcesPath(const std::string& path, const DataCodec& codec) {
-        return std::nullopt;
-    }
-    virtual std::optional<std::any> ReadFromPersistentPath(const std::string& path, const DataCodec& codec) {
-        return std::nullopt;
+    virtual std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const eng::XmlCodec& codec) {
+        return nullptr;
     }
     // `obj` may be null.
-    virtual bool WriteToPersistentPath(const std::string& path, const std::any* obj, const DataCodec& codec) {
+    virtual bool WriteToPersistentPath(const std::string& path, const void* obj, const eng::XmlCodec& codec) {
         return false;
     }
 
@@ -36,19 +36,17 @@ public:
     template <eng::XmlData T>
     void ReadFromSteamingAssetsPathAsync(const std::string& path, std::function<void(std::optional<T>)> action) {
         DataCallback erased;
-        if (action) erased = [action](std::optional<std::any> object) { action(DataAs<T>(std::move(object))); };
-        ReadFromSteamingAssetsPathAsync(path, DataCodec::For<T>(), std::move(erased));
+        if (action) erased = [action](std::shared_ptr<void> object) { action(DataAs<T>(object)); };
+        ReadFromSteamingAssetsPathAsync(path, eng::XmlCodec::Of<T>(), std::move(erased));
     }
     template <eng::XmlData T> std::optional<T> ReadFromResourcesPath(const std::string& path) {
-        return DataAs<T>(ReadFromResourcesPath(path, DataCodec::For<T>()));
+        return DataAs<T>(ReadFromResourcesPath(path, eng::XmlCodec::Of<T>()));
     }
     template <eng::XmlData T> std::optional<T> ReadFromPersistentPath(const std::string& path) {
-        return DataAs<T>(ReadFromPersistentPath(path, DataCodec::For<T>()));
+        return DataAs<T>(ReadFromPersistentPath(path, eng::XmlCodec::Of<T>()));
     }
     template <eng::XmlData T> bool WriteToPersistentPath(const std::string& path, const T* obj) {
-        std::optional<std::any> erased;
-        if (obj) erased = *obj;
-        return WriteToPersistentPath(path, erased ? &*erased : nullptr, DataCodec::For<T>());
+        return WriteToPersistentPath(path, obj, eng::XmlCodec::Of<T>());
     }
 };
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/GameManager.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/data/Uuid.h"
 
 namespace Vantrel::Base_Pastelle {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneFile.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIRoot.h"
 
 namespace Vantrel::Base_Pastelle {
 
@@ -21,8 +21,6 @@ eng::Ref<eng::Canvas> UISystem::m_uiRoot;
 bool UISystem::m_Init = false;
 
 namespace {
-
-constexpr const char* kLayerNames[] = {"BOTTOM", "MID", "TOP"};
 
 const char* LayerRectName(UIPaneLLayerType layer) {
     switch (layer) {
@@ -61,36 +59,11 @@ void UISystem::Clear() {
 
 void UISystem::BuildRoot() {
     auto& engine = eng::Engine::Current();
-    if (eng::SceneObject* leftover = engine.Find("UIRoot")) engine.Destroy(*leftover);
-
-    auto& root = engine.CreateObject("UIRoot");
-    root.AddComponent<eng::RectTransform>();
-    auto& canvas = root.AddComponent<eng::Canvas>();
+    // TOP draws over MID over BOTTOM.
+    eng::Canvas& canvas = eng::MakeUIRoot(engine,
+        {.referenceResolution = {1080, 1920}, .match = eng::ScreenMatchMode::Expand, .sortingOrder = 100},
+        {"BOTTOM", "MID", "TOP"});
     m_uiRoot = canvas.SelfRef<eng::Canvas>();
-    root.AddComponent<eng::GraphicRaycaster>();
-    canvas.renderMode = eng::CanvasRenderMode::ScreenSpaceCamera;
-    canvas.sortingOrder = 100;
-
-    auto& scaler = root.AddComponent<eng::CanvasScaler>();
-    scaler.uiScaleMode = eng::CanvasScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1080, 1920};
-    scaler.screenMatchMode = eng::ScreenMatchMode::Expand;
-
-    auto& events = engine.CreateObject("EventSystem", &root);
-    events.AddComponent<eng::EventSystem>();
-    events.AddComponent<eng::InputModule>();
-
-    // Later children draw over earlier ones: TOP over MID over BOTTOM.
-    for (const char* name : kLayerNames) {
-        auto& layer = engine.CreateObject(name, &root);
-        auto& rect = layer.AddComponent<eng::RectTransform>();
-        rect.SetInsetAndSizeFromParentEdge(eng::RectEdge::Left, 0, 0);
-        rect.SetInsetAndSizeFromParentEdge(eng::RectEdge::Top, 0, 0);
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-    }
-
-    root.SetLayer(eng::Layers::NameToLayer("UI"));
 
     eng::SceneObject* cameraObject = engine.Find("UICamera");
     eng::Camera* camera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;

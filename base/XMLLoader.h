@@ -13,13 +13,14 @@ public:
     using TextLoader::ReadFromSteamingAssetsPathAsync;
     using TextLoader::WriteToPersistentPath;
 
-    void ReadFromSteamingAssetsPathAsync(const std::string& path, const DataCodec& codec, DataCallback action) override;
-    std::optional<std::any> ReadFromResourcesPath(const std::string& path, const DataCodec& codec) override;
-    std::optional<std::any> ReadFromPersistentPath(const std::string& path, const DataCodec& codec) override;
-    bool WriteToPersistentPath(const std::string& path, const std::any* obj, const DataCodec& codec) override;
+    void ReadFromSteamingAssetsPathAsync(
+        const std::string& path, const eng::XmlCodec& codec, DataCallback action) override;
+    std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const eng::XmlCodec& codec) override;
+    std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const eng::XmlCodec& codec) override;
+    bool WriteToPersistentPath(const std::string& path, const void* obj, const eng::XmlCodec& codec) override;
 
 private:
-    static eng::Task ReadFileTask(std::string path, DataCodec codec, DataCallback action);
+    static eng::Task ReadFileTask(std::string path, const eng::XmlCodec* codec, DataCallback action);
 };
 
 }  // namespace Vantrel::Base_Pastelle

@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Descendants.h"
 
 namespace Vantrel::Basic_Tovarin {
 
@@ -25,8 +23,7 @@ public:
     // its component is missing.
     template <class T> static eng::Ref<T> FindChild(const eng::Transform* parent, std::string_view path) {
         if (!parent || path.empty()) throw std::runtime_error("FindChild() error!");
-        eng::Transform* child = parent->Find(path);
-        eng::Ref<T> found = child ? child->Owner().GetComponentRef<T>() : eng::Ref<T>();
+        eng::Ref<T> found = eng::ComponentAt<T>(*parent, path);
         if (!found) throw std::runtime_error("FindChild() error! path=" + std::string(path));
         return found;
     }
@@ -37,11 +34,7 @@ public:
     template <class T>
     static std::vector<eng::Ref<T>> FindChilds(const eng::Transform* parent, std::string_view containName = {}) {
         if (!parent) throw std::runtime_error("FindChilds() error!");
-        std::vector<eng::Ref<T>> out;
-        for (T* c : parent->Owner().template GetComponentsInChildren<T>(true))
-            if (containName.empty() || c->Owner().Name().find(containName) != std::string::npos)
-                out.push_back(c->template SelfRef<T>());
-        return out;
+        return eng::ComponentsBelow<T>(*parent, containName);
     }
 
     template <class T> static eng::Ref<T> FindChild(const eng::Ref<eng::Transform>& parent, std::string_view path) {

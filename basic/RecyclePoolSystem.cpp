@@ -7,6 +7,7 @@
 #include "basic/ResourceSystem.h"
 #include "basic/TextSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneFile.h"
 
 namespace Vantrel::Basic_Tovarin {

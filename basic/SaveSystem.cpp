@@ -13,7 +13,7 @@ std::string SavedFile(const std::string& savePath) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::weakly_canonical(fs::path(eng::Application::PersistentDataPath()));
     const fs::path asked(savePath);
-    if (!asked.is_absolute()) return IsContainedRelativePath(savePath) ? (folder / asked).string() : std::string();
+    if (!asked.is_absolute()) return eng::Path::StaysInside(savePath) ? (folder / asked).string() : std::string();
     const fs::path full = fs::weakly_canonical(asked);
     const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), full.begin(), full.end());
     if (end != folder.end() || rest == full.end()) return {};

@@ -30,7 +30,7 @@ public:
 
     // Warns "LoadData is error! loadPath=<path>" and gives none when there is no such file.
     template <eng::XmlData T> static std::shared_ptr<T> LoadData(const std::string& loadPath) {
-        if (!loadPath.empty() && IsContainedRelativePath(loadPath) &&
+        if (!loadPath.empty() && eng::Path::StaysInside(loadPath) &&
             eng::Files::Exists(eng::Path::PlainJoin(eng::Application::PersistentDataPath(), loadPath)))
             return TextSystem::ReadFromPersistentPath<T>(loadPath);
         eng::Log::Warning("LoadData is error! loadPath=" + loadPath);

@@ -11,6 +11,7 @@
 #include "basic/SceneLoadTask.h"
 #include "basic/UISystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scenes.h"
 
 namespace Vantrel::Basic_Tovarin {
 

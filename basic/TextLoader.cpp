@@ -1,7 +1,5 @@
 #include "basic/TextLoader.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/data/Files.h"
@@ -10,16 +8,8 @@
 
 namespace Vantrel::Basic_Tovarin {
 
-bool IsContainedRelativePath(const std::string& path) {
-    const std::filesystem::path p(path);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
 eng::Task TextLoader::CopyToPersistentDataPath(std::string path) {
-    if (!IsContainedRelativePath(path)) co_return;
+    if (!eng::Path::StaysInside(path)) co_return;
     const std::string source = eng::Path::PlainJoin(eng::Application::StreamingAssetsPath(), path);
     if (!eng::Files::Exists(source)) co_return;
     auto request = eng::WebRequest::Get(source);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "basic/MyAction.h"
-#include "basic/XmlDataClass.h"
+#include "engine/data/XmlCodec.h"
 #include "engine/core/Task.h"
 
 namespace Vantrel::Basic_Tovarin {
@@ -24,30 +24,30 @@ public:
 
     template <eng::XmlData T>
     void ReadFromSteamingAssetsPath(const std::string& path, MyAction<std::shared_ptr<T>> action) {
-        ReadFromSteamingAssetsPath(path, XmlDataClass::Of<T>(), [action](std::shared_ptr<void> object) {
+        ReadFromSteamingAssetsPath(path, eng::XmlCodec::Of<T>(), [action](std::shared_ptr<void> object) {
             if (action) action(std::static_pointer_cast<T>(object));
         });
     }
     template <eng::XmlData T> std::shared_ptr<T> ReadFromResourcesPath(const std::string& path) {
-        return std::static_pointer_cast<T>(ReadFromResourcesPath(path, XmlDataClass::Of<T>()));
+        return std::static_pointer_cast<T>(ReadFromResourcesPath(path, eng::XmlCodec::Of<T>()));
     }
     template <eng::XmlData T> std::shared_ptr<T> ReadFromPersistentPath(const std::string& path) {
-        return std::static_pointer_cast<T>(ReadFromPersistentPath(path, XmlDataClass::Of<T>()));
+        return std::static_pointer_cast<T>(ReadFromPersistentPath(path, eng::XmlCodec::Of<T>()));
     }
     template <eng::XmlData T> bool WriteToPersistentPath(const std::string& path, const T* obj) {
-        return WriteToPersistentPath(path, XmlDataClass::Of<T>(), obj);
+        return WriteToPersistentPath(path, eng::XmlCodec::Of<T>(), obj);
     }
 
     // The same operations for a data class given at run time.
     virtual void ReadFromSteamingAssetsPath(
-        const std::string& path, const XmlDataClass& type, MyAction<std::shared_ptr<void>> action) {}
-    virtual std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const XmlDataClass& type) {
+        const std::string& path, const eng::XmlCodec& type, MyAction<std::shared_ptr<void>> action) {}
+    virtual std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const eng::XmlCodec& type) {
         return nullptr;
     }
-    virtual std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) {
+    virtual std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const eng::XmlCodec& type) {
         return nullptr;
     }
-    virtual bool WriteToPersistentPath(const std::string& path, const XmlDataClass& type, const void* obj) {
+    virtual bool WriteToPersistentPath(const std::string& path, const eng::XmlCodec& type, const void* obj) {
         return false;
     }
 
@@ -55,8 +55,5 @@ public:
     // packaged files folder into the persistent data folder under the same relative path.
     static eng::Task CopyToPersistentDataPath(std::string path);
 };
-
-// Whether a caller's relative path stays inside the folder it is joined to.
-bool IsContainedRelativePath(const std::string& path);
 
 }  // namespace Vantrel::Basic_Tovarin

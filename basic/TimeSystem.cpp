@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "basic/GameManager.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace Vantrel::Basic_Tovarin {
 

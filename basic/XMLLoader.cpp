@@ -18,7 +18,7 @@ std::string PersistentFile(const std::string& path) {
     return eng::Path::Combine(eng::Application::PersistentDataPath(), path);
 }
 
-eng::Task ReadPackagedFile(std::string path, const XmlDataClass* type, MyAction<std::shared_ptr<void>> action) {
+eng::Task ReadPackagedFile(std::string path, const eng::XmlCodec* type, MyAction<std::shared_ptr<void>> action) {
     auto request = eng::WebRequest::Get(eng::Path::PlainJoin(eng::Application::StreamingAssetsPath(), path));
     co_await eng::WaitFor(request);
     // A failed request has an empty body, which reads as none.
@@ -29,8 +29,8 @@ eng::Task ReadPackagedFile(std::string path, const XmlDataClass* type, MyAction<
 }  // namespace
 
 void XMLLoader::ReadFromSteamingAssetsPath(
-    const std::string& path, const XmlDataClass& type, MyAction<std::shared_ptr<void>> action) {
-    if (path.empty() || !IsContainedRelativePath(path) ||
+    const std::string& path, const eng::XmlCodec& type, MyAction<std::shared_ptr<void>> action) {
+    if (path.empty() || !eng::Path::StaysInside(path) ||
         !eng::Files::Exists(eng::Path::Combine(eng::Application::StreamingAssetsPath(), path))) {
         eng::Log::Warning("ReadFromSteamingAssetsPath() is error! path=" + path);
         return;
@@ -38,15 +38,15 @@ void XMLLoader::ReadFromSteamingAssetsPath(
     GameManager::Instance().StartTask(ReadPackagedFile(path, &type, std::move(action)));
 }
 
-std::shared_ptr<void> XMLLoader::ReadFromResourcesPath(const std::string& path, const XmlDataClass& type) {
+std::shared_ptr<void> XMLLoader::ReadFromResourcesPath(const std::string& path, const eng::XmlCodec& type) {
     auto text = eng::ReadTextResource(path);
     if (!text) return nullptr;
     return type.read(*text);
 }
 
-std::shared_ptr<void> XMLLoader::ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) {
+std::shared_ptr<void> XMLLoader::ReadFromPersistentPath(const std::string& path, const eng::XmlCodec& type) {
     const std::string fullPath = PersistentFile(path);
-    if (!IsContainedRelativePath(path) || !eng::Files::Exists(fullPath)) {
+    if (!eng::Path::StaysInside(path) || !eng::Files::Exists(fullPath)) {
         eng::Log::Warning("ReadFromPersistentPath is error! path=" + fullPath);
         return nullptr;
     }
@@ -59,9 +59,9 @@ std::shared_ptr<void> XMLLoader::ReadFromPersistentPath(const std::string& path,
     }
 }
 
-bool XMLLoader::WriteToPersistentPath(const std::string& path, const XmlDataClass& type, const void* obj) {
+bool XMLLoader::WriteToPersistentPath(const std::string& path, const eng::XmlCodec& type, const void* obj) {
     const std::string fullPath = PersistentFile(path);
-    if (!obj || path.empty() || !IsContainedRelativePath(path)) {
+    if (!obj || path.empty() || !eng::Path::StaysInside(path)) {
         eng::Log::Warning("WriteToPersistentPath() is error! path=" + fullPath);
         return false;
     }

@@ -15,15 +15,15 @@ public:
 
     // Warns "ReadFromSteamingAssetsPath() is error! path=<path>" when there is no such file.
     void ReadFromSteamingAssetsPath(
-        const std::string& path, const XmlDataClass& type, MyAction<std::shared_ptr<void>> action) override;
+        const std::string& path, const eng::XmlCodec& type, MyAction<std::shared_ptr<void>> action) override;
     // The path is cut at its first "." so that "Text/Data.xml" and "Text/Data" name the
     // same text resource. A missing or unreadable resource, or text that isn't XML of the
     // class, is none; nothing is logged.
-    std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const XmlDataClass& type) override;
+    std::shared_ptr<void> ReadFromResourcesPath(const std::string& path, const eng::XmlCodec& type) override;
     // Warns "ReadFromPersistentPath is error! path=<full path>" when there is no such file.
-    std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const XmlDataClass& type) override;
+    std::shared_ptr<void> ReadFromPersistentPath(const std::string& path, const eng::XmlCodec& type) override;
     // Warns "WriteToPersistentPath() is error! path=<full path>" for no object or no path.
-    bool WriteToPersistentPath(const std::string& path, const XmlDataClass& type, const void* obj) override;
+    bool WriteToPersistentPath(const std::string& path, const eng::XmlCodec& type, const void* obj) override;
 };
 
 }  // namespace Vantrel::Basic_Tovarin

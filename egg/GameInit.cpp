@@ -5,7 +5,8 @@
 #include "basic/MyAction.h"
 #include "basic/UISystem.h"
 #include "egg/GLOBAL_BUSSINESS.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Objects.h"
 
 namespace Vantrel::Basic_Tovarin {
 namespace {

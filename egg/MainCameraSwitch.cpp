@@ -1,6 +1,6 @@
 #include "egg/MainCameraSwitch.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
 
 namespace Vantrel::Basic_Tovarin {

@@ -2,7 +2,8 @@
 
 #include "ads/AdEmpty.h"
 #include "basic/GameManager.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Scenes.h"
 
 namespace Vantrel::Basic_Tovarin {
 

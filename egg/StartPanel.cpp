@@ -4,7 +4,6 @@
 #include "egg/GLOBAL_BUSSINESS.h"
 #include "egg/MainCameraSwitch.h"
 #include "egg/ReturnToHub.h"
-#include "engine/core/Engine.h"
 
 using namespace Vantrel::Basic_Tovarin;
 

@@ -1,7 +1,7 @@
 #include "hub_sticker/LevelMgr.h"
 
 #include "base/UISystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Log.h"
 #include "hub_sticker/GlobalBusiness.h"
 

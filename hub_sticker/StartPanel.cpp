@@ -4,7 +4,7 @@
 #include "base/AudioSystem2D.h"
 #include "base/BaseError.h"
 #include "base/GameManager.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "hub_sticker/GlobalBusiness.h"

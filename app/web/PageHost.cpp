@@ -39,9 +39,12 @@ void PageHost::Call(const std::string& method, const std::vector<std::string>& a
     char* why = nullptr;
     int outcome = CallPageHost(method.c_str(), texts.data(), int(texts.size()), &why);
     if (outcome == 1) return;
-    if (outcome == 0) throw eng::HostError("the page has no host method " + method);
-    std::string message = "the host method " + method + " failed: " + (why ? why : "");
+    std::string message = outcome == 0 ? "the page has no host method " + method
+                                       : "the host method " + method + " failed: " + (why ? why : "");
     free(why);
+    // The game carries on without the host's answer, silently; the page's maintainer must
+    // hear of a method it lacks or that broke, on the browser's console.
+    emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "pastelle: %s", message.c_str());
     throw eng::HostError(message);
 }
 

@@ -17,7 +17,8 @@ namespace pastelle::web {
 
 class PageHost : public eng::HostActivity {
 public:
-    // Throws HostError when the page has no host method of that name, or when it fails.
+    // Throws HostError when the page has no host method of that name, or when it fails,
+    // and says so on the browser's console.
     void Call(const std::string& method, const std::vector<std::string>& args) override;
 };
 

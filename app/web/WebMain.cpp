@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStart.h"
 #include "app/GameWiring.h"
 #include "app/ScreenSize.h"
 #include "app/web/ButtonsForPage.h"
@@ -24,7 +25,7 @@
 #include "engine/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Host.h"
-#include "engine/ui/FrameDrawList.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/sdl/window/EventPump.h"
 #include "engine/sdl/render/FrameRenderer.h"
 #include "engine/sdl/system/SdlSystem.h"
@@ -32,8 +33,6 @@
 
 namespace pastelle::web {
 namespace {
-constexpr ScreenSize kPortrait{540, 960};  // when the page names no size
-constexpr const char* kStartScene = "Game-Pastelle";
 constexpr const char* kKeptPictures = "/kept-pictures";
 
 // Tells the page that the game has ended (it shows its own last view).
@@ -97,8 +96,7 @@ struct Game {
     Game(ScreenSize screen, LastingPictures& lasting, double since) : size(screen), kept(lasting), startedAt(since) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
-            window.FollowSize(engine.GetScreen().Width(), engine.GetScreen().Height());
-            eng::BuildDrawList(engine, items);
+            ListFrame(engine, window, items);
             buttons.Update(engine);
             if (firstFramePending && Seconds() - startedAt > kSlowStartSeconds) {
                 firstFrame.Begin(items, engine.GetScreen().Width(), engine.GetScreen().Height());
@@ -142,9 +140,8 @@ bool StartGame() {
         const double since = Seconds();
         pastelle::WireGame();
         g_game = new Game(g_screen, *g_kept, since);
-        if (g_game->engine.SwitchSceneNow(kStartScene)) return true;
-        std::fprintf(stderr, "pastelle: the scene '%s' could not be opened\n", kStartScene);
-    } catch (const std::exception& e) { std::fprintf(stderr, "pastelle: %s\n", e.what()); }
+        return OpenFirstScene(g_game->engine, kStartScene);
+    } catch (const std::exception& e) { Say(e.what()); }
     return false;
 }
 
@@ -176,7 +173,7 @@ int main(int argc, char** argv) {
     if (!size)
         std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n",
             argc > 1 ? argv[1] : "none");
-    g_screen = size.value_or(kPortrait);
+    g_screen = size.value_or(pastelle::kPortrait);
     g_kept = new LastingPictures(kKeptPictures, std::to_string(g_screen.width) + "x" + std::to_string(g_screen.height));
     // The browser calls it before each repaint; main returns at once and the page lives on.
     emscripten_set_main_loop(OneFrame, 0, false);

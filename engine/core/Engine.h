@@ -5,11 +5,12 @@
 // tasks (TaskRunner) and where escaping errors go (ErrorSink). Its members here are the
 // faces the game and the tests use; Step() is the one place that lists a frame's order.
 //
-// Frame order: pending scene switch; queued host messages; input (clicks); Start hooks;
-// Update; tasks whose wait is over; render; end-of-frame destruction.
+// Frame order: the clock and background work (resource loads, the frame-start hooks of
+// the parts above the core); pending scene switch; queued host messages; input (clicks);
+// Start hooks; Update; tasks whose wait is over; render; end-of-frame destruction.
 //
 // One engine is current at a time (tests make one each); the static faces Time, Screen,
-// Application, Scenes and Objects reach it.
+// Application, Scenes and Objects (each in its own header) reach it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/BehaviourLists.h"
 #include "engine/core/ErrorSink.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/HostMailbox.h"
 #include "engine/core/ObjectRegistry.h"
@@ -74,11 +76,7 @@ public:
     SceneObject* FindWithTag(std::string_view tag) const { return m_objects.FindWithTag(tag); }
     // Live components of a kind on active objects (or all objects), in tree order.
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> out;
-        for (auto* r : Roots())
-            if (r->IsAlive()) r->GetComponentsInChildren(out, includeInactive);
-        if (!includeInactive) std::erase_if(out, [](T* c) { return !static_cast<Component*>(c)->Enabled(); });
-        return out;
+        return ComponentsOfType<T>(Roots(), includeInactive);
     }
     template <class T> T* FindFirstObjectOfType(bool includeInactive = false) const {
         auto all = FindObjectsOfType<T>(includeInactive);
@@ -175,40 +173,6 @@ private:
     ScreenState m_screen;
     ApplicationState m_app;
     Engine* m_previous = nullptr;
-};
-
-// Static faces of the current engine.
-struct Time {
-    static float DeltaTime() { return static_cast<float>(Engine::Current().DeltaTime()); }
-    static float UnscaledDeltaTime() { return static_cast<float>(Engine::Current().UnscaledDeltaTime()); }
-    static float TimeScale() { return Engine::Current().TimeScale(); }
-    static void SetTimeScale(float s) { Engine::Current().SetTimeScale(s); }
-    static double GameTime() { return Engine::Current().GameTime(); }
-    static double RealTime() { return Engine::Current().RealTime(); }
-    static long long FrameCount() { return Engine::Current().FrameCount(); }
-};
-
-struct Objects {
-    static SceneObject& Create(std::string name) { return Engine::Current().CreateObject(std::move(name)); }
-    static SceneObject* Find(std::string_view name) { return Engine::Current().Find(name); }
-    static SceneObject* FindWithTag(std::string_view tag) { return Engine::Current().FindWithTag(tag); }
-    static void Destroy(SceneObject& o) { Engine::Current().Destroy(o); }
-    static void Destroy(Component& c) { Engine::Current().Destroy(c); }
-    static void DestroyImmediate(SceneObject& o) { Engine::Current().DestroyImmediate(o); }
-    static void SurviveSceneLoads(SceneObject& o) { Engine::Current().SurviveSceneLoads(o); }
-    template <class T> static std::vector<T*> FindAll(bool includeInactive = false) {
-        return Engine::Current().FindObjectsOfType<T>(includeInactive);
-    }
-    template <class T> static T* FindFirst(bool includeInactive = false) {
-        return Engine::Current().FindFirstObjectOfType<T>(includeInactive);
-    }
-};
-
-struct Scenes {
-    static void Load(std::string name) { Engine::Current().LoadScene(std::move(name)); }
-    static AsyncOperationPtr LoadAsync(std::string name) { return Engine::Current().LoadSceneAsync(std::move(name)); }
-    static const std::string& ActiveName() { return Engine::Current().ActiveSceneName(); }
-    static Scene Active() { return Engine::Current().ActiveScene(); }
 };
 
 }  // namespace eng

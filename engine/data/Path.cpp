@@ -1,5 +1,7 @@
 #include "engine/data/Path.h"
 
+#include <filesystem>
+
 namespace eng {
 
 std::string Path::Combine(std::string_view folder, std::string_view relative) {
@@ -16,6 +18,14 @@ std::string Path::PlainJoin(std::string_view folder, std::string_view relative) 
     joined += '/';
     joined += relative;
     return joined;
+}
+
+bool Path::StaysInside(std::string_view relative) {
+    const std::filesystem::path p(relative);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
-// The two ways data code joins a folder and a relative path.
+// The two ways data code joins a folder and a relative path, and the check that keeps a
+// path from outside (a file name in a call from the game's data) inside its folder.
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ public:
 
     // The folder, "/", then the relative path, as text, whatever they hold.
     static std::string PlainJoin(std::string_view folder, std::string_view relative);
+
+    // Whether `relative`, joined to any folder either way, names a place inside that
+    // folder: it is not absolute, has no root, and no part of it is "..".
+    static bool StaysInside(std::string_view relative);
 };
 
 }  // namespace eng

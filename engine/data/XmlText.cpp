@@ -4,17 +4,10 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/core/CharConv.h"
+#include "engine/core/TextParse.h"
 
 namespace eng {
 namespace {
-
-std::string_view TrimXmlSpace(std::string_view s) {
-    constexpr std::string_view space = " \t\r\n";
-    const auto first = s.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(space) - first + 1);
-}
 
 // Drops one leading '+'; refuses an empty number and a second sign.
 bool StripPlus(std::string_view& s) {
@@ -26,13 +19,8 @@ bool StripPlus(std::string_view& s) {
 }
 
 template <class Int> bool ParseInteger(std::string_view text, Int& value) {
-    std::string_view s = TrimXmlSpace(text);
-    if (!StripPlus(s)) return false;
-    Int parsed{};
-    const auto [end, ec] = eng::FromChars(s.data(), s.data() + s.size(), parsed);
-    if (ec != std::errc() || end != s.data() + s.size()) return false;
-    value = parsed;
-    return true;
+    std::string_view s = TrimSpace(text);
+    return StripPlus(s) && ParseWholeNumber(s, value);
 }
 
 // Shortest round-trip digits, laid out the way the data files have always had them:
@@ -79,7 +67,7 @@ template <class Real> std::string FormatReal(Real value, int precision) {
 }
 
 template <class Real> bool ParseReal(std::string_view text, Real& value) {
-    std::string_view s = TrimXmlSpace(text);
+    std::string_view s = TrimSpace(text);
     if (s == "INF" || s == "+INF") {
         value = std::numeric_limits<Real>::infinity();
         return true;
@@ -94,12 +82,7 @@ template <class Real> bool ParseReal(std::string_view text, Real& value) {
     }
     if (!StripPlus(s)) return false;
     // Only the plain decimal forms: no "inf", "nan" or hexadecimal spellings.
-    if (s.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return false;
-    Real parsed{};
-    const auto [end, ec] = eng::FromChars(s.data(), s.data() + s.size(), parsed);
-    if (ec != std::errc() || end != s.data() + s.size()) return false;
-    value = parsed;
-    return true;
+    return s.find_first_not_of("0123456789.eE+-") == std::string_view::npos && ParseWholeNumber(s, value);
 }
 
 }  // namespace
@@ -117,7 +100,7 @@ bool XmlParse(std::string_view text, std::string& value) {
 }
 
 bool XmlParse(std::string_view text, bool& value) {
-    const std::string_view s = TrimXmlSpace(text);
+    const std::string_view s = TrimSpace(text);
     if (s == "true" || s == "1") {
         value = true;
         return true;

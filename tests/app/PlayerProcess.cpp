@@ -1,19 +1,13 @@
 #include "PlayerProcess.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/ProcessGroup.h"
 #include "tests/support/TestCaseFolder.h"
 
 #include <gtest/gtest.h>
-
-extern char** environ;
 
 namespace pastelle::test {
 namespace {
@@ -50,20 +44,9 @@ PlayerRun Run(const std::string& assets, const std::vector<std::string>& sceneAr
     args.insert(args.end(),
         {"--script", scriptFile.string(), "--trace", traceFile.string(), "--shot-dir", run.folder.string()});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, PASTELLE_PLAYER, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " PASTELLE_PLAYER);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    ProcessGroup::Options options;
+    options.standardError = errFile;
+    run.exitStatus = ProcessGroup(args, options).Wait();
 
     run.errors = ReadAll(errFile);
     std::istringstream lines(ReadAll(traceFile));

@@ -6,6 +6,7 @@
 
 #include "Picture.h"
 #include "PlayerProcess.h"
+#include "app/SimulatedHost.h"
 
 namespace pastelle::test {
 namespace {
@@ -274,6 +275,32 @@ TEST(PlayerScript, TheSimulatedHostsViewsAreTappedByName) {
         sticker = sticker || (g["obj"] == "UIRoot/BOTTOM/Panel_Background" && g["alpha"] == 1);
     EXPECT_TRUE(sticker);
     std::filesystem::remove_all(closed.folder);
+}
+
+// The rewarded video counts on the player's clock, which a headless run's script drives: its
+// "Reward" comes five seconds after it opened, not a frame before, and opens the lock.
+TEST(PlayerScript, TheSimulatedHostsRewardedVideoAnswersAtTheEndOfItsCountOnTheScriptsClock) {
+    const std::string script =
+        "host SetAdTagToTrue\nframes 2\ntap Button_Egg\nframes 30\ntap Button-StartGame\n"
+        "frames 30\ntap Button-Next\nframes 10\ntap Button-Next\nframes 10\ntap Button-Next\n"
+        "frames 30\ntap Button-lock1\nframes 10\ntap Button_Yes\nwait 4.9\ndump\nwait 0.2\n"
+        "tap Host/Close\nframes 2\n";
+    PlayerRun run = RunGame(script, {"--host", "sim"});
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    double asked = -1, answered = -1, opened = -1, counting = -1;
+    for (const auto& line : run.trace) {
+        if (line["ev"] == "tap" && line["target"] == "Button_Yes") asked = line["t"];
+        if (line["ev"] == "ui" && line["obj"] == "Host/Close") counting = line["t"];
+        if (line["ev"] == "message" && line["arg"] == "Reward") answered = line["t"];
+        if (line["ev"] == "active" && line["obj"].get<std::string>().ends_with("/Button-lock1") && !line["value"])
+            opened = line["t"];
+    }
+    ASSERT_GE(asked, 0);
+    EXPECT_GT(counting, asked) << "the video shows with its close button during its count";
+    EXPECT_GE(answered - asked, SimulatedHost::kRewardSeconds) << "not a frame early";
+    EXPECT_LT(answered - asked, SimulatedHost::kRewardSeconds + 0.05) << "at the end of its count";
+    EXPECT_EQ(opened, answered) << "the reward opens the lock";
+    std::filesystem::remove_all(run.folder);
 }
 
 TEST(PlayerOptionsRun, BadOptionsAndMissingScenesStopBeforePlaying) {

@@ -50,17 +50,9 @@ TEST_F(HelperTest, FindChildOfAKindRequiresTheComponent) {
         "FindChild() error!");
 }
 
-TEST_F(HelperTest, FindChildsCollectsTheSubtreeInOrderAndFiltersByName) {
-    auto names = [](const std::vector<eng::Ref<eng::Button>>& found) {
-        std::vector<std::string> out;
-        for (auto& b : found) out.push_back(b->Owner().Name());
-        return out;
-    };
-    EXPECT_EQ(names(Helper::FindChilds<eng::Button>(root(), "")),
-        (std::vector<std::string>{
-            "Panel_Start", "Button_Setting", "Button_Background", "Button_Record", "Button_Hidden"}));
-    EXPECT_EQ(names(Helper::FindChilds<eng::Button>(root(), "_Re")), (std::vector<std::string>{"Button_Record"}));
-    EXPECT_TRUE(Helper::FindChilds<eng::Button>(root(), "button").empty()) << "case-sensitive";
+// The walk and the name filter are the engine's (tests/engine/DescendantsTest.cpp).
+TEST_F(HelperTest, FindChildsCollectsTheSubtreeOrRaisesItsText) {
+    EXPECT_EQ(Helper::FindChilds<eng::Button>(root(), "").size(), 5u);
     EXPECT_EQ(ErrorOf<base::BaseError>([&] { Helper::FindChilds<eng::Button>(nullptr, ""); }), "FindChilds() error!");
 }
 

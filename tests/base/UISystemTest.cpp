@@ -61,21 +61,15 @@ TEST_F(UISystemTest, BuildsTheUIRootWithThreeLayersDrawnByTheUICamera) {
     EXPECT_EQ(canvas->renderMode, eng::CanvasRenderMode::ScreenSpaceCamera);
     EXPECT_EQ(canvas->sortingOrder, 100);
     EXPECT_EQ(canvas->worldCamera.TryGet(), engine.Find("UICamera")->GetComponent<eng::Camera>());
-    EXPECT_TRUE(root->GetComponent<eng::GraphicRaycaster>());
+    // The root's make-up is the engine's (tests/engine/ui/UIRootTest.cpp); its look is Base's.
     auto* scaler = root->GetComponent<eng::CanvasScaler>();
     ASSERT_TRUE(scaler);
-    EXPECT_EQ(scaler->uiScaleMode, eng::CanvasScaleMode::ScaleWithScreenSize);
     EXPECT_EQ(scaler->referenceResolution, (eng::Vec2{1080, 1920}));
     EXPECT_EQ(scaler->screenMatchMode, eng::ScreenMatchMode::Expand);
-    EXPECT_EQ(root->Layer(), eng::Layers::NameToLayer("UI"));
 
     std::vector<std::string> children;
     for (auto* c : root->Children()) children.push_back(c->Name());
     EXPECT_EQ(children, (std::vector<std::string>{"EventSystem", "BOTTOM", "MID", "TOP"}));
-    auto* events = root->FindChild("EventSystem");
-    EXPECT_TRUE(events->GetComponent<eng::EventSystem>());
-    EXPECT_TRUE(events->GetComponent<eng::InputModule>());
-    EXPECT_EQ(events->Layer(), 0) << "only the root goes on the UI layer";
     for (const char* layer : {"BOTTOM", "MID", "TOP"}) {
         auto* rect = root->FindChild(layer)->GetRectTransform();
         ASSERT_TRUE(rect) << layer;

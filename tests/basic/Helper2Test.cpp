@@ -20,13 +20,8 @@ TEST(Helper2, LookupsBySlashPathAndByKind) {
     EXPECT_FALSE(Helper2::FindChild(root, "Row/Nothing"));
     EXPECT_EQ(Helper2::FindChild<eng::Button>(root, "Button-Go")->Owner().Name(), "Button-Go");
 
-    std::vector<std::string> names;
-    for (auto& b : Helper2::FindChilds<eng::Button>(root)) names.push_back(b->Owner().Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Button-Go", "Button-Later"}));  // the inactive one too
-    names.clear();
-    for (auto& b : Helper2::FindChilds<eng::Button>(root, "Later")) names.push_back(b->Owner().Name());
-    EXPECT_EQ(names, std::vector<std::string>{"Button-Later"});
-    EXPECT_TRUE(Helper2::FindChilds<eng::Button>(root, "later").empty());  // case counts
+    // The walk and the name filter are the engine's (tests/engine/DescendantsTest.cpp).
+    EXPECT_EQ(Helper2::FindChilds<eng::Button>(root, "Later").size(), 1u);
 }
 
 TEST(Helper2, MisuseRaisesItsFixedTexts) {

@@ -88,7 +88,7 @@ TEST_F(SceneSystemTest, ANameWithoutASceneIsRefusedBeforeAnythingChanges) {
     // A name that climbs out of the scenes folder is refused even where it leads to a file.
     const std::string climbing = "../Scenes/Tests-Target";
     ASSERT_TRUE(std::filesystem::is_regular_file(FixtureAssets() + "/Scenes/" + climbing + ".scene"));
-    for (std::string name : {std::string("Nowhere"), std::string(), climbing}) {
+    for (const std::string& name : {std::string("Nowhere"), std::string(), climbing}) {
         EXPECT_THROW(SceneSystem::LoadScene(name), std::runtime_error);
         try {
             SceneSystem::LoadSceneAsyncOnLoad(name);

@@ -47,9 +47,8 @@ TEST_F(UISystemTest, InitBuildsTheRootWithItsOwnCameraAndHidesEveryBasicPanel) {
     UISystem::Init();
     eng::SceneObject* root = world.engine.Find("UIRoot");
     ASSERT_NE(root, nullptr);
+    // The root's make-up is the engine's (tests/engine/ui/UIRootTest.cpp); its camera is Basic's.
     EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"EventSystem", "BOTTOM", "MID", "TOP", "UICamera"}));
-    EXPECT_EQ(root->Layer(), eng::Layers::NameToLayer("UI"));
-    EXPECT_NE(root->FindChild("EventSystem")->GetComponent<eng::InputModule>(), nullptr);
 
     const eng::Camera* camera = UISystem::Camera();
     ASSERT_NE(camera, nullptr);

@@ -26,6 +26,19 @@ TEST_F(Lifecycle, StartsOfAFrameAllRunBeforeAnyUpdate) {
     EXPECT_EQ(journal, (std::vector<std::string>{"start a", "start b", "update a", "update b"}));
 }
 
+// The parts above the core (the data part's GET requests) move on in these hooks.
+TEST_F(Lifecycle, FrameStartHooksRunFirstInEachFrameInTheOrderAdded) {
+    engine.CreateObject("A").AddComponent<Probe>().label = "a";
+    journal.clear();
+    engine.AddFrameStartHook([&] { journal.push_back("hook 1 at frame " + std::to_string(engine.FrameCount())); });
+    engine.AddFrameStartHook([&] { journal.push_back("hook 2"); });
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(journal,
+        (std::vector<std::string>{
+            "hook 1 at frame 1", "hook 2", "start a", "update a", "hook 1 at frame 2", "hook 2", "update a"}));
+}
+
 TEST_F(Lifecycle, InactiveSubtreeIsHiddenFromUpdatesAndFinds) {
     auto& parent = engine.CreateObject("Parent");
     auto& child = engine.CreateObject("Child", &parent);

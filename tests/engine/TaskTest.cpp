@@ -2,6 +2,7 @@
 
 #include "Probe.h"
 #include "engine/core/Task.h"
+#include "engine/core/Time.h"
 
 using eng::Engine;
 

@@ -13,13 +13,19 @@
 // viewport, with no band of the page's colour at an edge. The start menu must show, the
 // turning invitation must show while the phone is held the wrong way, the page's host must
 // show its views and answer through the game's send-message entry, and no error may reach
-// the browser's console.
+// the browser's console. The browser keeps its own autoplay policy and a finger stays down
+// 100 ms: the sound must run after the first tap, stop while the page is hidden and come
+// back. At each shot the host's banner covers none of the game's buttons. Then the page as
+// a phone's app (tests/web/page-as-app.mjs): installable, turned either way, inside a
+// notched phone's safe area, offline after one visit, a new build taking over whole, and a
+// failed load saying so with a way to try again.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser, sleep } from './Browser.mjs';
 import { servePage } from './PageServer.mjs';
+import { bannerClear, bannerOnEveryShape, failedLoads, hiddenIsSilent, installable, offlineAndNewBuild, turnedPhone } from './page-as-app.mjs';
 import { crop, difference, differenceOutside, edgesOfColour, readPng } from './Png.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -130,7 +136,8 @@ async function hostView(target) {
   check(gone, `${target}: the ${expected.kind} view goes ${expected.close ? 'when closed' : 'when its countdown ends'}`);
 }
 
-async function play({ name, taps, commands, device, screen, query, deskDir, pageDir, slowCpu }) {
+async function play(run) {
+  const { name, taps, commands, device, screen, query, deskDir, pageDir, slowCpu } = run;
   upright = true;
   const ratio = device.ratio || 1;
   await browser.setViewport(device.across, device.along, true, device.ratio);
@@ -162,6 +169,7 @@ async function play({ name, taps, commands, device, screen, query, deskDir, page
       if (tapIndex === 1) {
         const state = await browser.waitFor(`(${sound}) === 'running' && 'running'`, 3000, 'sound').catch(() => 'not running');
         check(silentBefore && state === 'running', `${name}: the sound starts at the first tap, not before (${state})`);
+        if (!run.label && run.script.includes('tour')) await hiddenIsSilent(browser, check, name);
       }
     } else if (word === 'host') {
       // What a phone's host sends of its own accord, sent the way the page's host answers.
@@ -199,6 +207,7 @@ async function play({ name, taps, commands, device, screen, query, deskDir, page
         check(fills && bands.length === 0, `${rest[0]} at ${device.across}x${device.along}: the game fills the viewport `
           + `(${box.width.toFixed(0)}x${box.height.toFixed(0)} at ${box.x.toFixed(0)},${box.y.toFixed(0)}; bands: ${bands.join(' ') || 'none'})`);
       }
+      await bannerClear(browser, check, rest[0]);
       // In the game's own pixels, whatever the page scales it to. On a device of several
       // pixels to a CSS pixel the game shows at those, and a clipped screenshot would be
       // drawn anew at another scale: the whole viewport is taken, and the game cut from it.
@@ -249,7 +258,15 @@ try {
   await sleep(500);
   const quit = await browser.evaluate(`window.pastelle.ended || !!document.querySelector('.host-view')`);
   check(!quit && before >= 0, 'an operation the game does not declare for the host reaches nothing');
+  await installable(browser, check);
+  await turnedPhone(browser, check, server.url);
+  await bannerOnEveryShape(browser, check, server.url);
   check(errors.length === 0, 'no error reached the console' + errors.map((e) => '\n     ' + e).join(''));
+  errors.length = 0;
+  await offlineAndNewBuild(browser, check, root, siteDir, outDir);
+  check(errors.length === 0, 'offline and through a new build, no error reached the console' + errors.map((e) => '\n     ' + e).join(''));
+  // A failed load's own errors are what it says.
+  await failedLoads(browser, check, server.url);
 } catch (e) {
   check(false, e.stack || String(e));
 } finally {

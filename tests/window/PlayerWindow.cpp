@@ -6,11 +6,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,16 +43,13 @@ PlayerWindow::PlayerWindow(
     m_display = XOpenDisplay(display.c_str());
     if (!m_display) throw std::runtime_error("cannot open the X display " + display);
     XSetErrorHandler(&KeepGoing);
-    m_manager.emplace(m_display, kUsableHeight);
+    m_manager.emplace(display, m_display);
 
     fs::path script = m_folder / "dump.script";
     std::ofstream(script) << scriptHead << DumpingScript();
     std::vector<std::string> args{PASTELLE_PLAYER, "--assets", PASTELLE_ASSETS_DIR, "--script", script.string(),
         "--trace", (m_folder / "trace.jsonl").string(), "--shot-dir", m_folder.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     // In a sanitized build, a player in a window goes through the system's X, GL and D-Bus
     // libraries, which keep blocks until the process ends on stacks the leak checker cannot
     // follow; the headless tests check the player's own leaks.
@@ -69,55 +61,51 @@ PlayerWindow::PlayerWindow(
         if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("ASAN_OPTIONS="))
             env.emplace_back(v);
     }
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(
-        &actions, STDERR_FILENO, (m_folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int spawned = posix_spawn(&m_pid, PASTELLE_PLAYER, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " PASTELLE_PLAYER);
+    ProcessGroup::Options options;
+    options.environment = env;
+    options.standardError = m_folder / "stderr.txt";
+    m_player.emplace(args, options);
     if (!WaitUntil([&] { return (m_window = FindWindow()) != 0 && !Trace().empty(); }, 30))
         throw std::runtime_error("the player's window did not show");
 }
 
 PlayerWindow::~PlayerWindow() {
-    if (!Exited()) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
+    m_player.reset();
     XCloseDisplay(m_display);
     if (!::testing::Test::HasFailure()) fs::remove_all(m_folder);
 }
 
 unsigned long PlayerWindow::FindWindow() {
-    Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
-    Window root = DefaultRootWindow(m_display), parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (!XQueryTree(m_display, root, &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        Atom type;
-        int format;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
+    // Among the windows the window manager manages, the viewable one of the player's process.
+    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    const Window root = DefaultRootWindow(m_display);
+    std::vector<unsigned long> clients = Cardinals(root, XInternAtom(m_display, "_NET_CLIENT_LIST", False), 1024);
+    for (unsigned long client : clients) {
         XWindowAttributes a;
-        if (!XGetWindowAttributes(m_display, children[i], &a) || a.map_state != IsViewable) continue;
-        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                &after, &data) == Success &&
-            data && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == m_pid)
-            found = children[i];
-        if (data) XFree(data);
+        if (!XGetWindowAttributes(m_display, client, &a) || a.map_state != IsViewable) continue;
+        std::vector<unsigned long> pid = Cardinals(client, pidAtom, 1);
+        if (pid.size() == 1 && pid_t(pid[0]) == m_player->Pid()) return client;
     }
-    if (children) XFree(children);
-    return found;
+    return 0;
+}
+
+std::vector<unsigned long> PlayerWindow::Cardinals(unsigned long window, unsigned long property, long most) {
+    Atom type;
+    int format;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> out;
+    if (XGetWindowProperty(m_display, window, property, 0, most, False, AnyPropertyType, &type, &format, &items, &after,
+            &data) == Success &&
+        data && format == 32) {
+        const unsigned long* values = reinterpret_cast<unsigned long*>(data);
+        out.assign(values, values + items);
+    }
+    if (data) XFree(data);
+    return out;
 }
 
 WindowBox PlayerWindow::Box() {
-    m_manager->Pump();
     XWindowAttributes a;
     XGetWindowAttributes(m_display, m_window, &a);
     int x = 0, y = 0;
@@ -126,13 +114,33 @@ WindowBox PlayerWindow::Box() {
     return {x, y, a.width, a.height};
 }
 
+bool PlayerWindow::Iconic() {
+    const Atom state = XInternAtom(m_display, "WM_STATE", False);
+    Atom type;
+    int format;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool iconic = XGetWindowProperty(m_display, m_window, state, 0, 1, False, state, &type, &format, &items, &after,
+                      &data) == Success &&
+        data && items == 1 && reinterpret_cast<long*>(data)[0] == IconicState;
+    if (data) XFree(data);
+    return iconic;
+}
+
+WindowBox PlayerWindow::Outer() {
+    WindowBox b = Box();
+    // Left, right, top and bottom, as the window manager says.
+    std::vector<unsigned long> e = Cardinals(m_window, XInternAtom(m_display, "_NET_FRAME_EXTENTS", False), 4);
+    if (e.size() == 4) b = {b.x - int(e[0]), b.y - int(e[2]), b.width + int(e[0] + e[1]), b.height + int(e[2] + e[3])};
+    return b;
+}
+
 int PlayerWindow::ScreenWidth() const { return DisplayWidth(m_display, DefaultScreen(m_display)); }
 int PlayerWindow::ScreenHeight() const { return DisplayHeight(m_display, DefaultScreen(m_display)); }
 
 bool PlayerWindow::WaitUntil(const std::function<bool()>& done, double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
-        m_manager->Pump();
         ReadTrace();
         if (done()) return true;
         if (std::chrono::steady_clock::now() > end) return false;
@@ -248,12 +256,20 @@ void PlayerWindow::Move(int x, int y) {
 }
 
 void PlayerWindow::Hide() {
-    XUnmapWindow(m_display, m_window);
+    XIconifyWindow(m_display, m_window, DefaultScreen(m_display));
     XFlush(m_display);
 }
 
 void PlayerWindow::Show() {
-    XMapWindow(m_display, m_window);
+    // As a task bar brings a window back: asks the window manager to make it the active one.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = m_window;
+    e.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // from a pager or task bar
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XFlush(m_display);
     ReadTrace();
     m_actedAt = LastFrame();
@@ -278,10 +294,8 @@ Picture PlayerWindow::Screenshot() {
 }
 
 bool PlayerWindow::Exited() {
-    if (m_status >= 0) return true;
-    int status = 0;
-    if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
-    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!m_player->Exited()) return false;
+    m_status = m_player->Wait();
     return true;
 }
 

@@ -16,13 +16,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MiniWindowManager.h"
 #include "Picture.h"
+#include "WindowManager.h"
+#include "tests/support/ProcessGroup.h"
 
 namespace pastelle::test {
 
 struct WindowBox {
-    int x = 0, y = 0, width = 0, height = 0;  // on the screen, without decorations
+    int x = 0, y = 0, width = 0, height = 0;  // on the screen
 };
 
 class PlayerWindow {
@@ -35,10 +36,12 @@ public:
     PlayerWindow(const PlayerWindow&) = delete;
     PlayerWindow& operator=(const PlayerWindow&) = delete;
 
+    // The window's own area, without its decorations, and with them.
     WindowBox Box();
+    WindowBox Outer();
     int ScreenWidth() const;
     int ScreenHeight() const;
-    int UsableHeight() const { return kUsableHeight; }
+    int UsableHeight() const { return ScreenHeight() - WindowManager::kFreeRowsAtTheBottom; }
 
     // The latest dump's line for the visible element whose path is `name` or ends with
     // "/name", from a dump made after everything done so far; waits for one.
@@ -54,8 +57,11 @@ public:
 
     void Resize(int width, int height);
     void Move(int x, int y);
+    // Iconified, as a desktop minimises it, and brought back as its task bar does.
     void Hide();
     void Show();
+    // The window manager holds the window iconified.
+    bool Iconic();
 
     // The window's pixels.
     Picture Screenshot();
@@ -70,16 +76,17 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
-    static constexpr int kUsableHeight = 984;  // the work area: a 40-row panel at the bottom
     unsigned long FindWindow();
+    // A property of 32-bit values, `most` of them at most; empty when there is none.
+    std::vector<unsigned long> Cardinals(unsigned long window, unsigned long property, long most);
     void ReadTrace();
     // The frame number of the last trace line read.
     long long LastFrame() const;
 
     std::filesystem::path m_folder;
     _XDisplay* m_display = nullptr;
-    std::optional<MiniWindowManager> m_manager;
-    pid_t m_pid = -1;
+    std::optional<WindowManager> m_manager;
+    std::optional<ProcessGroup> m_player;
     int m_status = -1;
     unsigned long m_window = 0;  // the X window's id
     std::vector<nlohmann::json> m_trace;

@@ -44,8 +44,9 @@ protected:
                 return true;
         return false;
     }
-    // Wholly inside the display's usable area.
-    void ExpectOnDisplay(const WindowBox& b, const char* when) {
+    // Wholly inside the display's usable area, decorations and all.
+    void ExpectOnDisplay(const char* when) {
+        WindowBox b = P().Outer();
         EXPECT_GE(b.x, 0) << when;
         EXPECT_GE(b.y, 0) << when;
         EXPECT_LE(b.x + b.width, P().ScreenWidth()) << when;
@@ -103,7 +104,7 @@ TEST_F(WindowPlay, TheEggGameTurnsTheWindowAboutItsCentreAndBack) {
     WindowBox portrait = P().Box();
     EXPECT_EQ(portrait.width, 540);
     EXPECT_EQ(portrait.height, 960);
-    ExpectOnDisplay(portrait, "at the start");
+    ExpectOnDisplay("at the start");
     P().Click("Button_Egg");
     WaitTurned(true);
     WindowBox landscape = P().Box();
@@ -113,7 +114,7 @@ TEST_F(WindowPlay, TheEggGameTurnsTheWindowAboutItsCentreAndBack) {
         << "turned about its centre";
     EXPECT_NEAR(landscape.y + landscape.height / 2.0, portrait.y + portrait.height / 2.0, 1.5)
         << "turned about its centre";
-    ExpectOnDisplay(landscape, "turned to landscape");
+    ExpectOnDisplay("turned to landscape");
 
     WaitShows("Panel-Start");
     Go("Button-StartGame", "Panel-Game1");
@@ -140,11 +141,12 @@ TEST_F(WindowPlay, AWindowTurnedNearTheDisplaysEdgeStaysOnTheDisplay) {
     Start();
     WaitShows("Panel_Start");
     P().Move(700, 20);
-    EXPECT_TRUE(P().WaitUntil([&] { return P().Box().x == 700; }));
+    EXPECT_TRUE(P().WaitUntil([&] { return P().Outer().x == 700; }));
+    Settle();  // the player has seen where the window is before it turns it
     P().Click("Button_Egg");
     WaitTurned(true);
-    ExpectOnDisplay(P().Box(), "turned beside the right edge");
-    EXPECT_EQ(P().Box().x + P().Box().width, P().ScreenWidth()) << "moved in only as far as needed";
+    ExpectOnDisplay("turned beside the right edge");
+    EXPECT_EQ(P().Outer().x + P().Outer().width, P().ScreenWidth()) << "moved in only as far as needed";
     WaitShows("Panel-Start");
     Go("Button-StartGame", "Panel-Game1");
 }
@@ -183,6 +185,10 @@ TEST_F(WindowPlay, AResizedOrFullScreenWindowFitsTheFrameAndClicksStillLand) {
 
     P().Key("Escape");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Box().width < P().ScreenWidth(); })) << "Esc leaves full screen";
+    // The window manager says so after it has resized the window: the player knows it left
+    // full screen once it has drawn a frame of the settled window.
+    Settle();
+    P().Find("Button-Next");
     EXPECT_FALSE(P().Exited()) << "and does not quit yet";
     P().Key("Escape");
     EXPECT_TRUE(P().WaitUntil([&] { return P().Exited(); })) << "Esc in a window quits";
@@ -205,7 +211,7 @@ TEST_F(WindowPlay, AWindowLeavingFullScreenComesBackTurnedAsTheGameTurnedMeanwhi
     EXPECT_EQ(landscape.width, 960);
     EXPECT_EQ(landscape.height, 540);
     EXPECT_NEAR(landscape.x + landscape.width / 2.0, portrait.x + portrait.width / 2.0, 1.5);
-    ExpectOnDisplay(landscape, "back from full screen");
+    ExpectOnDisplay("back from full screen");
     Go("Button-StartGame", "Panel-Game1");
 }
 
@@ -221,42 +227,53 @@ TEST_F(WindowPlay, TheHostsViewsShowOverTheGameAndCloseByClicks) {
     Go("Button_Pastelle", "Panel_Background");
     Go("Button_Back", "Panel_Start");
 
-    // The rewarded advertisement: a video with a count, then "Reward"; closed early, a failure.
+    // The rewarded advertisement: a video over the game with its close button; closed early,
+    // a failure, and the lock stays. (Its count to "Reward" runs on the player's clock,
+    // which a headless run's script drives: the player's tests see it there.)
     Go("Button_Egg", "Panel-Start");
     Go("Button-StartGame", "Panel-Game1");
     for (int page = 0; page < 2; ++page) P().Click("Button-Next");
     Go("Button-Next", "Panel-Game2");
     P().Click("Button-lock1");
     P().Click("Button_Yes");
-    P().Find("Host/Close");
-    EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "Reward"); }, 15))
-        << "the video answers at the end of its count";
-    P().Click("Host/Close");
-    EXPECT_TRUE(P().WaitUntil([&] { return Has("active", "obj", "Button-lock1"); })) << "the reward opened the lock";
-
-    P().Click("Button-lock0");
-    P().Click("Button_Yes");
     P().Click("Host/Close");
     EXPECT_TRUE(P().WaitUntil([&] { return Has("message", "arg", "fail"); }))
         << "closed early, the video answers a failure";
+    for (const auto& line : P().Trace()) EXPECT_FALSE(line["ev"] == "message" && line["arg"] == "Reward");
+    EXPECT_FALSE(Has("active", "obj", "Button-lock1")) << "the lock stays";
     P().Click("Button-Next");
     EXPECT_FALSE(Has("error", "msg", ""));
 }
 
-TEST_F(WindowPlay, AHiddenWindowStandsTheGameStillAndItGoesOnWhereItWas) {
-    Start();
+TEST_F(WindowPlay, AHiddenWindowStandsTheGameStillAndItsClockGoesOnWhereItWas) {
+    // A dump every frame at first, so that the trace has each frame's clock.
+    std::string everyFrame;
+    for (int i = 0; i < 1200; ++i) everyFrame += "dump\nframes 1\n";
+    Start(everyFrame);
     WaitShows("Panel_Start");
     P().Find("Button_Pastelle");
-    double before = P().Trace().back()["t"];
     P().Hide();
-    std::this_thread::sleep_for(1500ms);
-    size_t linesWhileHidden = P().Trace().size();
-    std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(P().Trace().size(), linesWhileHidden) << "no frame ran while the window was hidden";
+    ASSERT_TRUE(P().WaitUntil([&] { return P().Iconic(); })) << "the window manager iconified the window";
+    // The player learns of it within a frame or two; a running one would draw 30 frames in
+    // half a second.
+    auto lastFrame = [&] { return P().Trace().back()["f"].get<long long>(); };
+    const long long hiddenAt = lastFrame();
+    EXPECT_FALSE(P().WaitUntil([&] { return lastFrame() >= hiddenAt + 30; }, 0.5))
+        << "frames ran while the window was hidden";
+    const long long lastBefore = lastFrame();
     P().Show();
+    ASSERT_TRUE(P().WaitUntil([&] { return lastFrame() > lastBefore + 1; })) << "frames again once it is shown";
+    // The game's clock goes on from where it stood: the first frame back is one frame on,
+    // not the time the window was away (nor a cut-off part of it).
+    double before = -1, after = -1;
+    for (const auto& line : P().Trace()) {
+        if (line["f"] == lastBefore) before = line["t"];
+        if (line["f"] == lastBefore + 1 && after < 0) after = line["t"];
+    }
+    ASSERT_GE(before, 0);
+    ASSERT_GE(after, 0);
+    EXPECT_LT(after - before, 0.1) << "the clock jumped when the window came back";
     Go("Button_Pastelle", "Panel_Background");
-    double after = P().Trace().back()["t"];
-    EXPECT_LT(after - before, 1.5) << "the game's clock stood still while hidden";
 }
 
 TEST_F(WindowPlay, TheWindowShowsWhatAHeadlessRunDraws) {

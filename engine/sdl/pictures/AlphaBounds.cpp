@@ -11,12 +11,12 @@ AlphaBounds FindAlphaBounds(const SDL_Surface* picture, int firstRow, int rows) 
     firstRow = std::clamp(firstRow, 0, picture->h);
     const int end = rows < 0 ? picture->h : std::min(picture->h, firstRow + rows);
     if (end <= firstRow) return {};
-    AlphaBounds whole{0, firstRow, picture->w, end - firstRow, false};
+    AlphaBounds all{0, firstRow, picture->w, end - firstRow, false};
     // Asked without SDL_GetColorKey, which sets SDL's error on a surface without a key: the
     // error buffer of a thread that is not SDL's own is never freed.
     bool keyed = SDL_HasColorKey(const_cast<SDL_Surface*>(picture)) == SDL_TRUE;
     if (!keyed && f->Amask == 0) return {0, firstRow, picture->w, end - firstRow, true};
-    if (keyed || f->BytesPerPixel != 4) return whole;
+    if (keyed || f->BytesPerPixel != 4) return all;
     const Uint32 amask = f->Amask;
     int left = picture->w, right = -1, top = end, bottom = -1;
     bool opaque = true;

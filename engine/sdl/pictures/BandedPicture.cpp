@@ -27,22 +27,22 @@ std::unique_ptr<BandedPicture> BandedPicture::Of(const SvgBands& svg, const Pict
     p->m_height = height;
     p->m_cut = cut.Within(width, height);
     const bool uncut = p->m_cut.Whole();
-    p->m_made = uncut ? PictureCut{0, 0, width, height} : p->m_cut;
+    p->m_part = uncut ? PictureCut{0, 0, width, height} : p->m_cut;
 
-    const PictureCut& made = p->m_made;
+    const PictureCut& part = p->m_part;
     p->m_bandRows = BandsOf(width, height).second;
-    p->m_firstBand = made.top / p->m_bandRows;
-    p->m_bands = (made.top + made.height - 1) / p->m_bandRows - p->m_firstBand + 1;
-    p->m_columns = uncut ? width : svg.CropColumns(made.left + made.width);
+    p->m_firstBand = part.top / p->m_bandRows;
+    p->m_bands = (part.top + part.height - 1) / p->m_bandRows - p->m_firstBand + 1;
+    p->m_columns = uncut ? width : svg.CropColumns(part.left + part.width);
     auto [lastTop, lastRows] = p->BandRows(p->m_bands - 1);
-    p->m_lastRows = uncut ? lastRows : svg.CropRows(lastRows, made.top + made.height - lastTop);
+    p->m_lastRows = uncut ? lastRows : svg.CropRows(lastRows, part.top + part.height - lastTop);
 
     // Not cleared here: each band clears its own rows on the thread that draws it, so the
     // fresh memory's first touch is shared out too.
-    const size_t pitch = size_t(made.width) * 4;
-    void* pixels = SDL_malloc(pitch * size_t(made.height));
+    const size_t pitch = size_t(part.width) * 4;
+    void* pixels = SDL_malloc(pitch * size_t(part.height));
     p->m_picture = pixels
-        ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, made.width, made.height, 32, int(pitch), SDL_PIXELFORMAT_RGBA32)
+        ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, part.width, part.height, 32, int(pitch), SDL_PIXELFORMAT_RGBA32)
         : nullptr;
     if (!p->m_picture) {
         SDL_free(pixels);
@@ -63,8 +63,8 @@ int BandedPicture::RowsRasterized(int band) const { return band == m_bands - 1 ?
 
 std::pair<int, int> BandedPicture::Rows(int band) const {
     auto [top, rows] = BandRows(band);
-    const int first = std::max(top, m_made.top), end = std::min(top + rows, m_made.top + m_made.height);
-    return {first - m_made.top, end - first};
+    const int first = std::max(top, m_part.top), end = std::min(top + rows, m_part.top + m_part.height);
+    return {first - m_part.top, end - first};
 }
 
 long long BandedPicture::Pixels(int band) const { return static_cast<long long>(m_columns) * RowsRasterized(band); }
@@ -95,7 +95,7 @@ bool BandedPicture::Draw(int band) {
     // band's pixels right of the cut, and above or below it, are rasterized only so that
     // those that show are exactly the whole picture's.
     if (!part || part->format->format != into->format->format ||
-        !CopyRows(part, into, row, rows, m_made.left, m_made.top + row - top))
+        !CopyRows(part, into, row, rows, m_part.left, m_part.top + row - top))
         m_failed = true;
     if (part) SDL_FreeSurface(part);
     m_bounds[size_t(band)] = FindAlphaBounds(into, row, rows);

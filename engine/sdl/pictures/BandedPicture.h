@@ -82,7 +82,7 @@ private:
 
     const SvgBands* m_svg = nullptr;
     PictureCut m_cut;
-    PictureCut m_made;  // the cut, or the whole picture
+    PictureCut m_part;  // the cut, or the whole picture
     SDL_Surface* m_picture = nullptr;
     std::optional<SurfaceHandOff> m_target;
     std::vector<AlphaBounds> m_bounds;  // each written by the thread that draws its band

@@ -28,7 +28,7 @@ public:
     // The part the file holds, in the picture's pixels.
     const AlphaBounds& Part() const { return m_part; }
     // Reads the part into `pixels`, its rows `pitch` bytes apart; false when the file
-    // cannot be read whole.
+    // cannot be read in full.
     bool Read(void* pixels, int pitch) const;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 // SDL_image's functions, from its library opened at run time (LateLibrary): it brings
-// the PNG, JPEG, TIFF and WebP decoders and theirs, which a start with every picture kept
+// the PNG, JPEG, TIFF and WebP decoders and theirs, which a start with every picture cached
 // on disk (PictureCache) needs none of. Opened when the first picture must be rasterized
 // or decoded, or a screenshot written, on the thread that needs it.
 #include <SDL_image.h>

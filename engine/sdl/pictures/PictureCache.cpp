@@ -43,22 +43,22 @@ struct Closer {
 };
 using File = std::unique_ptr<std::FILE, Closer>;
 
-bool Inside(std::uint32_t at, std::uint32_t size, std::uint32_t whole) {
-    return size > 0 && at <= whole && size <= whole - at;
+bool Inside(std::uint32_t at, std::uint32_t size, std::uint32_t extent) {
+    return size > 0 && at <= extent && size <= extent - at;
 }
 
-// An entry's picture, if it is width × height and whole.
+// An entry's picture, if it is width × height and complete.
 std::optional<CachedPicture> OpenEntry(const std::string& file, int width, int height) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     Header h{};
     struct stat st {};
-    const bool whole = ::read(fd, &h, sizeof h) == ssize_t(sizeof h) &&
+    const bool complete = ::read(fd, &h, sizeof h) == ssize_t(sizeof h) &&
         std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.width == std::uint32_t(width) &&
         h.height == std::uint32_t(height) && Inside(h.left, h.partWidth, h.width) &&
         Inside(h.top, h.partHeight, h.height) && ::fstat(fd, &st) == 0 &&
         std::uint64_t(st.st_size) == sizeof h + std::uint64_t(h.partWidth) * h.partHeight * 4;  // not cut short
-    if (!whole) {
+    if (!complete) {
         ::close(fd);
         return std::nullopt;
     }
@@ -76,11 +76,6 @@ std::string PictureCache::EntryName(std::string_view source, int width, int heig
         static_cast<unsigned long long>(Fnv1a(source)), source.size(), width, height, part, SDL_IMAGE_MAJOR_VERSION,
         SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL, kRasterRevision);
     return name;
-}
-
-bool PictureCache::Has(const std::string& entry) const {
-    std::error_code ec;
-    return !m_folder.empty() && fs::exists(fs::path(m_folder) / entry, ec);
 }
 
 std::optional<CachedPicture> PictureCache::Find(const std::string& entry, int width, int height) const {

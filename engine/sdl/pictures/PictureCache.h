@@ -34,8 +34,6 @@ public:
     // The picture cached as `entry` at width × height, ready to be read; nullopt when there
     // is none, or what is there is not a whole entry of that size.
     std::optional<CachedPicture> Find(const std::string& entry, int width, int height) const;
-    // Whether `entry` is there, without reading it (it may still prove damaged).
-    bool Has(const std::string& entry) const;
     // Writes `part` (the part its texture holds) of a width × height picture as `entry`:
     // its pixels in RGBA32 from `pixels` on, rows `pitch` bytes apart. A part not inside
     // the picture is not written.

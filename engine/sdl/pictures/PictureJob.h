@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/sdl/pictures/AlphaBounds.h"
 #include "engine/sdl/pictures/BandedPicture.h"
@@ -25,7 +26,7 @@ public:
         Unreadable,  // the file cannot be read
         Cached,      // read back from the disk cache, straight into its texture
         Decoded,     // not an SVG file: decoded at its own size
-        Whole,       // rasterized in one go
+        InOneGo,     // rasterized in one go
         Banded,      // rasterized in bands: a large picture, or the cut of one that shows
     };
     // Smaller pictures rasterize in about a millisecond: not worth a file each.
@@ -41,8 +42,12 @@ public:
     // all); one made is written there.
     void Plan(const PictureCache& cache, bool findCached = true);
     Road PlannedRoad() const { return m_road; }
+    // Once planned, on the thread that makes the textures: the memory a banded picture is
+    // drawn into, taken there rather than on a helper, so that what one picture lets go
+    // serves the next instead of lying in a helper's own heap.
+    void ReadyToDraw();
     const PictureKey& Key() const { return m_key; }
-    // The drawing steps, each on whichever thread takes it: a band each, one to rasterize
+    // The drawing steps, once ready, each on whichever thread takes it: a band each, one to rasterize
     // or decode, none to read back or for a file that cannot be read.
     int Steps() const;
     // How many pixels a step rasterizes, for sharing them out.
@@ -61,13 +66,16 @@ public:
     // written under there once made (empty: not written).
     const std::optional<CachedPicture>& Cached() const { return m_cached; }
     const std::string& Entry() const { return m_entry; }
-    // What of the picture is made: the key's cut, or the whole picture where the file's
+    // What of the picture is rasterized: the key's cut, or the whole picture where the file's
     // root tag cannot be rewritten to draw a part of it.
     const PictureCut& Cut() const { return m_cut; }
 
 private:
-    // Which road a readable SVG file takes, once its entry in the cache is known.
-    Road SvgRoad(const PictureCache& cache, bool findCached);
+    // Reads, parses and names in the cache an SVG file, once a job; false when it cannot
+    // be read.
+    bool Read(const PictureCache& cache);
+    // The size of what is rasterized: the cut, or the whole picture.
+    std::pair<int, int> SizeMade() const;
     void Rasterize();
     void Decode();
 
@@ -79,7 +87,7 @@ private:
     std::string m_entry;
     std::optional<CachedPicture> m_cached;
     std::unique_ptr<BandedPicture> m_bands;  // refers to m_svg
-    Pixels m_pixels;                         // made whole or decoded
+    Pixels m_pixels;                         // rasterized in one go, or decoded
 };
 
 }  // namespace eng::sdl

@@ -56,7 +56,7 @@ SpriteTextures::Jobs SpriteTextures::JobsFor(const std::vector<Request>& request
     Jobs jobs;
     for (const Request& r : requests) {
         if (auto it = m_textures.find(PictureKeyView::Of(*r.file, r.width, r.height, r.cut)); it != m_textures.end()) {
-            it->second.lastUsed = m_frame;  // asked for, so kept, even while not drawn
+            it->second.lastUsed = m_frame;  // asked for, so held, even while not painted
             continue;
         }
         if (m_broken.contains(*r.file)) continue;
@@ -76,52 +76,63 @@ void SpriteTextures::MakeRoomFor(const Jobs& jobs) {
     if (m_bytes + coming > kBudgetBytes) EvictOverBudget(m_frame, kBudgetBytes - std::min(coming, kBudgetBytes));
 }
 
-std::vector<TextureInBands> SpriteTextures::EarlyTextures(const Jobs& jobs) const {
-    std::vector<TextureInBands> early;
-    early.reserve(jobs.size());
-    for (const auto& job : jobs) {
-        early.emplace_back(m_renderer);
-        BandedPicture* bands = job->Bands();
+struct SpriteTextures::InMaking {
+    std::unique_ptr<PictureJob> job;
+    TextureInBands texture;  // filled as its bands are drawn, or none
+    int stepsTold = 0;       // of its steps, those told drawn to the renderer's thread
+};
+
+std::vector<SpriteTextures::InMaking> SpriteTextures::ReadyToDraw(Jobs jobs) const {
+    std::vector<InMaking> making;
+    making.reserve(jobs.size());
+    for (auto& job : jobs) {
+        job->ReadyToDraw();
+        InMaking& m = making.emplace_back(InMaking{std::move(job), TextureInBands(m_renderer)});
+        BandedPicture* bands = m.job->Bands();
         const SDL_Surface* own = bands ? bands->Picture() : nullptr;
-        if (own && size_t(own->w) * size_t(own->h) >= kIntoTexturePixels) early.back().AskForTarget(*bands);
+        if (own && size_t(own->w) * size_t(own->h) >= kIntoTexturePixels) m.texture.AskForTarget(*bands);
     }
-    return early;
+    return making;
 }
 
 SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
+    std::vector<InMaking> making = ReadyToDraw(std::move(jobs));
     std::vector<DrawingSteps::Step> list;
-    for (size_t i = 0; i < jobs.size(); ++i)
-        for (int step = 0; step < jobs[i]->Steps(); ++step) list.push_back({i, step, jobs[i]->StepPixels(step)});
-    auto steps = DrawingSteps::Of(std::move(list), [&jobs](const DrawingSteps::Step& s) { jobs[s.job]->Draw(s.step); });
+    for (size_t i = 0; i < making.size(); ++i)
+        for (int step = 0; step < making[i].job->Steps(); ++step)
+            list.push_back({i, step, making[i].job->StepPixels(step)});
+    auto steps =
+        DrawingSteps::Of(std::move(list), [&making](const DrawingSteps::Step& s) { making[s.job].job->Draw(s.step); });
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
-    // a backdrop's while its bands are drawn. A lone step needs no helper.
+    // a backdrop's while its bands are drawn. This thread draws only where that is the
+    // only way or no slower: a lone step, which it would otherwise sit waiting for, or a
+    // pool without threads.
     const size_t helpers = steps->Count() > 1 ? std::min(steps->Count(), m_helpers.Threads()) : 0;
-    std::vector<TextureInBands> early = EarlyTextures(jobs);
     for (size_t t = 0; t < helpers; ++t) m_helpers.Post([steps] { steps->Draw(); });
     // The largest pictures are drawn straight into their textures, given once the helpers
     // are at work: their bands wait for them. Without a helper thread this thread draws
     // every band itself, so it gives them first.
-    for (TextureInBands& e : early) e.GiveTarget();
+    for (InMaking& m : making) m.texture.GiveTarget();
     if (helpers == 0) steps->Draw();
 
     Jobs again;
-    std::vector<int> told(jobs.size(), 0);  // steps of each job told to this thread
     size_t finished = 0;
-    auto finish = [&](size_t i) {
-        if (!Finish(*jobs[i], early[i])) again.push_back(std::move(jobs[i]));
+    auto finish = [&](InMaking& m) {
+        if (!Finish(*m.job, m.texture)) again.push_back(std::move(m.job));
         ++finished;
     };
     // Those read back from the cache while the helpers draw the others.
-    for (size_t i = 0; i < jobs.size(); ++i)
-        if (jobs[i]->Steps() == 0) finish(i);
-    while (finished < jobs.size())
+    for (InMaking& m : making)
+        if (m.job->Steps() == 0) finish(m);
+    while (finished < making.size())
         for (const DrawingSteps::Step& s : steps->WaitForDrawn()) {
-            if (BandedPicture* bands = jobs[s.job]->Bands()) early[s.job].BandDrawn(*bands, s.step);
+            InMaking& m = making[s.job];
+            if (BandedPicture* bands = m.job->Bands()) m.texture.BandDrawn(*bands, s.step);
             // A picture is done once all its steps are told here: the helper that draws its
             // last band may tell it before another helper tells an earlier one, whose rows
             // the texture made in bands would then lack.
-            if (++told[s.job] == jobs[s.job]->Steps()) finish(s.job);
+            if (++m.stepsTold == m.job->Steps()) finish(m);
         }
     return again;
 }
@@ -190,7 +201,7 @@ SpriteTexture SpriteTextures::TextureOfCached(const CachedPicture& cached) const
 }
 
 SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, SpriteTexture texture,
-    const std::string& entry, const PictureCut& made) {
+    const std::string& entry, const PictureCut& cut) {
     if (surface && texture && !entry.empty()) WriteBehind(surface, texture, entry);
     else SDL_FreeSurface(surface);
     if (!texture) {
@@ -198,12 +209,12 @@ SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, S
         m_broken.insert(key.file);
         return {};
     }
-    if (!made.Whole()) {
-        // Made of its cut only: placed where the cut lies in the whole picture.
+    if (!cut.Whole()) {
+        // Of its cut only: placed where the cut lies in the whole picture.
         texture.pictureWidth = key.width;
         texture.pictureHeight = key.height;
-        texture.left += made.left;
-        texture.top += made.top;
+        texture.left += cut.left;
+        texture.top += cut.top;
     }
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     size_t bytes = size_t(texture.width) * size_t(texture.height) * 4;
@@ -281,10 +292,10 @@ void SpriteTextures::EndFrame(int frames) {
     });
 }
 
-void SpriteTextures::EvictOverBudget(long long keptFrom, size_t budget) {
+void SpriteTextures::EvictOverBudget(long long usedSince, size_t budget) {
     std::vector<decltype(m_textures)::iterator> old;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it)
-        if (it->second.lastUsed < keptFrom) old.push_back(it);
+        if (it->second.lastUsed < usedSince) old.push_back(it);
     std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : old) {
         if (m_bytes <= budget) break;

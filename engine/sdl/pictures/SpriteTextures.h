@@ -98,20 +98,22 @@ private:
     // Draws the planned jobs on the helpers and makes their textures as they are drawn.
     // Gives back those whose cached file did not read after all, planned again to be made.
     Jobs Make(Jobs jobs);
-    // A texture made as its bands are drawn for each job; the largest pictures' ask for a
-    // target to draw into.
-    std::vector<TextureInBands> EarlyTextures(const Jobs& jobs) const;
+    // A job while its steps are drawn, with what the renderer's thread makes of it meanwhile.
+    struct InMaking;
+    // The jobs ready to draw, each with a texture made as its bands are drawn; the largest
+    // pictures' ask for a target to draw into.
+    std::vector<InMaking> ReadyToDraw(Jobs jobs) const;
     // The texture of a job whose steps are all drawn, added to those held; false when its
     // cached file did not read, and it is planned again instead.
     bool Finish(PictureJob& job, TextureInBands& early);
-    // Lets go of the least recently used textures last used before frame `keptFrom` while
+    // Lets go of the least recently used textures last used before frame `usedSince` while
     // the textures are over `budget`.
-    void EvictOverBudget(long long keptFrom, size_t budget = kBudgetBytes);
+    void EvictOverBudget(long long usedSince, size_t budget = kBudgetBytes);
     // Adds `texture`, made of `surface` (freed here, or once written to the cache as
-    // `entry`) of the part `made`, to those held, or marks the file broken when there is
-    // none.
+    // `entry`) of the part `cut` of the picture, to those held, or marks the file broken
+    // when there is none.
     SpriteTexture Add(const PictureKey& key, SDL_Surface* surface, SpriteTexture texture, const std::string& entry,
-        const PictureCut& made);
+        const PictureCut& cut);
     // The texture of `bounds`, the alpha bounds of `surface`.
     SpriteTexture MakeTexture(SDL_Surface* surface, AlphaBounds bounds) const;
     // The texture of `cached`, read from its file straight into the texture's pixels, or

@@ -1,29 +1,24 @@
 #include "engine/sdl/pictures/SvgBands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <vector>
 
 #include "engine/core/CharConv.h"
+#include "engine/core/TextParse.h"
 
 namespace eng::sdl {
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string_view Trim(std::string_view v) {
-    while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
-    while (!v.empty() && IsSpace(v.back())) v.remove_suffix(1);
-    return v;
-}
 
 // Where the root element starts: past a byte order mark, the XML declaration, comments,
 // a doctype and spaces; npos when one of them is not closed.
 size_t RootStart(std::string_view s) {
     size_t i = s.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (i < s.size()) {
-        if (IsSpace(s[i])) {
+        if (IsTextSpace(s[i])) {
             ++i;
             continue;
         }
@@ -41,14 +36,13 @@ size_t RootStart(std::string_view s) {
 
 std::optional<double> Number(std::string_view v) {
     double d = 0;
-    auto [end, ec] = eng::FromChars(v.data(), v.data() + v.size(), d);
-    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) return std::nullopt;
+    if (!ParseWholeNumber(v, d) || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
 // A length in user units: a plain number, or one in px (the same thing).
 std::optional<double> Length(std::string_view v) {
-    v = Trim(v);
+    v = TrimSpace(v);
     if (v.ends_with("px")) v.remove_suffix(2);
     return Number(v);
 }
@@ -94,78 +88,97 @@ std::string Format(double d) {
 }
 }  // namespace
 
+namespace {
+// An attribute value's place in the source, by the attribute's name.
+using Attributes = std::map<std::string_view, SvgBands::Span>;
+
+// The attributes of the tag whose name ends at `i`, up to its closing '>' or '/';
+// nothing when they are not well formed, or one is given twice.
+std::optional<Attributes> ReadAttributes(std::string_view source, size_t i) {
+    const size_t n = source.size();
+    Attributes attributes;
+    auto skipSpaces = [&] {
+        while (i < n && IsTextSpace(source[i])) ++i;
+    };
+    for (;;) {
+        skipSpaces();
+        if (i >= n) return std::nullopt;
+        if (source[i] == '>' || source[i] == '/') return attributes;
+        const size_t nameBegin = i;
+        while (i < n && !IsTextSpace(source[i]) && source[i] != '=' && source[i] != '>' && source[i] != '/') ++i;
+        std::string_view name = source.substr(nameBegin, i - nameBegin);
+        skipSpaces();
+        if (i >= n || source[i] != '=') return std::nullopt;
+        ++i;
+        skipSpaces();
+        if (i >= n || (source[i] != '"' && source[i] != '\'')) return std::nullopt;
+        const size_t valueBegin = i + 1, valueEnd = source.find(source[i], valueBegin);
+        if (valueEnd == std::string_view::npos) return std::nullopt;
+        if (!attributes.emplace(name, SvgBands::Span{valueBegin, valueEnd}).second) return std::nullopt;
+        i = valueEnd + 1;
+    }
+}
+
+// A viewBox's four numbers, apart by spaces or commas, of a positive size.
+std::optional<std::array<double, 4>> ReadViewBox(std::string_view rest) {
+    std::array<double, 4> view{};
+    for (double& v : view) {
+        while (!rest.empty() && (IsTextSpace(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
+        size_t end = 0;
+        while (end < rest.size() && !IsTextSpace(rest[end]) && rest[end] != ',') ++end;
+        auto number = Number(rest.substr(0, end));
+        if (!number) return std::nullopt;
+        v = *number;
+        rest.remove_prefix(end);
+    }
+    if (!TrimSpace(rest).empty() || view[2] <= 0 || view[3] <= 0) return std::nullopt;
+    return view;
+}
+}  // namespace
+
 std::optional<SvgBands> SvgBands::Of(std::string_view source, int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
     size_t i = RootStart(source);
-    const size_t n = source.size();
-    if (i == std::string_view::npos || !source.substr(i).starts_with("<svg") || i + 4 >= n) return std::nullopt;
-    i += 4;
-    const size_t afterName = i;
-    if (!IsSpace(source[i]) && source[i] != '>' && source[i] != '/') return std::nullopt;  // <svgx>, say
-
-    std::map<std::string_view, Span> attributes;
-    for (;;) {
-        while (i < n && IsSpace(source[i])) ++i;
-        if (i >= n) return std::nullopt;
-        if (source[i] == '>' || source[i] == '/') break;
-        size_t nameBegin = i;
-        while (i < n && !IsSpace(source[i]) && source[i] != '=' && source[i] != '>' && source[i] != '/') ++i;
-        std::string_view name = source.substr(nameBegin, i - nameBegin);
-        while (i < n && IsSpace(source[i])) ++i;
-        if (i >= n || source[i] != '=') return std::nullopt;
-        ++i;
-        while (i < n && IsSpace(source[i])) ++i;
-        if (i >= n || (source[i] != '"' && source[i] != '\'')) return std::nullopt;
-        size_t valueBegin = i + 1, valueEnd = source.find(source[i], valueBegin);
-        if (valueEnd == std::string_view::npos) return std::nullopt;
-        if (!attributes.emplace(name, Span{valueBegin, valueEnd}).second) return std::nullopt;  // said twice
-        i = valueEnd + 1;
-    }
+    if (i == std::string_view::npos || !source.substr(i).starts_with("<svg") || i + 4 >= source.size())
+        return std::nullopt;
+    const size_t afterName = i + 4;
+    const char next = source[afterName];
+    if (!IsTextSpace(next) && next != '>' && next != '/') return std::nullopt;  // <svgx>, say
+    std::optional<Attributes> attributes = ReadAttributes(source, afterName);
+    if (!attributes) return std::nullopt;
     auto value = [&](std::string_view name) -> std::optional<std::string_view> {
-        auto it = attributes.find(name);
-        if (it == attributes.end()) return std::nullopt;
+        auto it = attributes->find(name);
+        if (it == attributes->end()) return std::nullopt;
         return source.substr(it->second.begin, it->second.end - it->second.begin);
     };
 
     bool stretched = false;
     if (auto align = value("preserveAspectRatio")) {
-        std::string_view a = Trim(*align);
+        std::string_view a = TrimSpace(*align);
         stretched = a == "none";
         if (!stretched && a != "xMidYMid" && a != "xMidYMid meet") return std::nullopt;
     }
     auto w = value("width"), h = value("height"), box = value("viewBox");
     if (!w || !h || !box) return std::nullopt;
     auto rootWidth = Length(*w), rootHeight = Length(*h);
-    if (!rootWidth || !rootHeight || *rootWidth <= 0 || *rootHeight <= 0) return std::nullopt;
-
-    double view[4];
-    std::string_view rest = *box;
-    for (double& v : view) {
-        while (!rest.empty() && (IsSpace(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
-        size_t end = 0;
-        while (end < rest.size() && !IsSpace(rest[end]) && rest[end] != ',') ++end;
-        auto number = Number(rest.substr(0, end));
-        if (!number) return std::nullopt;
-        v = *number;
-        rest.remove_prefix(end);
-    }
-    if (!Trim(rest).empty() || view[2] <= 0 || view[3] <= 0) return std::nullopt;
+    auto view = ReadViewBox(*box);
+    if (!rootWidth || !rootHeight || *rootWidth <= 0 || *rootHeight <= 0 || !view) return std::nullopt;
     // Other proportions, aligned, would have the reader place the viewBox inside the root
     // box: the picture is not then the viewBox stretched.
-    double a = *rootWidth * view[3], b = *rootHeight * view[2];
+    const double a = *rootWidth * (*view)[3], b = *rootHeight * (*view)[2];
     if (!stretched && std::abs(a - b) > 1e-6 * std::max(a, b)) return std::nullopt;
 
     SvgBands bands;
     bands.m_source = source;
     bands.m_afterName = afterName;
-    bands.m_width = attributes["width"];
-    bands.m_height = attributes["height"];
-    bands.m_viewBox = attributes["viewBox"];
-    if (auto it = attributes.find("preserveAspectRatio"); it != attributes.end()) bands.m_align = it->second;
-    bands.m_viewX = view[0];
-    bands.m_viewY = view[1];
-    bands.m_viewWidth = view[2];
-    bands.m_viewHeight = view[3];
+    bands.m_width = (*attributes)["width"];
+    bands.m_height = (*attributes)["height"];
+    bands.m_viewBox = (*attributes)["viewBox"];
+    if (auto it = attributes->find("preserveAspectRatio"); it != attributes->end()) bands.m_align = it->second;
+    bands.m_viewX = (*view)[0];
+    bands.m_viewY = (*view)[1];
+    bands.m_viewWidth = (*view)[2];
+    bands.m_viewHeight = (*view)[3];
     bands.m_pixelWidth = width;
     bands.m_pixelHeight = height;
     bands.m_croppable = Croppable(source);

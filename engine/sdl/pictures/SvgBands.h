@@ -42,13 +42,15 @@ public:
     // units is read in single precision); else all its rows.
     int CropRows(int rows, int drawn) const;
 
+    // An attribute value's place in the source.
+    struct Span {
+        size_t begin = 0, end = 0;
+        bool Found() const { return end != 0; }
+    };
+
 private:
     SvgBands() = default;
     static bool Croppable(std::string_view source);
-    struct Span {
-        size_t begin = 0, end = 0;  // an attribute value's place in the source
-        bool Found() const { return end != 0; }
-    };
     std::string_view m_source;
     size_t m_afterName = 0;  // just past "<svg", where a missing attribute goes
     Span m_width, m_height, m_viewBox, m_align;

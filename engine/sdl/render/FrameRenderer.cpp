@@ -85,7 +85,7 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
         m_window.OutputSize(w, h);
         if (!m_exposed && w == m_shownWidth && h == m_shownHeight) return false;
         // Only the window changed: the frame is shown again as it was painted, where it
-        // was kept; painted again where it was painted into the window itself.
+        // has a texture of its own; painted again where it was painted into the window.
         if (!m_frameTexture || m_window.Fit().Identity()) Paint(m_last);
         Show();
         return false;
@@ -158,7 +158,7 @@ void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
         if (picture) m_requests.push_back({&item.file, width, height});
         return;
     }
-    const PixelArea area = Bounds(item), whole{0, 0, frame.width, frame.height};
+    const PixelArea area = Bounds(item), screen{0, 0, frame.width, frame.height};
     auto inside = [&](const std::vector<PixelArea>& covers) {
         return std::any_of(covers.begin(), covers.end(), [&](const PixelArea& c) { return c.Contains(area); });
     };
@@ -182,9 +182,9 @@ void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
         }
         m_pictures[k] = *made;
     }
-    if (!Covers(item, area, whole, *made)) return;
+    if (!Covers(item, area, screen, *made)) return;
     m_covers.push_back(area);
-    m_covered = m_covered || area.Contains(whole);
+    m_covered = m_covered || area.Contains(screen);
 }
 
 std::optional<SpriteTexture> FrameRenderer::MadeOf(const Item& sprite, const Frame& frame) {
@@ -201,8 +201,8 @@ bool FrameRenderer::MayCover(const Item& item) {
 }
 
 bool FrameRenderer::Covers(
-    const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture) {
-    if (item.kind == DrawItem::Kind::Clear) return area.Contains(whole);
+    const Item& item, const PixelArea& area, const PixelArea& screen, const SpriteTexture& picture) {
+    if (item.kind == DrawItem::Kind::Clear) return area.Contains(screen);
     return MayCover(item) && picture.opaque;
 }
 

@@ -25,8 +25,8 @@ class Window;
 
 class FrameRenderer {
 public:
-    // The window must outlive the renderer. Rasterized pictures are kept in
-    // `pictureCacheFolder` across runs (empty: not kept).
+    // The window must outlive the renderer. Rasterized pictures are cached in
+    // `pictureCacheFolder` across runs (empty: not cached).
     explicit FrameRenderer(
         Window& window, std::string fontFile = kDefaultFontFile, std::string pictureCacheFolder = {});
     ~FrameRenderer();
@@ -87,7 +87,7 @@ private:
     void WalkItem(const Frame& frame, size_t k);
     // Whether a sprite shows at all: not transparent, and of some size on the screen.
     static bool Shows(const Item& sprite);
-    // The size a sprite's picture is made at, in whole pixels.
+    // The size a sprite's picture is made at, rounded to pixels.
     static std::pair<int, int> PictureSizeOf(const Item& sprite);
     // A sprite's texture if it is made (a flat rectangle's is the white one).
     std::optional<SpriteTexture> MadeOf(const Item& sprite, const Frame& frame);
@@ -125,7 +125,7 @@ private:
     // Whether an item hides what lies wholly inside `area`, its bounds, when its picture
     // is `picture`: a full-screen clear, or an opaque picture unturned at full alpha; and
     // whether it might, its picture unknown.
-    static bool Covers(const Item& item, const PixelArea& area, const PixelArea& whole, const SpriteTexture& picture);
+    static bool Covers(const Item& item, const PixelArea& area, const PixelArea& screen, const SpriteTexture& picture);
     static bool MayCover(const Item& item);
     std::vector<PixelArea> m_covers, m_maybeCovers;
     bool m_painted = false;

@@ -37,8 +37,10 @@ Window::Window(const std::string& title, int width, int height, bool headless)
         // After the renderer, which may make the window anew; decorations are known once
         // it is shown, and it is then made to fit its display.
         SDL_ShowWindow(m_window);
+        Decorations decorations = CurrentDecorations();
+        m_fittedDecorated = decorations != Decorations{};
         PixelRect outer = Outer();
-        MoveTo(PlaceWindow(outer, outer.width, outer.height, Usable()));
+        MoveTo(PlaceWindow(outer, outer.width, outer.height, Usable()), decorations);
     }
 }
 
@@ -79,23 +81,31 @@ bool Window::FullScreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WIN
 void Window::ToggleFullScreen() {
     if (!m_desktop) return;
     if (!FullScreen()) {
-        m_windowed = {Outer(), ClientSize(), m_width, m_height};
+        m_windowed = {Outer(), ClientSize(), CurrentDecorations(), m_width, m_height};
         SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
     SDL_SetWindowFullscreen(m_window, 0);
     // The game turned its screen meanwhile: the window comes back turned, as it would
-    // have turned had it been a window all along.
+    // have turned had it been a window all along, with the decorations it had (the window
+    // manager gives them back only later).
     if (m_windowed.frameWidth != m_width || m_windowed.frameHeight != m_height)
-        Turn(m_windowed.outer, m_windowed.client, m_windowed.frameWidth, m_windowed.frameHeight, m_width, m_height);
+        Turn(m_windowed.outer, m_windowed.client, m_windowed.decorations, m_windowed.frameWidth, m_windowed.frameHeight,
+            m_width, m_height);
+}
+
+Window::Decorations Window::CurrentDecorations() const {
+    Decorations d;
+    SDL_GetWindowBordersSize(m_window, &d.top, &d.left, &d.bottom, &d.right);  // stays 0 where unknown
+    return d;
 }
 
 PixelRect Window::Outer() const {
-    int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(m_window, &x, &y);
     SDL_GetWindowSize(m_window, &w, &h);
-    SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right);  // stays 0 where unknown
-    return {x - left, y - top, w + left + right, h + top + bottom};
+    Decorations d = CurrentDecorations();
+    return {x - d.left, y - d.top, w + d.left + d.right, h + d.top + d.bottom};
 }
 
 PixelRect Window::Usable() const {
@@ -105,11 +115,10 @@ PixelRect Window::Usable() const {
     return {r.x, r.y, r.w, r.h};
 }
 
-void Window::MoveTo(const PixelRect& outer) {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right);
-    SDL_SetWindowSize(m_window, std::max(1, outer.width - left - right), std::max(1, outer.height - top - bottom));
-    SDL_SetWindowPosition(m_window, outer.x + left, outer.y + top);
+void Window::MoveTo(const PixelRect& outer, const Decorations& d) {
+    SDL_SetWindowSize(
+        m_window, std::max(1, outer.width - d.left - d.right), std::max(1, outer.height - d.top - d.bottom));
+    SDL_SetWindowPosition(m_window, outer.x + d.left, outer.y + d.top);
 }
 
 PixelRect Window::ClientSize() const {
@@ -118,20 +127,33 @@ PixelRect Window::ClientSize() const {
     return r;
 }
 
-void Window::Turn(
-    const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height) {
+void Window::Turn(const PixelRect& outer, const PixelRect& client, const Decorations& decorations, int fromWidth,
+    int fromHeight, int width, int height) {
     // At the scale the frame is shown, about the window's centre.
     double scale = double(WindowFit(fromWidth, fromHeight, client.width, client.height).Frame().width) / fromWidth;
     int decorationsWide = outer.width - client.width, decorationsHigh = outer.height - client.height;
-    MoveTo(PlaceWindow(
-        outer, int(width * scale + 0.5) + decorationsWide, int(height * scale + 0.5) + decorationsHigh, Usable()));
+    MoveTo(PlaceWindow(outer, int(width * scale + 0.5) + decorationsWide, int(height * scale + 0.5) + decorationsHigh,
+               Usable()),
+        decorations);
+}
+
+void Window::RefitForDecorations() {
+    if (m_fittedDecorated ||
+        (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    Decorations now = CurrentDecorations();
+    if (now == Decorations{}) return;
+    m_fittedDecorated = true;
+    PixelRect outer = Outer(), placed = PlaceWindow(outer, outer.width, outer.height, Usable());
+    if (placed != outer) MoveTo(placed, now);
 }
 
 void Window::FollowSize(int width, int height) {
+    if (m_desktop) RefitForDecorations();
     if (width == m_width && height == m_height) return;
     if (!m_desktop) SDL_SetWindowSize(m_window, width, height);
     else if ((SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0)
-        Turn(Outer(), ClientSize(), m_width, m_height, width, height);
+        Turn(Outer(), ClientSize(), CurrentDecorations(), m_width, m_height, width, height);
     m_width = width;
     m_height = height;
 }

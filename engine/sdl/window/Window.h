@@ -3,7 +3,8 @@
 // window itself may be of any size (the user resizes it, or makes it full screen), and
 // the frame is fitted into it (WindowFit). When the game's screen changes its size (the
 // game turns it, a script resizes it) the window follows: turned about its centre at
-// its current scale, and kept wholly on its display.
+// its current scale, and kept wholly on its display, decorations and all (the window is
+// fitted again once the window manager has said how large they are).
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // The game's screen is now width × height.
+    // The game's screen is now width × height (called each frame).
     void FollowSize(int width, int height);
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -46,14 +47,25 @@ public:
 
 private:
     static constexpr int kIconSide = 64;
+    struct Decorations {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        friend bool operator==(const Decorations&, const Decorations&) = default;
+    };
+    // As the window manager says now: none while full screen, and none before it has said.
+    Decorations CurrentDecorations() const;
     // The window's place with its decorations, and the usable area of its display.
     PixelRect Outer() const;
     PixelRect ClientSize() const;
     PixelRect Usable() const;
-    void MoveTo(const PixelRect& outer);
-    // Resizes and moves a window at `outer` (drawing area `client`) that shows a frame of
-    // fromWidth × fromHeight, for a frame of width × height.
-    void Turn(const PixelRect& outer, const PixelRect& client, int fromWidth, int fromHeight, int width, int height);
+    // Places the window so that with `decorations` around it, it takes `outer`.
+    void MoveTo(const PixelRect& outer, const Decorations& decorations);
+    // Resizes and moves a window at `outer` (drawing area `client`, with `decorations`) that
+    // shows a frame of fromWidth × fromHeight, for a frame of width × height.
+    void Turn(const PixelRect& outer, const PixelRect& client, const Decorations& decorations, int fromWidth,
+        int fromHeight, int width, int height);
+    // Fits the window on its display again once its decorations are known: at the start
+    // the window manager has not said yet.
+    void RefitForDecorations();
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -61,8 +73,10 @@ private:
     bool m_desktop;  // a window of its own on a desktop, which it fits on and turns on
     struct Windowed {
         PixelRect outer, client;
+        Decorations decorations;
         int frameWidth = 0, frameHeight = 0;
-    } m_windowed;  // the window's place before it went full screen
+    } m_windowed;                    // the window's place before it went full screen
+    bool m_fittedDecorated = false;  // fitted on its display with its decorations known
     bool m_accelerated = false;
 };
 

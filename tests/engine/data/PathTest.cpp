@@ -40,5 +40,24 @@ TEST(PathTest, PlainJoinAlwaysAddsOneSlash) {
         EXPECT_EQ(Path::PlainJoin(c.folder, c.relative), c.joined) << c.folder << " + " << c.relative;
 }
 
+TEST(PathTest, StaysInsideLetsThroughOnlyNamesBelowTheFolder) {
+    const struct {
+        const char* relative;
+        bool inside;
+    } cases[] = {
+        {"save.xml", true},
+        {"sub/save.xml", true},
+        {"./a//b/.", true},
+        {"a..b/c..", true},  // dots inside a name move nothing
+        {"", true},
+        {"../save.xml", false},
+        {"sub/../../save.xml", false},
+        {"sub/..", false},  // inside, but the check does not work ".." out
+        {"/etc/passwd", false},
+        {"//server/share", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Path::StaysInside(c.relative), c.inside) << c.relative;
+}
+
 }  // namespace
 }  // namespace eng

@@ -2,9 +2,10 @@
 // side, and every one of them, even those still queued when the threads go.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace eng::sdl {
 namespace {
+using namespace std::chrono_literals;
 
 TEST(BackgroundTasks, RunInOrderAwayFromTheCallerAndAllBeforeTheyGo) {
     std::vector<int> ran;
@@ -20,8 +22,11 @@ TEST(BackgroundTasks, RunInOrderAwayFromTheCallerAndAllBeforeTheyGo) {
     std::thread::id caller = std::this_thread::get_id(), runner;
     {
         BackgroundTasks tasks;
-        tasks.Post([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the others queue up behind
+        // The first holds the thread until the others are all posted: they queue up behind it.
+        std::promise<void> posted;
+        std::shared_future<void> allPosted = posted.get_future().share();
+        tasks.Post([&, allPosted] {
+            EXPECT_EQ(allPosted.wait_for(5s), std::future_status::ready) << "the caller could not post meanwhile";
             std::lock_guard lock(m);
             runner = std::this_thread::get_id();
             ran.push_back(0);
@@ -31,6 +36,7 @@ TEST(BackgroundTasks, RunInOrderAwayFromTheCallerAndAllBeforeTheyGo) {
                 std::lock_guard lock(m);
                 ran.push_back(i);
             });
+        posted.set_value();
         tasks.Wait();
         {
             std::lock_guard lock(m);
@@ -51,18 +57,22 @@ TEST(BackgroundTasks, RunInOrderAwayFromTheCallerAndAllBeforeTheyGo) {
 TEST(BackgroundTasks, SeveralThreadsRunTasksAtOnce) {
     BackgroundTasks tasks(4);
     EXPECT_EQ(tasks.Threads(), 4u);
-    std::atomic<int> inside{0}, most{0}, done{0};
+    std::mutex m;
+    std::condition_variable cv;
+    int inside = 0;
+    std::atomic<int> together{0}, done{0};
     for (int i = 0; i < 4; ++i)
         tasks.Post([&] {
-            int now = ++inside;
-            // Each waits a while for the others to come in beside it.
-            for (int k = 0; k < 2000 && inside < 4; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            most = std::max(most.load(), now == 4 ? 4 : inside.load());
+            // Each waits for the other three to come in beside it, which only threads of their own let them.
+            std::unique_lock lock(m);
+            ++inside;
+            cv.notify_all();
+            if (cv.wait_for(lock, 5s, [&] { return inside == 4; })) ++together;
             ++done;
         });
     tasks.Wait();
     EXPECT_EQ(done, 4);
-    EXPECT_EQ(most, 4);
+    EXPECT_EQ(together, 4) << "all four were inside at once";
 }
 
 }  // namespace

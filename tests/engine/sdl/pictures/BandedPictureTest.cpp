@@ -1,7 +1,7 @@
 // Large pictures drawn in bands of rows on several threads: through the real SVG reader,
 // on our own art, the bands put together are the picture drawn whole, within the
 // reader's rounding, and so are the textures made of them, a backdrop's while its bands
-// are drawn; the picture is kept on disk once drawn.
+// are drawn; the picture is cached on disk once drawn.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -186,7 +186,7 @@ Surface Shown(SDL_Renderer* renderer, SDL_Surface* target, const SpriteTexture& 
 
 // Through the whole path a frame takes: rasterized in bands on the helpers, the textures
 // made as the bands come, and the pictures written to disk behind the frame.
-TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
+TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsCached) {
     const std::string file = kArt + "Pastelle/Sprite/Background/Menu.svg";
     struct Case {
         const char* what;
@@ -219,13 +219,13 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsKept) {
         size_t size = 0;
         std::unique_ptr<void, decltype(&SDL_free)> source(SDL_LoadFile(file.c_str(), &size), &SDL_free);
         std::string_view bytes(static_cast<const char*>(source.get()), size);
-        std::optional<CachedPicture> kept =
+        std::optional<CachedPicture> cached =
             cache.Find(PictureCache::EntryName(bytes, c.width, c.height), c.width, c.height);
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->Part(), c.shows);
+        ASSERT_TRUE(cached);
+        EXPECT_EQ(cached->Part(), c.shows);
         Surface read(
             SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-        ASSERT_TRUE(kept->Read(read->pixels, read->pitch));
+        ASSERT_TRUE(cached->Read(read->pixels, read->pitch));
         EXPECT_LE(LargestDifference(read.get(), whole.get()), 1);
         SDL_DestroyRenderer(renderer);
     }
@@ -259,7 +259,7 @@ TEST_F(BandedPictureTest, APictureHasTheSamePixelsHoweverManyThreadsMakeIt) {
 }
 
 TEST(ExactSize, StretchesInTheReadersOwnFormat) {
-    // A picture stretched to size keeps the reader's format, which is the one the cache keeps.
+    // A picture stretched to size keeps the reader's format, which is the one the cache holds.
     Surface read(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     SDL_FillRect(read.get(), nullptr, SDL_MapRGBA(read->format, 10, 20, 30, 255));
     Surface exact(ExactSize(read.release(), 4, 5), &SDL_FreeSurface);

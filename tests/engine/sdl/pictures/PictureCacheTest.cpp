@@ -1,4 +1,4 @@
-// Rasterized pictures kept on disk: what comes back is the part kept, pixel for pixel,
+// Rasterized pictures cached on disk: what comes back is the part written, pixel for pixel,
 // with where it lies; an entry is never taken for another picture, size or a damaged
 // file; and a picture found does not change under its reader.
 #include <gtest/gtest.h>
@@ -40,13 +40,13 @@ Surface Flat(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
 
 std::string Entry(const std::string& svg, int w = 200, int h = 120) { return PictureCache::EntryName(svg, w, h); }
 
-// The part a kept picture holds, read into a surface of its own, with rows wider than
+// The part a cached picture holds, read into a surface of its own, with rows wider than
 // the file's when `padding`.
-Surface Read(const CachedPicture& kept, int padding = 0) {
-    Surface s(
-        SDL_CreateRGBSurfaceWithFormat(0, kept.Part().width + padding, kept.Part().height, 32, SDL_PIXELFORMAT_RGBA32),
+Surface Read(const CachedPicture& cached, int padding = 0) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(
+                  0, cached.Part().width + padding, cached.Part().height, 32, SDL_PIXELFORMAT_RGBA32),
         &SDL_FreeSurface);
-    if (!kept.Read(s->pixels, s->pitch)) return Surface(nullptr, &SDL_FreeSurface);
+    if (!cached.Read(s->pixels, s->pitch)) return Surface(nullptr, &SDL_FreeSurface);
     return s;
 }
 
@@ -66,21 +66,21 @@ protected:
     PictureCache cache{folder.string()};
 };
 
-TEST_F(PictureCacheTest, GivesBackThePartKeptPixelForPixelWithWhereItLies) {
+TEST_F(PictureCacheTest, GivesBackThePartWrittenPixelForPixelWithWhereItLies) {
     Surface picture = Rasterize(kSvg, 200, 120);
     ASSERT_TRUE(picture);
-    EXPECT_FALSE(cache.Find(Entry(kSvg), 200, 120)) << "nothing kept yet";
+    EXPECT_FALSE(cache.Find(Entry(kSvg), 200, 120)) << "nothing written yet";
     const AlphaBounds shows = FindAlphaBounds(picture.get());
     ASSERT_LT(shows.width, 200) << "the circle leaves transparent margins";
     for (const AlphaBounds& part : {shows, AlphaBounds{0, 0, 200, 120, false}, AlphaBounds{0, 0, 1, 1, false}}) {
         cache.Write(Entry(kSvg), picture.get(), part);
-        std::optional<CachedPicture> kept = cache.Find(Entry(kSvg), 200, 120);
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->Width(), 200);
-        EXPECT_EQ(kept->Height(), 120);
-        EXPECT_EQ(kept->Part(), part);
-        EXPECT_TRUE(SamePixels(picture.get(), part, Read(*kept).get()));
-        EXPECT_TRUE(SamePixels(picture.get(), part, Read(*kept, 3).get())) << "into rows wider than the part";
+        std::optional<CachedPicture> cached = cache.Find(Entry(kSvg), 200, 120);
+        ASSERT_TRUE(cached);
+        EXPECT_EQ(cached->Width(), 200);
+        EXPECT_EQ(cached->Height(), 120);
+        EXPECT_EQ(cached->Part(), part);
+        EXPECT_TRUE(SamePixels(picture.get(), part, Read(*cached).get()));
+        EXPECT_TRUE(SamePixels(picture.get(), part, Read(*cached, 3).get())) << "into rows wider than the part";
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAMissNotAPicture) {
     EXPECT_FALSE(cache.Find(Entry(kSvg), 200, 120));
 }
 
-TEST_F(PictureCacheTest, APartNotInsideThePictureIsNotKept) {
+TEST_F(PictureCacheTest, APartNotInsideThePictureIsNotWritten) {
     Surface picture = Flat(20, 10, 1, 2, 3);
     for (const AlphaBounds& part :
         {AlphaBounds{15, 0, 6, 10, true}, AlphaBounds{0, -1, 20, 10, true}, AlphaBounds{0, 0, 0, 0, false}}) {
@@ -118,7 +118,7 @@ TEST_F(PictureCacheTest, APartNotInsideThePictureIsNotKept) {
 }
 
 // An entry written again meanwhile is a new file, so a picture found reads as it was
-// kept; one whose file is cut short under it reads as nothing, not as garbage.
+// cached; one whose file is cut short under it reads as nothing, not as garbage.
 TEST_F(PictureCacheTest, APictureFoundOutlivesItsEntryWrittenAgain) {
     Surface first = Rasterize(kSvg, 200, 120), other = Flat(200, 120, 1, 2, 3);
     const AlphaBounds whole{0, 0, 200, 120, false};

@@ -35,6 +35,7 @@ protected:
     std::unique_ptr<PictureJob> Planned(const std::string& file, int width, int height, const PictureCut& cut = {}) {
         auto job = std::make_unique<PictureJob>(PictureKey::Of(file, width, height, cut));
         job->Plan(cache);
+        job->ReadyToDraw();
         return job;
     }
     fs::path folder = ProcessTestFolder("picture-job");
@@ -57,9 +58,9 @@ TEST_F(PictureJobTest, OnePlanChoosesTheRoad) {
         {"a backdrop, in as many bands as its size is worth", kMenu, 540, 960, {}, Road::Banded, 8, {}, true},
         {"a cut of one, in the bands of the whole picture that show", kMenu, 960, 1280, cut, Road::Banded, 6, cut,
             true},
-        {"small enough for one go", circle, 150, 90, {}, Road::Whole, 1, {}, true},
-        {"too small to be worth a file", circle, 60, 36, {}, Road::Whole, 1, {}, false},
-        {"a root tag that cannot be cut: the whole picture", percent, 400, 400, {0, 0, 200, 400}, Road::Whole, 1, {},
+        {"small enough for one go", circle, 150, 90, {}, Road::InOneGo, 1, {}, true},
+        {"too small to be worth a file", circle, 60, 36, {}, Road::InOneGo, 1, {}, false},
+        {"a root tag that cannot be cut: the whole picture", percent, 400, 400, {0, 0, 200, 400}, Road::InOneGo, 1, {},
             true},
         {"not SVG: decoded at its own size", PASTELLE_TEST_FIXTURES "/app/Resources/Board/Sun.png", 300, 300, {},
             Road::Decoded, 1, {}, false},
@@ -92,7 +93,9 @@ TEST_F(PictureJobTest, APictureWrittenIsReadBackNextTime) {
     ASSERT_TRUE(next->Cached());
     EXPECT_EQ(next->Cached()->Part(), made.bounds);
     next->Plan(cache, false);
+    next->ReadyToDraw();
     EXPECT_EQ(next->PlannedRoad(), Road::Banded);
+    EXPECT_EQ(next->Steps(), 8);
     EXPECT_EQ(next->Entry(), first->Entry());
 }
 

@@ -1,6 +1,6 @@
-// Textures of pictures kept on disk from an earlier run are read straight from their
+// Textures of pictures cached on disk by an earlier run are read straight from their
 // file: they hold the same pixels, in the same place and format, as those rasterized; a
-// damaged file is a miss, the picture rasterized again and kept anew. Textures a frame
+// damaged file is a miss, the picture rasterized again and written anew. Textures a frame
 // does not ask for make room for its new ones.
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
 class SpriteTexturesTest : public ::testing::Test {
 protected:
     SpriteTexturesTest() {
-        fs::remove_all(folder);  // no picture kept by another test
+        fs::remove_all(folder);  // no picture cached by another test
         fs::create_directories(folder);
         std::ofstream(file, std::ios::binary) << kSvg;
     }
@@ -111,14 +111,14 @@ TEST_F(SpriteTexturesTest, ACachedPictureIsTheOneRasterizedInPlaceFormatAndPixel
     EXPECT_LT(rasterized.part.width, kWidth) << "a part of the picture";
     EXPECT_EQ(rasterized.pictureWidth, kWidth);
     EXPECT_EQ(rasterized.blend, SDL_BLENDMODE_BLEND);
-    ASSERT_TRUE(cache.Find(Entry(), kWidth, kHeight)) << "kept once made";
+    ASSERT_TRUE(cache.Find(Entry(), kWidth, kHeight)) << "cached once made";
     for (bool prepared : {true, false}) {
         SCOPED_TRACE(prepared ? "prepared" : "got alone");
         ExpectSame(Make(prepared), rasterized);
     }
 }
 
-// The texture holds what the file holds, where it says: another picture kept under the
+// The texture holds what the file holds, where it says: another picture cached under the
 // circle's name shows instead of the circle.
 TEST_F(SpriteTexturesTest, ACachedPictureIsReadFromItsFile) {
     ASSERT_TRUE(renderer);
@@ -144,7 +144,7 @@ TEST_F(SpriteTexturesTest, ACachedPictureIsReadFromItsFile) {
     }
 }
 
-TEST_F(SpriteTexturesTest, ADamagedCachedPictureIsRasterizedAgainAndKeptAnew) {
+TEST_F(SpriteTexturesTest, ADamagedCachedPictureIsRasterizedAgainAndWrittenAnew) {
     ASSERT_TRUE(renderer);
     Made rasterized = Make(true);
     ASSERT_TRUE(rasterized.shown);

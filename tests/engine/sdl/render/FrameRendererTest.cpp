@@ -97,7 +97,7 @@ TEST_F(FrameRendererTest, OnlyWhatOpaquePicturesCoverIsLeftOut) {
 
 // A picture that an opaque one above it hides is never rasterized, whether the cover is
 // made in the same frame or was before; under a see-through one it is. The pictures a
-// renderer rasterizes are the ones its cache folder keeps.
+// renderer rasterizes are the ones its cache folder holds.
 TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
     const std::filesystem::path folder = ProcessTestFolder("hidden");
     auto made = [&](const char* sprite, int width, int height) {
@@ -131,7 +131,7 @@ TEST_F(FrameRendererTest, APictureAnOpaqueOneHidesIsNotMade) {
 
 // A picture that reaches past the screen (a backdrop with a bleed) is made only for the
 // part on the screen, and shows there as the picture made whole does. The pictures a
-// renderer rasterizes are the ones its cache folder keeps.
+// renderer rasterizes are the ones its cache folder holds.
 TEST_F(FrameRendererTest, APictureLargerThanTheScreenIsMadeOnlyForWhatShows) {
     const std::filesystem::path folder = ProcessTestFolder("cut");
     std::filesystem::remove_all(folder);
@@ -147,7 +147,7 @@ TEST_F(FrameRendererTest, APictureLargerThanTheScreenIsMadeOnlyForWhatShows) {
         shown = Shot(cached);
     }  // its pictures are written once it is gone
     EXPECT_TRUE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140, {50, 20, 200, 100})))
-        << "the screen's part is kept, not the picture";
+        << "the screen's part is cached, not the picture";
     EXPECT_FALSE(std::filesystem::exists(folder / PictureCache::EntryName(source, 300, 140)))
         << "the whole is never made";
     std::filesystem::remove_all(folder);

@@ -50,8 +50,8 @@ public:
     // How many pixels drawing a band rasterizes, for sharing them out.
     long long Pixels(int band) const;
     // Rasterizes one band into its rows; distinct bands may be drawn at once on several
-    // threads. Whichever draws the last band is told so (true).
-    bool Draw(int band);
+    // threads.
+    void Draw(int band);
     // The alpha bounds of a band once it is drawn, and of the picture once every band is.
     const AlphaBounds& BandBounds(int band) const { return m_bounds[size_t(band)]; }
     AlphaBounds Bounds() const;
@@ -89,7 +89,6 @@ private:
     int m_width = 0, m_height = 0, m_bands = 0, m_bandRows = 0, m_firstBand = 0;
     int m_columns = 0;   // rasterized of each band: to the cut's right edge or a little past it
     int m_lastRows = 0;  // rasterized of the last band shown
-    std::atomic<int> m_left{0};
     std::atomic<bool> m_failed{false};
 };
 

@@ -83,6 +83,8 @@ struct SpriteTextures::InMaking {
 };
 
 std::vector<SpriteTextures::InMaking> SpriteTextures::ReadyToDraw(Jobs jobs) const {
+    // Only a software renderer's textures hand out their own pixels to draw into.
+    const bool inMainMemory = TextureAccessOf(m_renderer) == SDL_TEXTUREACCESS_STREAMING;
     std::vector<InMaking> making;
     making.reserve(jobs.size());
     for (auto& job : jobs) {
@@ -90,7 +92,8 @@ std::vector<SpriteTextures::InMaking> SpriteTextures::ReadyToDraw(Jobs jobs) con
         InMaking& m = making.emplace_back(InMaking{std::move(job), TextureInBands(m_renderer)});
         BandedPicture* bands = m.job->Bands();
         const SDL_Surface* own = bands ? bands->Picture() : nullptr;
-        if (own && size_t(own->w) * size_t(own->h) >= kIntoTexturePixels) m.texture.AskForTarget(*bands);
+        if (inMainMemory && own && size_t(own->w) * size_t(own->h) >= kIntoTexturePixels)
+            m.texture.AskForTarget(*bands);
     }
     return making;
 }

@@ -25,9 +25,9 @@ std::unique_ptr<BandedPicture> BandedPicture::Of(const SvgBands& svg, const Pict
     p->m_svg = &svg;
     p->m_width = width;
     p->m_height = height;
-    p->m_cut = cut.Within(width, height);
-    const bool uncut = p->m_cut.Whole();
-    p->m_part = uncut ? PictureCut{0, 0, width, height} : p->m_cut;
+    const PictureCut within = cut.Within(width, height);
+    const bool uncut = within.Whole();
+    p->m_part = uncut ? PictureCut{0, 0, width, height} : within;
 
     const PictureCut& part = p->m_part;
     p->m_bandRows = BandsOf(width, height).second;

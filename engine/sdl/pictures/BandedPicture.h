@@ -67,8 +67,6 @@ public:
     // format (nullptr: none after all); bands rasterized meanwhile wait for it. Take then
     // gives a surface over its pixels.
     SurfaceHandOff& TargetToGive() { return m_target.emplace(); }
-    // The part of the picture it is, or whole.
-    const PictureCut& Cut() const { return m_cut; }
 
 private:
     BandedPicture() = default;
@@ -81,7 +79,6 @@ private:
     SDL_Surface* Into();
 
     const SvgBands* m_svg = nullptr;
-    PictureCut m_cut;
     PictureCut m_part;  // the cut, or the whole picture
     SDL_Surface* m_picture = nullptr;
     std::optional<SurfaceHandOff> m_target;

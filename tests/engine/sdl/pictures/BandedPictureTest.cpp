@@ -158,7 +158,6 @@ TEST_F(BandedPictureTest, ACutIsThePictureDrawnWholeToTheLastBit) {
         long long drawn = 0;
         for (int b = 0; b < cut->Bands(); ++b) drawn += cut->Pixels(b);
         EXPECT_EQ(drawn, c.drawn);
-        EXPECT_EQ(cut->Cut(), c.cut);
         Surface all = DrawOnThreads(*whole), part = DrawOnThreads(*cut);
         ASSERT_TRUE(all && part);
         ASSERT_EQ(part->w, c.cut.width);

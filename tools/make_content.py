@@ -39,12 +39,13 @@ from "Sounds" on, are written by the generator: edit the generators, not the lis
 | `art_ui.py` | icons and button faces shared by both games |
 | `svgkit.py` | palette and SVG writing helpers |
 | `make_sound.py` | the two music loops, the button pop and the award jingle (OGG) |
-| `make_icon.py` | the desktop player's window icon, `app/Icon.svg` (run by hand: `python3 -m tools.make_icon`) |
+| `make_icon.py` | the desktop player's window icon, `app/Icon.svg`, also the web page's, and its maskable icon `web/icon-maskable.svg` (run by hand: `python3 -m tools.make_icon`) |
 | `paths.py` | where the tools read and write |
 
 The package also holds two tools of the web page, run by its build and by `./play --web`:
 `subset_web_font.py` cuts the font to the game's characters, `serve_web.py` serves the
-built page on 127.0.0.1.
+built page on 127.0.0.1. Beside it, `make-service-worker.mjs` (node) writes the page's
+service worker with the list of every file the built site has.
 
 ## Checks
 

@@ -1,7 +1,10 @@
 #pragma once
 // Browsers let a page sound only after the player's first gesture. Until then a stand-in
 // keeps what the game plays (the start menu's music among it); the first press opens the
-// sound device, inside the browser's handling of that gesture, and hands over.
+// sound device and hands over. The press reaches the game a frame after the finger went
+// down, outside the gesture that browsers count (the finger's lift): the page itself makes
+// and wakes the audio context the device plays into, inside that gesture
+// (web/page-sound.js), and stills it while the page is hidden.
 #include <memory>
 
 #include "engine/audio/StandInMixer.h"

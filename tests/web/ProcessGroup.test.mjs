@@ -1,7 +1,7 @@
 // A browser's or a server's process group ends whole, its folders after it: node --test tests/web/
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -10,6 +10,18 @@ import { ProcessGroup, groupRuns } from './ProcessGroup.mjs';
 // A leader whose helper goes on writing into the folder after the leader has gone, as
 // Chromium's do into its profile; and a leader that ignores SIGTERM.
 const STUBBORN = `trap '' TERM; (while :; do mkdir -p "$1/Default"; touch "$1/Default/helper"; sleep 0.05; done) & echo up; wait`;
+
+// Whether a process runs (not a zombie) whose command line holds `text`.
+function runningWith(text) {
+  return readdirSync('/proc').filter((p) => /^\d+$/.test(p)).some((p) => {
+    try {
+      const stat = readFileSync(`/proc/${p}/stat`, 'latin1');
+      return stat[stat.lastIndexOf(')') + 2] !== 'Z' && readFileSync(`/proc/${p}/cmdline`, 'latin1').includes(text);
+    } catch {
+      return false;
+    }
+  });
+}
 
 function started(group) {
   return new Promise((resolve) => group.child.stdout.once('data', resolve));
@@ -45,4 +57,24 @@ test('a process that is interrupted or that throws takes its groups and their fo
     assert.equal(existsSync(folder), false, ending);
     rmSync(scratch, { recursive: true });
   }
+});
+
+test('the page server ends with the process that started it, even one killed outright', async () => {
+  const scratch = mkdtempSync(join(tmpdir(), 'pastelle-group-test-'));
+  const script = join(scratch, 'parent.mjs');
+  const root = new URL('../..', import.meta.url).pathname;
+  writeFileSync(script, `import { servePage } from '${new URL('./PageServer.mjs', import.meta.url).href}';
+    const server = await servePage(${JSON.stringify(root)}, ${JSON.stringify(scratch)});
+    console.log(server.url);
+    setInterval(() => {}, 1000);`);
+  const parent = spawn(process.execPath, [script], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const url = String(await new Promise((resolve) => parent.stdout.once('data', resolve))).trim();
+  const port = new URL(url).port;
+  const serving = () => runningWith(scratch);
+  assert.ok(port && serving(), 'the server runs');
+  parent.kill('SIGKILL');
+  await new Promise((resolve) => parent.once('exit', resolve));
+  for (const until = Date.now() + 10000; serving() && Date.now() < until;) await new Promise((r) => setTimeout(r, 20));
+  assert.equal(serving(), false, 'the server ended with its parent');
+  rmSync(scratch, { recursive: true });
 });

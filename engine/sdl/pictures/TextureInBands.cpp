@@ -24,7 +24,7 @@ void TextureInBands::GiveTarget() {
     if (!m_asking) return;
     const SDL_Surface* own = std::exchange(m_asking, nullptr)->Picture();
     SDL_Surface* target = nullptr;
-    if (own && TextureAccessOf(m_renderer) == SDL_TEXTUREACCESS_STREAMING)
+    if (own)
         m_texture = SDL_CreateTexture(m_renderer, own->format->format, SDL_TEXTUREACCESS_STREAMING, own->w, own->h);
     void* pixels = nullptr;
     int pitch = 0;

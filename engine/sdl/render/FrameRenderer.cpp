@@ -149,13 +149,13 @@ void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
     const Item& item = frame.items[k];
     // Texts are never hidden, as they may spill out of their rectangles.
     if (item.kind == DrawItem::Kind::Text) return;
-    const auto [width, height] = PictureSizeOf(item);
-    const bool picture =
-        item.kind == DrawItem::Kind::Sprite && item.hasSprite && item.color.a > 0 && width > 0 && height > 0;
     if (item.kind == DrawItem::Kind::Sprite && !Shows(item)) {
         // A picture that motion has shrunk to nothing is made all the same, so that it
-        // shows without a wait when it grows.
-        if (picture) m_requests.push_back({&item.file, width, height});
+        // shows without a wait when it grows; it has no texture of this frame, so it is
+        // not painted.
+        const auto [width, height] = PictureSizeOf(item);
+        if (item.hasSprite && item.color.a > 0 && width > 0 && height > 0)
+            m_requests.push_back({&item.file, width, height});
         return;
     }
     const PixelArea area = Bounds(item), screen{0, 0, frame.width, frame.height};
@@ -262,9 +262,7 @@ void FrameRenderer::Paint(const Frame& frame) {
                 else SDL_RenderClear(r);
                 break;
             }
-            case DrawItem::Kind::Sprite:
-                if (Shows(item)) PaintSprite(item, m_pictures[k]);
-                break;
+            case DrawItem::Kind::Sprite: PaintSprite(item, m_pictures[k]); break;
             case DrawItem::Kind::Text: PaintText(item); break;
         }
     }

@@ -78,8 +78,8 @@ async function load(page, device, slow) {
       // the page's files for offline.
       if (page !== 'floor' && visit === 'first') {
         await browser.waitFor('!window.Module || !Module.pastelleKept || Module.pastelleKept.saved', 60000, 'the pictures kept');
-        await browser.evaluate(`navigator.serviceWorker && navigator.serviceWorker.getRegistration()
-          .then((r) => r && (r.active || new Promise((done) => setTimeout(done, 30000))))`);
+        await browser.evaluate(`navigator.serviceWorker && Promise.race([navigator.serviceWorker.ready,
+          new Promise((done) => setTimeout(done, 10000))]).then(() => true)`);
       }
     }
     return visits;

@@ -1,8 +1,11 @@
-# A phone downloads every byte of the page's program: our code is built for size, and so is
-# the whole program when it is linked (wasm-opt). What works hardest, SDL's blitters and
-# SDL_image's SVG reader, keeps the speed it was built with (tools/build-web-deps).
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+# A phone downloads every byte of the page's program, and waits for its first frame: our
+# code and the linked program are built at -O2. At -Oz they would be 20 kB smaller as
+# served and the first frame some 80 ms slower at 540 x 1200, the pictures' paths working
+# over every pixel (bench/README.md).
+# What works hardest, SDL's blitters and SDL_image's SVG reader, keeps the speed it was
+# built with (tools/build-web-deps).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # The libraries of the web build, made from Debian's sources by tools/build-web-deps into a
 # prefix outside the tree. They are linked by path: emscripten reads `-lSDL2` as a request

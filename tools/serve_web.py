@@ -45,19 +45,27 @@ def accepted(header):
 
 
 class ContentTags:
-    """ETags by a hash of each file's bytes, worked out again only when the file changes."""
+    """Each file's validators: an ETag, a hash of its bytes, and the time it was last
+    changed in whole seconds, worked out again only when the file changes. A browser may
+    ask by time alone (Chromium does), and a file rebuilt within the second it was sent
+    in would keep its time: its time then moves on a second past the one sent."""
 
     def __init__(self):
         self.known = {}
 
     def of(self, path):
+        """(tag, time) of the file at `path`."""
         st = path.stat()
         key = (st.st_mtime_ns, st.st_size)
         known = self.known.get(path)
         if not known or known[0] != key:
-            known = (key, '"' + hashlib.sha256(path.read_bytes()).hexdigest()[:32] + '"')
+            tag = '"' + hashlib.sha256(path.read_bytes()).hexdigest()[:32] + '"'
+            changed = int(st.st_mtime)
+            if known and known[1] != tag:
+                changed = max(changed, known[2] + 1)
+            known = (key, tag, changed if not known or known[1] != tag else known[2])
             self.known[path] = known
-        return known[1]
+        return known[1], known[2]
 
 
 TAGS = ContentTags()
@@ -77,7 +85,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             if name in codings and packed.is_file():
                 coding, served = name, packed
                 break
-        tag, modified = TAGS.of(served), int(served.stat().st_mtime)
+        tag, modified = TAGS.of(served)
         if self.unchanged(tag, modified):
             self.send_response(304)
             self.send_header("ETag", tag)

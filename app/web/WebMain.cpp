@@ -51,10 +51,11 @@ EM_JS(void, TellPageFirstFrameSteps, (int done, int steps), {
 });
 // How long the first frame's making holds the page's thread before the page's next frame.
 constexpr double kFirstFrameSlice = 0.1;
-// A game whose start (wired, its scene read, its first frame's logic) takes longer is on a
-// slow device, where the first frame's pictures take seconds: that frame is made in steps.
-// On a quick one it comes at once, as steps cost it some 20 % (bench/README.md).
-constexpr double kSlowStartSeconds = 0.3;
+// The first frame's pictures take about as long as the game's start (wired, its scene
+// read, its first frame's logic) times some multiple of the screen's megapixels. Where
+// that comes to more than this, as on a slow phone at its own pixels, the first frame is
+// made in steps; elsewhere it comes at once, as the steps cost it some 20 % (bench/README.md).
+constexpr double kSlowStartSecondsTimesMegapixels = 0.3;
 
 double Seconds() { return emscripten_get_now() / 1000.0; }
 
@@ -98,7 +99,7 @@ struct Game {
         engine.SetRenderStep([this] {
             ListFrame(engine, window, items);
             buttons.Update(engine);
-            if (firstFramePending && Seconds() - startedAt > kSlowStartSeconds) {
+            if (firstFramePending && SlowFirstFrame()) {
                 firstFrame.Begin(items, engine.GetScreen().Width(), engine.GetScreen().Height());
             } else if (renderer.Present(items)) {
                 Painted();
@@ -107,6 +108,11 @@ struct Game {
         });
     }
     ~Game() { eng::Host::Install(nullptr); }
+
+    bool SlowFirstFrame() const {
+        const double megapixels = double(size.width) * size.height / 1e6;
+        return (Seconds() - startedAt) * megapixels > kSlowStartSecondsTimesMegapixels;
+    }
 
     void Painted() {
         kept.KeepFirstFrame();

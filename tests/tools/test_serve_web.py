@@ -67,8 +67,14 @@ class ServeWebTest(unittest.TestCase):
         _, first, _ = self.get("/game.wasm", **{"Accept-Encoding": "br"})
         since = {"Accept-Encoding": "br", "If-Modified-Since": first["Last-Modified"]}
         self.assertEqual(self.get("/game.wasm", **since)[0], 304)
-        os.utime(self.site / "game.wasm.br", (2e9, 2e9))
-        self.assertEqual(self.get("/game.wasm", **since)[0], 200)
+        # Rebuilt within the same second: its time moves on past the one the browser has.
+        st = (self.site / "game.wasm.br").stat()
+        (self.site / "game.wasm.br").write_bytes(b"brotli, rebuilt")
+        os.utime(self.site / "game.wasm.br", ns=(st.st_atime_ns, st.st_mtime_ns + 1))
+        status, again, body = self.get("/game.wasm", **since)
+        self.assertEqual((status, body), (200, b"brotli, rebuilt"))
+        self.assertNotEqual(again["Last-Modified"], first["Last-Modified"])
+        self.assertEqual(self.get("/game.wasm", **{**since, "If-Modified-Since": again["Last-Modified"]})[0], 304)
         self.assertEqual(self.get("/game.wasm", **{"If-Modified-Since": "not a date"})[0], 200)
 
     def test_the_folder_is_its_index_page_with_a_validator(self):

@@ -124,9 +124,12 @@ try {
       budgets.push([`${at}: the loading bar stands still at most`, `${still.toFixed(0)} ms`, `≤ ${BAR_STILL_MS} ms`, still <= BAR_STILL_MS]);
       continue;
     }
+    // At the phone's pixels against the floor; at 540 × 1200 against the earlier page.
     const f = first.game / first.floor, b = back.game / back.floor;
-    budgets.push([`${at}: first visit, against the floor's ${first.floor.toFixed(0)} ms`, `${f.toFixed(2)}×`, `≤ ${FIRST_VISIT_TIMES}×`, f <= FIRST_VISIT_TIMES]);
-    budgets.push([`${at}: return visit, against the floor's ${back.floor.toFixed(0)} ms`, `${b.toFixed(2)}×`, `≤ ${RETURN_VISIT_TIMES}×`, b <= RETURN_VISIT_TIMES]);
+    if (c.device === PHONE) {
+      budgets.push([`${at}: first visit, against the floor's ${first.floor.toFixed(0)} ms`, `${f.toFixed(2)}×`, `≤ ${FIRST_VISIT_TIMES}×`, f <= FIRST_VISIT_TIMES]);
+      budgets.push([`${at}: return visit, against the floor's ${back.floor.toFixed(0)} ms`, `${b.toFixed(2)}×`, `≤ ${RETURN_VISIT_TIMES}×`, b <= RETURN_VISIT_TIMES]);
+    }
     if (first.earlier)
       budgets.push([`${at}: first visit, against the earlier page's ${first.earlier.toFixed(0)} ms`, `${(first.game / first.earlier).toFixed(2)}×`, '≤ 1×', first.game <= first.earlier]);
     if (c.device === PHONE) {

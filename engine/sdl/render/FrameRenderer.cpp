@@ -188,7 +188,7 @@ void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
 }
 
 std::optional<SpriteTexture> FrameRenderer::MadeOf(const Item& sprite, const Frame& frame) {
-    if (!sprite.hasSprite) return SpriteTexture{m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
+    if (!sprite.hasSprite) return SpriteTexture::Of(m_sprites.White(), 1, 1, {0, 0, 1, 1, true});
     const auto [width, height] = PictureSizeOf(sprite);
     if (width <= 0 || height <= 0) return SpriteTexture{};
     const PictureCut cut = CutOf(sprite, frame);

@@ -3,15 +3,16 @@
 Usage: python3 -m tools.serve_web [--until-stdin-closes] SITE_DIR [PORT]
 
 A file is sent compressed (its prebuilt FILE.br, else FILE.gz) to a browser that accepts
-that. Every answer carries a validator (an ETag of the file's contents), so a browser keeps
-what it downloaded and asks again each visit: an unchanged file is answered "not modified"
-without its bytes, a rebuilt one is sent anew. PORT (by default 8022) falls back to a free
+that. Every answer carries validators (an ETag of the file's contents, and its time), so a
+browser keeps what it downloaded and asks again each visit: an unchanged file is answered
+"not modified" without its bytes, a rebuilt one is sent anew. PORT (by default 8022) falls back to a free
 one when taken, as PORT 0 asks; the line "serving http://127.0.0.1:PORT/" on standard
 output says which. With --until-stdin-closes it ends when its standard input does: a test that
 starts it ends it by ending, however that happens.
 """
 
 import argparse
+import email.utils
 import hashlib
 import http.server
 import sys
@@ -76,8 +77,8 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             if name in codings and packed.is_file():
                 coding, served = name, packed
                 break
-        tag = TAGS.of(served)
-        if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+        tag, modified = TAGS.of(served), int(served.stat().st_mtime)
+        if self.unchanged(tag, modified):
             self.send_response(304)
             self.send_header("ETag", tag)
             self.send_header("Vary", "Accept-Encoding")
@@ -90,9 +91,20 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Encoding", coding)
         self.send_header("Content-Length", str(served.stat().st_size))
         self.send_header("ETag", tag)
+        self.send_header("Last-Modified", self.date_time_string(modified))
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return f
+
+    def unchanged(self, tag, modified):
+        """Whether the browser's copy is this one: by its tag, else by its time."""
+        if "If-None-Match" in self.headers:
+            return tag in [t.strip() for t in self.headers["If-None-Match"].split(",")]
+        since = self.headers.get("If-Modified-Since")
+        try:
+            return since is not None and modified <= email.utils.parsedate_to_datetime(since).timestamp()
+        except (TypeError, ValueError):
+            return False
 
     def end_headers(self):
         # Kept by the browser, and checked against its ETag on every visit, so that a rebuilt

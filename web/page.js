@@ -7,14 +7,19 @@
 import { chooseGameScreen } from './game-screen.js';
 import { PageHostActivity } from './host.js';
 import { showLoadFailure } from './load-failure.js';
+import { countBytes, LoadingBar } from './loading-bar.js';
 import { keepOffline } from './offline.js';
 import { PageSound } from './page-sound.js';
+import { PROGRAM_BYTES } from './program-size.js';
 
 const canvas = document.getElementById('canvas');
 const stage = document.getElementById('stage');
 const turn = document.getElementById('turn');
 const fullscreen = document.getElementById('fullscreen');
 const loading = document.getElementById('loading');
+const bar = new LoadingBar(loading.querySelector('.fill'));
+// Until its first frame the game makes it in parts, which are not for showing.
+canvas.style.visibility = 'hidden';
 
 // The part of the viewport the page draws in: all of it but a phone's notch and rounded
 // corners (the stage's insets are the safe area's), in CSS pixels.
@@ -113,14 +118,33 @@ window.Module = {
   // The engine's info and warning lines are not the page's errors; everything else is.
   printErr: (text) => (/^\[(info|warning)\]/.test(text) ? console.info : console.error)(text),
   onRuntimeInitialized: () => { window.pastelle.startedMs = performance.now(); },
+  // The program fetched by the page, so that the bar can count its bytes as they come; it
+  // is compiled as it comes all the same.
+  instantiateWasm: (imports, receive) => {
+    fetch('pastelle.wasm', { credentials: 'same-origin' }).then((response) => {
+      if (!response.ok) throw new Error(`pastelle.wasm: ${response.status}`);
+      countBytes(response.clone(), (bytes) => bar.tell('program', bytes / PROGRAM_BYTES)).catch(() => {});
+      return WebAssembly.instantiateStreaming(response, imports);
+    }).then((made) => receive(made.instance, made.module), () => failedToLoad('network'));
+    return {};
+  },
+  // The data package's download, as its loader tells it.
   setStatus: (text) => {
     const m = /\((\d+)\/(\d+)\)/.exec(text);
-    if (m) loading.querySelector('.fill').style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';
+    if (m) bar.tell('data', Number(m[1]) / Math.max(1, Number(m[2])));
+  },
+  onFirstFrameSteps: (done, steps) => {
+    window.pastelle.firstFrameSteps = steps;
+    bar.tell('pictures', done / Math.max(1, steps));
   },
   onFramePainted: () => {
     if (window.pastelle.painted++ === 0) {
       window.pastelle.firstFrameMs = performance.now();
       loading.hidden = true;
+      canvas.style.visibility = '';
+      // Only now, with every file of the page in the browser's cache: the worker's copies
+      // are then answered "not modified", not downloaded a second time beside the page's.
+      keepOffline(navigator, (state) => { window.pastelle.offline = state; });
     }
   },
   onGameEnded: () => {
@@ -133,7 +157,6 @@ window.Module = {
   onAbort: () => failedToLoad('network'),
 };
 window.pastelle.sound = new PageSound(Module);
-keepOffline(navigator, (state) => { window.pastelle.offline = state; });
 
 // Until its first frame, an error that escapes is the load's: the data package unreachable
 // throws from its download's callback, and the game would wait for it forever.

@@ -2,8 +2,8 @@
 // The pictures of the page's first frame, kept between visits in the browser's own
 // storage (IndexedDB), so that a return visit reads them back instead of rasterizing
 // them: the folder the frame renderer keeps its rasterized pictures in (PictureCache) is
-// one the browser keeps. Its entries are named by their SVG's bytes and size, so a new
-// build or another screen finds none of an old one's.
+// one the browser keeps, a folder for each screen size. Its entries are named by their
+// SVG's bytes and size, so a new build finds none of an old one's.
 //
 // Only the first frame's pictures last, as the page starts there: later ones would each
 // hold megabytes of the page's memory for the rest of the run (the folder is in memory
@@ -14,11 +14,15 @@ namespace pastelle::web {
 
 class LastingPictures {
 public:
-    // Starts reading back what earlier visits kept into `folder`.
-    explicit LastingPictures(std::string folder);
+    // Starts reading back what earlier visits kept into `storage`, the folder the browser
+    // keeps, which holds a folder of pictures for each screen size ("WxH", `screen`).
+    LastingPictures(const std::string& storage, const std::string& screen);
+    // This screen's.
     const std::string& Folder() const { return m_folder; }
     // Whether the kept pictures have been read back (or there were none to read).
     bool Ready() const;
+    // Whether some were for this screen, once Ready.
+    bool Found() const;
     // Once the first frame is painted: writes what it made to the browser's storage, and
     // takes nothing more into the folder.
     void KeepFirstFrame();

@@ -18,6 +18,7 @@
 #include "app/GameWiring.h"
 #include "app/ScreenSize.h"
 #include "app/web/ButtonsForPage.h"
+#include "app/web/FirstFrameInSteps.h"
 #include "app/web/LastingPictures.h"
 #include "app/web/PageHost.h"
 #include "app/web/SoundAtFirstTap.h"
@@ -43,6 +44,19 @@ EM_JS(void, TellPageGameEnded, (), {
 EM_JS(void, TellPageFramePainted, (), {
     if (Module.onFramePainted) Module.onFramePainted();
 });
+
+// Tells the page how far the first frame has got (its loading bar shows it).
+EM_JS(void, TellPageFirstFrameSteps, (int done, int steps), {
+    if (Module.onFirstFrameSteps) Module.onFirstFrameSteps(done, steps);
+});
+// How long the first frame's making holds the page's thread before the page's next frame.
+constexpr double kFirstFrameSlice = 0.1;
+// A game whose start (wired, its scene read, its first frame's logic) takes longer is on a
+// slow device, where the first frame's pictures take seconds: that frame is made in steps.
+// On a quick one it comes at once, as steps cost it some 20 % (bench/README.md).
+constexpr double kSlowStartSeconds = 0.3;
+
+double Seconds() { return emscripten_get_now() / 1000.0; }
 
 // The browser's reduced-motion setting: nothing moves then, as with the desktop's --no-motion.
 EM_JS(int, PageWantsReducedMotion, (),
@@ -73,21 +87,42 @@ struct Game {
                              }}};
     std::vector<eng::DrawItem> items;
     ButtonsForPage buttons;
+    // A first visit on a slow device makes the first frame's pictures in steps; a return
+    // visit reads them back at once, which takes no longer than a step would.
+    FirstFrameInSteps firstFrame;
+    bool firstFramePending = !kept.Found();
+    double startedAt;  // seconds, when the game began to start
 
-    Game(ScreenSize screen, LastingPictures& lasting) : size(screen), kept(lasting) {
+    Game(ScreenSize screen, LastingPictures& lasting, double since) : size(screen), kept(lasting), startedAt(since) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
             ListFrame(engine, window, items);
             buttons.Update(engine);
-            if (!renderer.Present(items)) return;
-            kept.KeepFirstFrame();
-            TellPageFramePainted();
+            if (firstFramePending && Seconds() - startedAt > kSlowStartSeconds) {
+                firstFrame.Begin(items, engine.GetScreen().Width(), engine.GetScreen().Height());
+            } else if (renderer.Present(items)) {
+                Painted();
+            }
+            firstFramePending = false;
         });
     }
     ~Game() { eng::Host::Install(nullptr); }
 
-    // One frame; false once the game has asked to quit.
+    void Painted() {
+        kept.KeepFirstFrame();
+        TellPageFramePainted();
+    }
+
+    // One frame; false once the game has asked to quit. While the first frame is being
+    // made the game stands still: that frame's items point into the scene.
     bool Frame() {
+        if (firstFrame.Making()) {
+            auto told = [](std::size_t done, std::size_t steps) {
+                TellPageFirstFrameSteps(static_cast<int>(done), static_cast<int>(steps));
+            };
+            if (firstFrame.Continue(renderer, kFirstFrameSlice, told)) Painted();
+            return true;
+        }
         pump.Poll();
         if (engine.GetApplication().QuitRequested()) return false;
         engine.Step();
@@ -102,8 +137,9 @@ ScreenSize g_screen = kPortrait;
 // The game wired, made and in its start scene; false (said why) when it cannot be.
 bool StartGame() {
     try {
+        const double since = Seconds();
         pastelle::WireGame();
-        g_game = new Game(g_screen, *g_kept);
+        g_game = new Game(g_screen, *g_kept, since);
         return OpenFirstScene(g_game->engine, kStartScene);
     } catch (const std::exception& e) { Say(e.what()); }
     return false;
@@ -138,7 +174,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pastelle: the page gave no screen size as WxH (%s); 540x960 is used\n",
             argc > 1 ? argv[1] : "none");
     g_screen = size.value_or(pastelle::kPortrait);
-    g_kept = new LastingPictures(kKeptPictures);
+    g_kept = new LastingPictures(kKeptPictures, std::to_string(g_screen.width) + "x" + std::to_string(g_screen.height));
     // The browser calls it before each repaint; main returns at once and the page lives on.
     emscripten_set_main_loop(OneFrame, 0, false);
     return 0;

@@ -63,6 +63,14 @@ class ServeWebTest(unittest.TestCase):
         self.assertNotEqual(again["ETag"], first["ETag"])
         self.assertEqual(again["Cache-Control"], "no-cache")
 
+    def test_a_browser_that_asks_by_time_gets_not_modified_until_the_file_changes(self):
+        _, first, _ = self.get("/game.wasm", **{"Accept-Encoding": "br"})
+        since = {"Accept-Encoding": "br", "If-Modified-Since": first["Last-Modified"]}
+        self.assertEqual(self.get("/game.wasm", **since)[0], 304)
+        os.utime(self.site / "game.wasm.br", (2e9, 2e9))
+        self.assertEqual(self.get("/game.wasm", **since)[0], 200)
+        self.assertEqual(self.get("/game.wasm", **{"If-Modified-Since": "not a date"})[0], 200)
+
     def test_the_folder_is_its_index_page_with_a_validator(self):
         status, headers, body = self.get("/?size=540x960")
         self.assertEqual((status, body), (200, b"<!doctype html>"))

@@ -34,13 +34,15 @@ if (!outDir) { console.error('usage: play-page.mjs SITE_DIR PLAYER OUT_DIR'); pr
 // The phone: 540 CSS pixels across, taller than the game, so that the game fills its width.
 const PHONE = { across: 540, along: 1100 };
 const RUNS = [
+  // A phone at its own pixels (412 × 915 CSS pixels, 2.625 device pixels to one), as slow
+  // as a phone (its CPU 4 times slower), first, while the browser has compiled nothing of
+  // the page yet: its first frame is made in steps.
+  { label: 'phone', script: 'tests/web/shapes.script', device: { across: 412, along: 915, ratio: 2.625 }, screen: '1082x2402', query: '', slowCpu: 4 },
   { script: 'app/tours/tour.script', device: PHONE, screen: '540x960', query: '?size=540x960' },
   { script: 'tests/web/host.script', device: PHONE, screen: '540x960', query: '?size=540x960' },
   { label: '20x9', script: 'tests/web/shapes.script', device: { across: 540, along: 1200 }, screen: '540x1200', query: '' },
   { label: '3x4', script: 'tests/web/shapes.script', device: { across: 768, along: 1024 }, screen: '768x1024', query: '' },
-  // A phone at its own pixels (412 × 915 CSS pixels, 2.625 device pixels to one), and a
-  // large screen fixed by the address: the page's one thread paints them too.
-  { label: 'phone', script: 'tests/web/shapes.script', device: { across: 412, along: 915, ratio: 2.625 }, screen: '1082x2402', query: '' },
+  // A large screen fixed by the address: the page's one thread paints it too.
   { label: '1080x1920', script: 'tests/web/shapes.script', device: PHONE, screen: '1080x1920', query: '?size=1080x1920' },
 ];
 const PAGE_COLOUR = [0xff, 0xf6, 0xe5];
@@ -135,14 +137,20 @@ async function hostView(target) {
 }
 
 async function play(run) {
-  const { name, taps, commands, device, screen, query, deskDir, pageDir } = run;
+  const { name, taps, commands, device, screen, query, deskDir, pageDir, slowCpu } = run;
   upright = true;
   const ratio = device.ratio || 1;
   await browser.setViewport(device.across, device.along, true, device.ratio);
   // Pictures of the same moment on both sides: with nothing moving, the game comes to rest.
   await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
+  await browser.send('Emulation.setCPUThrottlingRate', { rate: slowCpu || 1 });
   await browser.send('Page.navigate', { url: server.url + query });
-  await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 30000, 'the first frame');
+  await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 60000, 'the first frame');
+  if (slowCpu) {
+    await browser.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    const steps = await browser.evaluate('window.pastelle.firstFrameSteps || 0');
+    check(steps > 1, `${name}: on a slow device the first frame is made in steps (${steps})`);
+  }
   const started = await canvasBox();
   check(`${started.pixelsAcross}x${started.pixelsDown}` === screen,
     `${name}: the game's screen is ${screen} (${started.pixelsAcross}x${started.pixelsDown})`);
@@ -242,7 +250,8 @@ try {
   for (const run of runs) visits.push(await play(run));
   // The host's run comes back to the tour's screen size: its first frame read the tour's
   // kept pictures back (and still matched the desktop's, above).
-  check(visits[1].found > 0, `a return visit at the same screen reads the kept pictures back (${visits[1].found} found)`);
+  const hostRun = visits[runs.findIndex((r) => r.script === 'tests/web/host.script')];
+  check(hostRun.found > 0, `a return visit at the same screen reads the kept pictures back (${hostRun.found} found)`);
   // The page reaches only the operations the game declares for its host.
   const before = await browser.evaluate('window.pastelle.painted');
   await browser.evaluate(`window.pastelle.host.send('AdEmpty', 'ADShowQuit', '')`);

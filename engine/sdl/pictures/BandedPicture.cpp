@@ -25,9 +25,9 @@ std::unique_ptr<BandedPicture> BandedPicture::Of(const SvgBands& svg, const Pict
     p->m_svg = &svg;
     p->m_width = width;
     p->m_height = height;
-    p->m_cut = cut.Within(width, height);
-    const bool uncut = p->m_cut.Whole();
-    p->m_part = uncut ? PictureCut{0, 0, width, height} : p->m_cut;
+    const PictureCut within = cut.Within(width, height);
+    const bool uncut = within.Whole();
+    p->m_part = uncut ? PictureCut{0, 0, width, height} : within;
 
     const PictureCut& part = p->m_part;
     p->m_bandRows = BandsOf(width, height).second;
@@ -49,7 +49,6 @@ std::unique_ptr<BandedPicture> BandedPicture::Of(const SvgBands& svg, const Pict
         return nullptr;
     }
     p->m_picture->flags &= ~Uint32(SDL_PREALLOC);  // so that SDL_FreeSurface frees the pixels
-    p->m_left = p->m_bands;
     p->m_bounds.resize(size_t(p->m_bands));
     return p;
 }
@@ -79,7 +78,7 @@ SDL_Surface* BandedPicture::Into() {
     return given ? given : m_picture;
 }
 
-bool BandedPicture::Draw(int band) {
+void BandedPicture::Draw(int band) {
     const int top = BandRows(band).first, rasterized = RowsRasterized(band);
     std::string source = m_svg->Part(top, m_columns, rasterized);
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), int(source.size()));
@@ -99,7 +98,6 @@ bool BandedPicture::Draw(int band) {
         m_failed = true;
     if (part) SDL_FreeSurface(part);
     m_bounds[size_t(band)] = FindAlphaBounds(into, row, rows);
-    return m_left.fetch_sub(1) == 1;
 }
 
 AlphaBounds BandedPicture::Bounds() const {

@@ -50,8 +50,8 @@ public:
     // How many pixels drawing a band rasterizes, for sharing them out.
     long long Pixels(int band) const;
     // Rasterizes one band into its rows; distinct bands may be drawn at once on several
-    // threads. Whichever draws the last band is told so (true).
-    bool Draw(int band);
+    // threads.
+    void Draw(int band);
     // The alpha bounds of a band once it is drawn, and of the picture once every band is.
     const AlphaBounds& BandBounds(int band) const { return m_bounds[size_t(band)]; }
     AlphaBounds Bounds() const;
@@ -67,8 +67,6 @@ public:
     // format (nullptr: none after all); bands rasterized meanwhile wait for it. Take then
     // gives a surface over its pixels.
     SurfaceHandOff& TargetToGive() { return m_target.emplace(); }
-    // The part of the picture it is, or whole.
-    const PictureCut& Cut() const { return m_cut; }
 
 private:
     BandedPicture() = default;
@@ -81,7 +79,6 @@ private:
     SDL_Surface* Into();
 
     const SvgBands* m_svg = nullptr;
-    PictureCut m_cut;
     PictureCut m_part;  // the cut, or the whole picture
     SDL_Surface* m_picture = nullptr;
     std::optional<SurfaceHandOff> m_target;
@@ -89,7 +86,6 @@ private:
     int m_width = 0, m_height = 0, m_bands = 0, m_bandRows = 0, m_firstBand = 0;
     int m_columns = 0;   // rasterized of each band: to the cut's right edge or a little past it
     int m_lastRows = 0;  // rasterized of the last band shown
-    std::atomic<int> m_left{0};
     std::atomic<bool> m_failed{false};
 };
 

@@ -37,9 +37,9 @@ public:
     PictureJob(const PictureJob&) = delete;
     PictureJob& operator=(const PictureJob&) = delete;
 
-    // Reads the file and chooses the road. A picture found in `cache` is read back from
-    // it, unless it is not to be looked for there (its file found did not read after
-    // all); one made is written there.
+    // Reads the file, the first time, and chooses the road. A picture found in `cache` is
+    // read back from it, unless it is not to be looked for there (its file found did not
+    // read after all): planned again so, it keeps what it read. One made is written there.
     void Plan(const PictureCache& cache, bool findCached = true);
     Road PlannedRoad() const { return m_road; }
     // Once planned, on the thread that makes the textures: the memory a banded picture is

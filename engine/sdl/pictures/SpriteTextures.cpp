@@ -83,6 +83,8 @@ struct SpriteTextures::InMaking {
 };
 
 std::vector<SpriteTextures::InMaking> SpriteTextures::ReadyToDraw(Jobs jobs) const {
+    // Only a software renderer's textures hand out their own pixels to draw into.
+    const bool inMainMemory = TextureAccessOf(m_renderer) == SDL_TEXTUREACCESS_STREAMING;
     std::vector<InMaking> making;
     making.reserve(jobs.size());
     for (auto& job : jobs) {
@@ -90,7 +92,8 @@ std::vector<SpriteTextures::InMaking> SpriteTextures::ReadyToDraw(Jobs jobs) con
         InMaking& m = making.emplace_back(InMaking{std::move(job), TextureInBands(m_renderer)});
         BandedPicture* bands = m.job->Bands();
         const SDL_Surface* own = bands ? bands->Picture() : nullptr;
-        if (own && size_t(own->w) * size_t(own->h) >= kIntoTexturePixels) m.texture.AskForTarget(*bands);
+        if (inMainMemory && own && size_t(own->w) * size_t(own->h) >= kIntoTexturePixels)
+            m.texture.AskForTarget(*bands);
     }
     return making;
 }
@@ -106,9 +109,11 @@ SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
     // a backdrop's while its bands are drawn. This thread draws only where that is the
-    // only way or no slower: a lone step, which it would otherwise sit waiting for, or a
-    // pool without threads.
-    const size_t helpers = steps->Count() > 1 ? std::min(steps->Count(), m_helpers.Threads()) : 0;
+    // only way or no slower: a lone step, which it would otherwise sit waiting for while
+    // no picture is read back from the cache, or a pool without threads.
+    const bool reading = std::any_of(making.begin(), making.end(),
+        [](const InMaking& m) { return m.job->PlannedRoad() == PictureJob::Road::Cached; });
+    const size_t helpers = steps->Count() > 1 || reading ? std::min(steps->Count(), m_helpers.Threads()) : 0;
     for (size_t t = 0; t < helpers; ++t) m_helpers.Post([steps] { steps->Draw(); });
     // The largest pictures are drawn straight into their textures, given once the helpers
     // are at work: their bands wait for them. Without a helper thread this thread draws
@@ -156,8 +161,7 @@ bool SpriteTextures::Finish(PictureJob& job, TextureInBands& early) {
 
 SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, AlphaBounds bounds) const {
     if (bounds.width == 0) bounds = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
-    SpriteTexture made{
-        nullptr, bounds.opaque, surface->w, surface->h, bounds.left, bounds.top, bounds.width, bounds.height};
+    SpriteTexture made = SpriteTexture::Of(nullptr, surface->w, surface->h, bounds);
     // Straight from the surface's rows: no copy of the part is made first.
     made.texture = SDL_CreateTexture(
         m_renderer, surface->format->format, TextureAccessOf(m_renderer), bounds.width, bounds.height);
@@ -172,8 +176,7 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, AlphaBounds boun
 
 SpriteTexture SpriteTextures::TextureOfCached(const CachedPicture& cached) const {
     const AlphaBounds& part = cached.Part();
-    SpriteTexture made{
-        nullptr, part.opaque, cached.Width(), cached.Height(), part.left, part.top, part.width, part.height};
+    SpriteTexture made = SpriteTexture::Of(nullptr, cached.Width(), cached.Height(), part);
     bool read = false;
     if (TextureAccessOf(m_renderer) == SDL_TEXTUREACCESS_STREAMING) {
         made.texture =
@@ -224,7 +227,7 @@ SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, S
 }
 
 void SpriteTextures::WriteBehind(SDL_Surface* surface, const SpriteTexture& texture, std::string entry) {
-    const AlphaBounds part{texture.left, texture.top, texture.width, texture.height, texture.opaque};
+    const AlphaBounds part = texture.Part();
     Uint32 format = 0;
     void* pixels = nullptr;
     int pitch = 0;

@@ -101,7 +101,7 @@ private:
     // A job while its steps are drawn, with what the renderer's thread makes of it meanwhile.
     struct InMaking;
     // The jobs ready to draw, each with a texture made as its bands are drawn; the largest
-    // pictures' ask for a target to draw into.
+    // pictures' ask for a target to draw into where textures are in main memory.
     std::vector<InMaking> ReadyToDraw(Jobs jobs) const;
     // The texture of a job whose steps are all drawn, added to those held; false when its
     // cached file did not read, and it is planned again instead.

@@ -24,7 +24,7 @@ void TextureInBands::GiveTarget() {
     if (!m_asking) return;
     const SDL_Surface* own = std::exchange(m_asking, nullptr)->Picture();
     SDL_Surface* target = nullptr;
-    if (own && TextureAccessOf(m_renderer) == SDL_TEXTUREACCESS_STREAMING)
+    if (own)
         m_texture = SDL_CreateTexture(m_renderer, own->format->format, SDL_TEXTUREACCESS_STREAMING, own->w, own->h);
     void* pixels = nullptr;
     int pitch = 0;
@@ -66,7 +66,7 @@ SpriteTexture TextureInBands::Take(const SDL_Surface* picture, const AlphaBounds
     if (!m_texture || !picture) return {};
     const int w = picture->w, h = picture->h;
     const bool opaque = bounds == AlphaBounds{0, 0, w, h, true};
-    return SpriteTexture{std::exchange(m_texture, nullptr), opaque, w, h, 0, 0, w, h};
+    return SpriteTexture::Of(std::exchange(m_texture, nullptr), w, h, {0, 0, w, h, opaque});
 }
 
 }  // namespace eng::sdl

@@ -24,8 +24,9 @@ public:
     TextureInBands& operator=(const TextureInBands&) = delete;
     TextureInBands& operator=(TextureInBands&&) = delete;
 
-    // On the renderer's thread, before any band of `picture` is drawn: has its bands wait
-    // for a target to be drawn into (BandedPicture::TargetToGive) ...
+    // On the renderer's thread, before any band of `picture` is drawn, where textures are
+    // in main memory: has its bands wait for a target to be drawn into
+    // (BandedPicture::TargetToGive) ...
     void AskForTarget(BandedPicture& picture);
     // ... and later gives them one, a texture's pixels or none; nothing when not asked.
     void GiveTarget();

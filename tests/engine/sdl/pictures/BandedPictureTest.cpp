@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -61,12 +60,9 @@ int LargestDifference(const SDL_Surface* a, const SDL_Surface* b) {
 }
 
 Surface DrawOnThreads(BandedPicture& picture) {
-    std::atomic<int> last{0};
     std::vector<std::thread> threads;
-    for (int band = 0; band < picture.Bands(); ++band)
-        threads.emplace_back([&picture, &last, band] { last += picture.Draw(band); });
+    for (int band = 0; band < picture.Bands(); ++band) threads.emplace_back([&picture, band] { picture.Draw(band); });
     for (auto& t : threads) t.join();
-    EXPECT_EQ(last, 1) << "one band, whichever, is told it was the last";
     return Surface(picture.Take(), &SDL_FreeSurface);
 }
 
@@ -162,7 +158,6 @@ TEST_F(BandedPictureTest, ACutIsThePictureDrawnWholeToTheLastBit) {
         long long drawn = 0;
         for (int b = 0; b < cut->Bands(); ++b) drawn += cut->Pixels(b);
         EXPECT_EQ(drawn, c.drawn);
-        EXPECT_EQ(cut->Cut(), c.cut);
         Surface all = DrawOnThreads(*whole), part = DrawOnThreads(*cut);
         ASSERT_TRUE(all && part);
         ASSERT_EQ(part->w, c.cut.width);
@@ -210,7 +205,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsCached) {
             textures.Prepare({{&file, c.width, c.height}});
             SpriteTexture made = textures.Get(file, c.width, c.height);
             ASSERT_TRUE(made);
-            EXPECT_EQ((AlphaBounds{made.left, made.top, made.width, made.height, made.opaque}), c.shows);
+            EXPECT_EQ(made.Part(), c.shows);
             Surface shown = Shown(renderer, target.get(), made);
             ASSERT_TRUE(shown);
             EXPECT_LE(LargestDifference(shown.get(), whole.get()), 1);
@@ -244,9 +239,9 @@ TEST_F(BandedPictureTest, APictureHasTheSamePixelsHoweverManyThreadsMakeIt) {
         ASSERT_TRUE(renderer);
         std::vector<Surface> shown;
         for (size_t threads : {size_t(1), size_t(4), size_t(0)}) {
-            BackgroundTasks helpers(std::max<size_t>(threads, 1));
+            BackgroundTasks helpers(threads);
+            ASSERT_EQ(helpers.Threads(), threads);
             SpriteTextures textures(renderer, helpers);
-            if (threads > 0) textures.Prepare({{&file, width, height, cut}});
             SpriteTexture made = textures.Get(file, width, height, cut);
             ASSERT_TRUE(made);
             shown.push_back(Shown(renderer, target.get(), made));

@@ -142,7 +142,7 @@ SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
     return again;
 }
 
-bool SpriteTextures::Finish(PictureJob& job, TextureInBands& early) {
+bool SpriteTextures::Finish(PictureJob& job, TextureInBands& inBands) {
     if (job.PlannedRoad() == PictureJob::Road::Cached) {
         if (SpriteTexture texture = TextureOfCached(*job.Cached())) {
             Add(job.Key(), nullptr, texture, {}, job.Cut());
@@ -153,7 +153,7 @@ bool SpriteTextures::Finish(PictureJob& job, TextureInBands& early) {
         return false;
     }
     PictureJob::Pixels made = job.Take();
-    SpriteTexture texture = made.surface && job.Bands() ? early.Take(made.surface, made.bounds) : SpriteTexture{};
+    SpriteTexture texture = made.surface && job.Bands() ? inBands.Take(made.surface, made.bounds) : SpriteTexture{};
     if (made.surface && !texture) texture = MakeTexture(made.surface, made.bounds);
     Add(job.Key(), made.surface, texture, job.Entry(), job.Cut());
     return true;

@@ -170,8 +170,11 @@ int Play(const PlayerOptions& o, std::vector<ScriptCommand> commands, const std:
     InstalledServices services;
     LateMixer mixer;
 
+    const std::string dataDir = o.EffectiveDataDir();
+    if (std::error_code made; !dataDir.empty() && !fs::create_directories(dataDir, made) && made)
+        Say("cannot make the data folder " + dataDir + " (" + made.message() + "): what the game saves is lost");
     EngineWithModules engine({.assetsDir = o.assetsDir,
-        .dataDir = o.dataDir,
+        .dataDir = dataDir,
         .fixedDelta = o.headless ? 1.0 / 60.0 : 0.0,
         .screenWidth = size.width,
         .screenHeight = size.height,

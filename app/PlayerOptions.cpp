@@ -15,7 +15,8 @@ const char* const kUsage =
     "  --log              keep the engine log on\n"
     "  --no-motion        reduced motion: nothing moves (pressed buttons still show)\n"
     "  --assets DIR       packaged content (Resources/, Scenes/, StreamingAssets/)\n"
-    "  --data-dir DIR     persistent data folder\n"
+    "  --data-dir DIR     persistent data folder (default in a window: $XDG_DATA_HOME/pastelle\n"
+    "                     or ~/.local/share/pastelle; headless: a temporary one)\n"
     "  --cache-dir DIR    where rasterized pictures are kept between runs (default:\n"
     "                     $XDG_CACHE_HOME/pastelle or ~/.cache/pastelle)\n"
     "  --size WxH         screen size in pixels (default 540x960)\n"
@@ -26,10 +27,21 @@ const char* const kUsage =
     "  host OPERATION [TEXT], size WxH, shot FILE.png, quit; # starts a comment line\n"
     "in a window: F11 or Alt+Enter switch full screen; Esc leaves full screen, else quits\n";
 
-std::string DefaultCacheDir() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/pastelle";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/pastelle";
+namespace {
+// The user's folder of a kind: $<xdgVariable>/pastelle, else ~/<underHome>/pastelle.
+std::string UserFolder(const char* xdgVariable, const char* underHome) {
+    if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) return std::string(xdg) + "/pastelle";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/" + underHome + "/pastelle";
     return {};
+}
+}  // namespace
+
+std::string DefaultCacheDir() { return UserFolder("XDG_CACHE_HOME", ".cache"); }
+std::string DefaultDataDir() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string PlayerOptions::EffectiveDataDir() const {
+    if (!dataDir.empty() || headless) return dataDir;
+    return DefaultDataDir();
 }
 
 PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string defaultAssetsDir) {

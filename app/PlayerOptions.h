@@ -30,7 +30,7 @@ struct PlayerOptions {
     bool log = false;
     bool noMotion = false;  // reduced motion: nothing moves, pressed tints stay
     std::string assetsDir;
-    std::string dataDir;             // empty: the engine's default
+    std::string dataDir;             // empty: EffectiveDataDir()
     std::string cacheDir;            // rasterized pictures kept across runs; empty: DefaultCacheDir()
     std::optional<ScreenSize> size;  // unset: 540x960 portrait
     std::string scene;               // empty: the hub when there is one, else the demo
@@ -38,10 +38,16 @@ struct PlayerOptions {
     bool help = false;
 
     HostChoice EffectiveHost() const { return host.value_or(headless ? HostChoice::None : HostChoice::Simulated); }
+    // Where the game keeps what it saves: in a window, the player's own folder (DefaultDataDir()),
+    // so a saved card is there the next time; headless, the engine's own temporary folder unless
+    // one is named, so that every headless run starts the same and leaves nothing behind.
+    std::string EffectiveDataDir() const;
 };
 
 // $XDG_CACHE_HOME/pastelle, else ~/.cache/pastelle; empty when neither is known.
 std::string DefaultCacheDir();
+// $XDG_DATA_HOME/pastelle, else ~/.local/share/pastelle; empty when neither is known.
+std::string DefaultDataDir();
 
 // `args` without the program name. Throws UsageError naming the bad option.
 PlayerOptions ParseOptions(const std::vector<std::string>& args, std::string defaultAssetsDir);

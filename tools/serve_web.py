@@ -1,22 +1,19 @@
 """Serves the web page's folder on 127.0.0.1 only.
 
-Usage: python3 -m tools.serve_web [--until-stdin-closes] SITE_DIR [PORT]
+Usage: python3 -m tools.serve_web SITE_DIR [PORT]
 
 A file is sent compressed (its prebuilt FILE.br, else FILE.gz) to a browser that accepts
 that. Every answer carries validators (an ETag of the file's contents, and its time), so a
 browser keeps what it downloaded and asks again each visit: an unchanged file is answered
 "not modified" without its bytes, a rebuilt one is sent anew. PORT (by default 8022) falls back to a free
 one when taken, as PORT 0 asks; the line "serving http://127.0.0.1:PORT/" on standard
-output says which. With --until-stdin-closes it ends when its standard input does: a test that
-starts it ends it by ending, however that happens.
+output says which.
 """
 
 import argparse
 import email.utils
 import hashlib
 import http.server
-import sys
-import threading
 from pathlib import Path
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
@@ -131,7 +128,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", type=Path, help="the built page's folder (build/web/site)")
     parser.add_argument("port", type=int, nargs="?", default=8022, help="the port to ask for (0: any free one)")
-    parser.add_argument("--until-stdin-closes", action="store_true", help="end when standard input ends")
     args = parser.parse_args()
     handler = lambda *a, **k: PageHandler(*a, directory=str(args.site), **k)
     try:
@@ -140,8 +136,6 @@ def main():
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)  # taken: any free one
     with server:
         print(f"serving http://127.0.0.1:{server.server_address[1]}/", flush=True)
-        if args.until_stdin_closes:
-            threading.Thread(target=lambda: (sys.stdin.buffer.read(), server.shutdown()), daemon=True).start()
         try:
             server.serve_forever()
         except KeyboardInterrupt:

@@ -19,6 +19,18 @@ TEST(PlayerOptions, DefaultsFollowTheWindowOrHeadless) {
     EXPECT_EQ(ParseOptions({"--host", "none"}, "").EffectiveHost(), HostChoice::None);
 }
 
+// What a window's game saves is kept for the next run; a headless run keeps nothing unless told.
+TEST(PlayerOptions, TheDataFolderIsTheUsersOwnInAWindowAndNoneHeadless) {
+    ::setenv("XDG_DATA_HOME", "/home/x/.data", 1);
+    EXPECT_EQ(ParseOptions({}, "").EffectiveDataDir(), "/home/x/.data/pastelle");
+    EXPECT_EQ(ParseOptions({"--headless"}, "").EffectiveDataDir(), "");
+    EXPECT_EQ(ParseOptions({"--headless", "--data-dir", "/d"}, "").EffectiveDataDir(), "/d");
+    EXPECT_EQ(ParseOptions({"--data-dir", "/d"}, "").EffectiveDataDir(), "/d");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/x", 1);
+    EXPECT_EQ(DefaultDataDir(), "/home/x/.local/share/pastelle");
+}
+
 TEST(PlayerOptions, ReadsEveryOption) {
     PlayerOptions o = ParseOptions({"--headless", "--script", "a b.script", "--trace", "-", "--log", "--assets", "/x",
                                        "--data-dir", "/d", "--size", "960x540", "--scene", "ORI-Tovarin/01-Load",

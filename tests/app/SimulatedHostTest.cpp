@@ -171,11 +171,15 @@ TEST_F(SimulatedHostTest, ThePagesCountWholeSecondsLeftRoundedUpAndTheCloseButto
             engine.StepSeconds(lastOfIt - elapsed);
             elapsed = lastOfIt;
             EXPECT_TRUE(Drew(std::to_string(left))) << c.method << " at " << elapsed << " s";
-            if (!c.atEnd) EXPECT_TRUE(host->Tappable().empty()) << c.method << ": no close button at " << elapsed;
+            if (!c.atEnd) {
+                EXPECT_TRUE(host->Tappable().empty()) << c.method << ": no close button at " << elapsed;
+            }
             engine.StepSeconds(0.1);
             elapsed += 0.1;
         }
-        if (c.atEnd) EXPECT_TRUE(Drew(c.atEnd)) << c.method;
+        if (c.atEnd) {
+            EXPECT_TRUE(Drew(c.atEnd)) << c.method;
+        }
         ASSERT_EQ(host->Tappable().size(), 1u) << c.method << ": the close button at the end of the count";
         EXPECT_STREQ(host->TakePress(Close()), kHostClose);
     }

@@ -91,9 +91,7 @@ TEST(ProcessGroup, AnInterruptedOrDeadTestProcessTakesItsProgramsWithIt) {
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "ended by the signal " << signal;
         EXPECT_TRUE(Ends(leader)) << signal;
-        if (signal != SIGKILL) {
-            EXPECT_TRUE(Ends(helper)) << "the whole group, at signal " << signal;
-        }
+        if (signal != SIGKILL) { EXPECT_TRUE(Ends(helper)) << "the whole group, at signal " << signal; }
         if (Runs(helper)) kill(helper, SIGKILL);
     }
 }

@@ -2,7 +2,7 @@
 // WebKitWebDriver (classic WebDriver over HTTP), each started as a process group of its own
 // with its own folder, behind one small face: open a page, evaluate in it, tap it, hear its
 // errors, close. Where a driver cannot do a thing, `cannot` says what.
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -198,8 +198,9 @@ export async function displayAndSound() {
   const socket = join(folder, 'pulse.sock');
   const pulse = new ProcessGroup('pulseaudio', ['-n', '--daemonize=no', '--exit-idle-time=-1', '--disable-shm=yes', '--log-target=stderr',
     '-L', 'module-null-sink sink_name=pastelle', '-L', `module-native-protocol-unix socket=${socket} auth-anonymous=1`],
-  { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder, XDG_CONFIG_HOME: folder } });
+  { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder, XDG_CONFIG_HOME: folder } },
+  [folder]);
   for (const until = Date.now() + 10000; !existsSync(socket) && Date.now() < until;) await sleep(20);
   const env = { ...process.env, DISPLAY: display, PULSE_SERVER: `unix:${socket}` };
-  return { env, soundServer: existsSync(socket), close: async () => { await pulse.end(); await x.end(); rmSync(folder, { recursive: true, force: true }); } };
+  return { env, soundServer: existsSync(socket), close: async () => { await pulse.end(); await x.end(); } };
 }

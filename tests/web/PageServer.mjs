@@ -1,12 +1,11 @@
 // The web page served from 127.0.0.1 by tools/serve_web.py, on a free port, for one run. The
-// server is a process group of its own, ended by close() or with this process; killed outright,
-// this process closes the server's standard input as it goes, which ends the server too.
+// server is a process group of its own, ended by close() or with this process.
 import { resolve } from 'node:path';
 import { ProcessGroup } from './ProcessGroup.mjs';
 
 export async function servePage(root, siteDir) {
-  const group = new ProcessGroup('python3', ['-m', 'tools.serve_web', '--until-stdin-closes', resolve(siteDir), '0'],
-    { cwd: root, stdio: ['pipe', 'pipe', 'inherit'] });
+  const group = new ProcessGroup('python3', ['-m', 'tools.serve_web', resolve(siteDir), '0'],
+    { cwd: root, stdio: ['ignore', 'pipe', 'inherit'] });
   const child = group.child;
   try {
     const url = await new Promise((resolve, reject) => {

@@ -49,13 +49,26 @@ function installHandlers() {
   }
 }
 
+// At the head of the group, a shell that runs the program and ends the whole group when a
+// pipe from this process closes: the system closes it as this process goes, even killed
+// outright, when no handler of ours runs. The program keeps the standard input it was given
+// (a shell gives one it starts in the background none), not the pipe, and its exit status
+// is the shell's.
+function keeper(fd) {
+  return `exec 9<&0; "$@" <&9 9<&- ${fd}<&- & program=$!; exec 9<&-; { read -r _ <&${fd}; kill -KILL 0; } & watch=$!; ` +
+    `wait $program; status=$?; kill $watch 2>/dev/null; exit $status`;
+}
+
 export class ProcessGroup {
   // Starts `command` with `args` (spawn's `options`, detached: a session and group of its
   // own); `folders` go with the group.
   constructor(command, args, options = {}, folders = []) {
     installHandlers();
     this.folders = folders;
-    this.child = spawn(command, args, { ...options, detached: true });
+    const stdio = typeof options.stdio === 'string' || !options.stdio ? Array(3).fill(options.stdio || 'pipe') : [...options.stdio];
+    const watched = stdio.length;
+    stdio.push('pipe');
+    this.child = spawn('sh', ['-c', keeper(watched), 'sh', command, ...args], { ...options, stdio, detached: true });
     this.pgid = this.child.pid;
     this.ended = this.pgid === undefined;  // spawn failed: the child's 'error' says why
     if (this.ended) this.removeFolders();

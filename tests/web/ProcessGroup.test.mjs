@@ -59,22 +59,24 @@ test('a process that is interrupted or that throws takes its groups and their fo
   }
 });
 
-test('the page server ends with the process that started it, even one killed outright', async () => {
+test('a group and the page server end with the process that started them, even one killed outright', async () => {
   const scratch = mkdtempSync(join(tmpdir(), 'pastelle-group-test-'));
   const script = join(scratch, 'parent.mjs');
   const root = new URL('../..', import.meta.url).pathname;
   writeFileSync(script, `import { servePage } from '${new URL('./PageServer.mjs', import.meta.url).href}';
+    import { ProcessGroup } from '${new URL('./ProcessGroup.mjs', import.meta.url).href}';
     const server = await servePage(${JSON.stringify(root)}, ${JSON.stringify(scratch)});
-    console.log(server.url);
+    const g = new ProcessGroup('sh', ['-c', ${JSON.stringify(STUBBORN)}, 'sh', ${JSON.stringify(join(scratch, 'group'))}], { stdio: ['ignore', 'pipe', 'ignore'] });
+    g.child.stdout.once('data', () => console.log(server.url));
     setInterval(() => {}, 1000);`);
   const parent = spawn(process.execPath, [script], { stdio: ['ignore', 'pipe', 'ignore'] });
   const url = String(await new Promise((resolve) => parent.stdout.once('data', resolve))).trim();
   const port = new URL(url).port;
   const serving = () => runningWith(scratch);
-  assert.ok(port && serving(), 'the server runs');
+  assert.ok(port && serving(), 'the server and the group run');
   parent.kill('SIGKILL');
   await new Promise((resolve) => parent.once('exit', resolve));
   for (const until = Date.now() + 10000; serving() && Date.now() < until;) await new Promise((r) => setTimeout(r, 20));
-  assert.equal(serving(), false, 'the server ended with its parent');
+  assert.equal(serving(), false, 'the server and the group, its helper too, ended with their parent');
   rmSync(scratch, { recursive: true });
 });

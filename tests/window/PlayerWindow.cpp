@@ -48,7 +48,8 @@ PlayerWindow::PlayerWindow(
     fs::path script = m_folder / "dump.script";
     std::ofstream(script) << scriptHead << DumpingScript();
     std::vector<std::string> args{PASTELLE_PLAYER, "--assets", PASTELLE_ASSETS_DIR, "--script", script.string(),
-        "--trace", (m_folder / "trace.jsonl").string(), "--shot-dir", m_folder.string()};
+        "--trace", (m_folder / "trace.jsonl").string(), "--shot-dir", m_folder.string(), "--data-dir",
+        (m_folder / "data").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     // In a sanitized build, a player in a window goes through the system's X, GL and D-Bus
     // libraries, which keep blocks until the process ends on stacks the leak checker cannot

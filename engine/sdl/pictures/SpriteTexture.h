@@ -1,5 +1,7 @@
 #pragma once
 // A sprite's texture, and how such textures are made on a renderer.
+#include "engine/sdl/pictures/AlphaBounds.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -15,6 +17,13 @@ struct SpriteTexture {
     int pictureWidth = 0, pictureHeight = 0;       // the whole picture, in pixels
     int left = 0, top = 0, width = 0, height = 0;  // the part the texture holds
     explicit operator bool() const { return texture != nullptr; }
+
+    // `texture`, holding `part` of a pictureWidth × pictureHeight picture.
+    static SpriteTexture Of(SDL_Texture* texture, int pictureWidth, int pictureHeight, const AlphaBounds& part) {
+        return {texture, part.opaque, pictureWidth, pictureHeight, part.left, part.top, part.width, part.height};
+    }
+    // The part it holds, as the alpha bounds of the whole picture.
+    AlphaBounds Part() const { return {left, top, width, height, opaque}; }
 };
 
 // The SDL_TextureAccess pictures' textures are made with on `renderer`: a software

@@ -142,7 +142,7 @@ SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
     return again;
 }
 
-bool SpriteTextures::Finish(PictureJob& job, TextureInBands& early) {
+bool SpriteTextures::Finish(PictureJob& job, TextureInBands& inBands) {
     if (job.PlannedRoad() == PictureJob::Road::Cached) {
         if (SpriteTexture texture = TextureOfCached(*job.Cached())) {
             Add(job.Key(), nullptr, texture, {}, job.Cut());
@@ -153,7 +153,7 @@ bool SpriteTextures::Finish(PictureJob& job, TextureInBands& early) {
         return false;
     }
     PictureJob::Pixels made = job.Take();
-    SpriteTexture texture = made.surface && job.Bands() ? early.Take(made.surface, made.bounds) : SpriteTexture{};
+    SpriteTexture texture = made.surface && job.Bands() ? inBands.Take(made.surface, made.bounds) : SpriteTexture{};
     if (made.surface && !texture) texture = MakeTexture(made.surface, made.bounds);
     Add(job.Key(), made.surface, texture, job.Entry(), job.Cut());
     return true;
@@ -161,8 +161,7 @@ bool SpriteTextures::Finish(PictureJob& job, TextureInBands& early) {
 
 SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, AlphaBounds bounds) const {
     if (bounds.width == 0) bounds = {0, 0, 1, 1, false};  // nothing shows: one clear pixel
-    SpriteTexture made{
-        nullptr, bounds.opaque, surface->w, surface->h, bounds.left, bounds.top, bounds.width, bounds.height};
+    SpriteTexture made = SpriteTexture::Of(nullptr, surface->w, surface->h, bounds);
     // Straight from the surface's rows: no copy of the part is made first.
     made.texture = SDL_CreateTexture(
         m_renderer, surface->format->format, TextureAccessOf(m_renderer), bounds.width, bounds.height);
@@ -177,8 +176,7 @@ SpriteTexture SpriteTextures::MakeTexture(SDL_Surface* surface, AlphaBounds boun
 
 SpriteTexture SpriteTextures::TextureOfCached(const CachedPicture& cached) const {
     const AlphaBounds& part = cached.Part();
-    SpriteTexture made{
-        nullptr, part.opaque, cached.Width(), cached.Height(), part.left, part.top, part.width, part.height};
+    SpriteTexture made = SpriteTexture::Of(nullptr, cached.Width(), cached.Height(), part);
     bool read = false;
     if (TextureAccessOf(m_renderer) == SDL_TEXTUREACCESS_STREAMING) {
         made.texture =
@@ -229,7 +227,7 @@ SpriteTexture SpriteTextures::Add(const PictureKey& key, SDL_Surface* surface, S
 }
 
 void SpriteTextures::WriteBehind(SDL_Surface* surface, const SpriteTexture& texture, std::string entry) {
-    const AlphaBounds part{texture.left, texture.top, texture.width, texture.height, texture.opaque};
+    const AlphaBounds part = texture.Part();
     Uint32 format = 0;
     void* pixels = nullptr;
     int pitch = 0;

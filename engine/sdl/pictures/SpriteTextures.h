@@ -105,7 +105,7 @@ private:
     std::vector<InMaking> ReadyToDraw(Jobs jobs) const;
     // The texture of a job whose steps are all drawn, added to those held; false when its
     // cached file did not read, and it is planned again instead.
-    bool Finish(PictureJob& job, TextureInBands& early);
+    bool Finish(PictureJob& job, TextureInBands& inBands);
     // Lets go of the least recently used textures last used before frame `usedSince` while
     // the textures are over `budget`.
     void EvictOverBudget(long long usedSince, size_t budget = kBudgetBytes);

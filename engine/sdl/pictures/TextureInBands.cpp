@@ -66,7 +66,7 @@ SpriteTexture TextureInBands::Take(const SDL_Surface* picture, const AlphaBounds
     if (!m_texture || !picture) return {};
     const int w = picture->w, h = picture->h;
     const bool opaque = bounds == AlphaBounds{0, 0, w, h, true};
-    return SpriteTexture{std::exchange(m_texture, nullptr), opaque, w, h, 0, 0, w, h};
+    return SpriteTexture::Of(std::exchange(m_texture, nullptr), w, h, {0, 0, w, h, opaque});
 }
 
 }  // namespace eng::sdl

@@ -140,15 +140,15 @@ bool FrameRenderer::FindShown(const Frame& frame) {
     m_hidden.assign(frame.items.size(), false);
     m_pictures.assign(frame.items.size(), SpriteTexture{});
     m_covered = false;
-    m_allMade = true;
-    for (size_t k = frame.items.size(); k-- > 0;) WalkItem(frame, k);
-    return m_allMade;
+    bool allMade = true;
+    for (size_t k = frame.items.size(); k-- > 0;) allMade = WalkItem(frame, k) && allMade;
+    return allMade;
 }
 
-void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
+bool FrameRenderer::WalkItem(const Frame& frame, size_t k) {
     const Item& item = frame.items[k];
     // Texts are never hidden, as they may spill out of their rectangles.
-    if (item.kind == DrawItem::Kind::Text) return;
+    if (item.kind == DrawItem::Kind::Text) return true;
     if (item.kind == DrawItem::Kind::Sprite && !Shows(item)) {
         // A picture that motion has shrunk to nothing is made all the same, so that it
         // shows without a wait when it grows; it has no texture of this frame, so it is
@@ -156,7 +156,7 @@ void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
         const auto [width, height] = PictureSizeOf(item);
         if (item.hasSprite && item.color.a > 0 && width > 0 && height > 0)
             m_requests.push_back({&item.file, width, height});
-        return;
+        return true;
     }
     const PixelArea area = Bounds(item), screen{0, 0, frame.width, frame.height};
     auto inside = [&](const std::vector<PixelArea>& covers) {
@@ -164,31 +164,28 @@ void FrameRenderer::WalkItem(const Frame& frame, size_t k) {
     };
     if (inside(m_covers)) {
         m_hidden[k] = true;
-        return;
+        return true;
     }
     std::optional<SpriteTexture> made = SpriteTexture{};
     if (item.kind == DrawItem::Kind::Sprite) {
-        if (inside(m_maybeCovers)) {
-            // Hidden or not once the picture above it is made.
-            m_allMade = false;
-            if (MayCover(item)) m_maybeCovers.push_back(area);
-            return;
-        }
-        made = MadeOf(item, frame);
+        // Under a picture not made yet it is hidden or not once that is made, and not asked
+        // for meanwhile; what a picture not made yet hides is not known either.
+        made = inside(m_maybeCovers) ? std::nullopt : MadeOf(item, frame);
         if (!made) {
-            m_allMade = false;
             if (MayCover(item)) m_maybeCovers.push_back(area);
-            return;
+            return false;
         }
         m_pictures[k] = *made;
     }
-    if (!Covers(item, area, screen, *made)) return;
-    m_covers.push_back(area);
-    m_covered = m_covered || area.Contains(screen);
+    if (Covers(item, area, screen, *made)) {
+        m_covers.push_back(area);
+        m_covered = m_covered || area.Contains(screen);
+    }
+    return true;
 }
 
 std::optional<SpriteTexture> FrameRenderer::MadeOf(const Item& sprite, const Frame& frame) {
-    if (!sprite.hasSprite) return SpriteTexture{m_sprites.White(), true, 1, 1, 0, 0, 1, 1};
+    if (!sprite.hasSprite) return SpriteTexture::Of(m_sprites.White(), 1, 1, {0, 0, 1, 1, true});
     const auto [width, height] = PictureSizeOf(sprite);
     if (width <= 0 || height <= 0) return SpriteTexture{};
     const PictureCut cut = CutOf(sprite, frame);

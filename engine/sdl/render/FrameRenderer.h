@@ -83,8 +83,9 @@ private:
     // whether every picture that may show is made; while some are not, what they might
     // hide is not known yet, and is left out of m_requests.
     bool FindShown(const Frame& frame);
-    // One item of that walk, the `k`th.
-    void WalkItem(const Frame& frame, size_t k);
+    // One item of that walk, the `k`th; false while its picture, or one above it that
+    // might hide it, is not made.
+    bool WalkItem(const Frame& frame, size_t k);
     // Whether a sprite shows at all: not transparent, and of some size on the screen.
     static bool Shows(const Item& sprite);
     // The size a sprite's picture is made at, rounded to pixels.
@@ -114,7 +115,6 @@ private:
     std::vector<bool> m_hidden;
     std::vector<SpriteTexture> m_pictures;
     bool m_covered = false;  // a cover takes the whole frame
-    bool m_allMade = false;
     struct PixelArea {
         int left, top, right, bottom;
         bool Contains(const PixelArea& o) const {

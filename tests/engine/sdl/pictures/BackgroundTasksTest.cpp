@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -73,6 +74,29 @@ TEST(BackgroundTasks, SeveralThreadsRunTasksAtOnce) {
     tasks.Wait();
     EXPECT_EQ(done, 4);
     EXPECT_EQ(together, 4) << "all four were inside at once";
+}
+
+// ForEach runs every body while each of the pool's threads is held by another task, or
+// with none at all: the caller takes its share, so it never waits for a busy thread. Were
+// it to wait, it would return only once the held tasks gave up.
+TEST(BackgroundTasks, ForEachNeverWaitsForABusyThread) {
+    for (size_t threads : {size_t(0), size_t(1), size_t(3)}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        BackgroundTasks tasks(threads);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> gaveUp{0};
+        for (size_t t = 0; t < tasks.Threads(); ++t)
+            tasks.Post([&gaveUp, released] {
+                if (released.wait_for(5s) != std::future_status::ready) ++gaveUp;
+            });
+        std::vector<int> ran(10, 0);
+        tasks.ForEach(ran.size(), [&](size_t i) { ++ran[i]; });
+        release.set_value();
+        tasks.Wait();
+        EXPECT_EQ(ran, std::vector<int>(10, 1));
+        EXPECT_EQ(gaveUp, 0) << "ForEach waited for the held threads";
+    }
 }
 
 }  // namespace

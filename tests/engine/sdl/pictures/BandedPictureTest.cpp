@@ -205,7 +205,7 @@ TEST_F(BandedPictureTest, TexturesOfBandsShowThePictureAndItIsCached) {
             textures.Prepare({{&file, c.width, c.height}});
             SpriteTexture made = textures.Get(file, c.width, c.height);
             ASSERT_TRUE(made);
-            EXPECT_EQ((AlphaBounds{made.left, made.top, made.width, made.height, made.opaque}), c.shows);
+            EXPECT_EQ(made.Part(), c.shows);
             Surface shown = Shown(renderer, target.get(), made);
             ASSERT_TRUE(shown);
             EXPECT_LE(LargestDifference(shown.get(), whole.get()), 1);

@@ -71,7 +71,7 @@ protected:
         if (prepared) textures.Prepare({{&picture, width, height}});
         SpriteTexture t = textures.Get(picture, width, height);
         if (!t) return m;
-        m.part = {t.left, t.top, t.width, t.height, t.opaque};
+        m.part = t.Part();
         m.pictureWidth = t.pictureWidth;
         m.pictureHeight = t.pictureHeight;
         SDL_QueryTexture(t.texture, &m.format, nullptr, nullptr, nullptr);

@@ -5,9 +5,9 @@ Usage: python3 -m tools.serve_web SITE_DIR [PORT]
 A file is sent compressed (its prebuilt FILE.br, else FILE.gz) to a browser that accepts
 that. Every answer carries validators (an ETag of the file's contents, and its time), so a
 browser keeps what it downloaded and asks again each visit: an unchanged file is answered
-"not modified" without its bytes, a rebuilt one is sent anew. PORT (by default 8022) falls back to a free
-one when taken, as PORT 0 asks; the line "serving http://127.0.0.1:PORT/" on standard
-output says which.
+"not modified" without its bytes, a rebuilt one is sent anew. PORT (by default 8022)
+falls back to a free one when taken, as PORT 0 asks; the line "serving
+http://127.0.0.1:PORT/" on standard output says which.
 """
 
 import argparse

@@ -6,11 +6,16 @@
 // the game's runtime's one global, is made here first), saying so if it cannot.
 import { chooseGameScreen } from './game-screen.js';
 import { PageHostActivity } from './host.js';
+import { readKeptPictures } from './kept-pictures.js';
 import { showLoadFailure } from './load-failure.js';
 import { countBytes, LoadingBar } from './loading-bar.js';
 import { keepOffline } from './offline.js';
 import { PageSound } from './page-sound.js';
 import { PROGRAM_BYTES } from './program-size.js';
+
+// Read while the program comes and compiles: the game's store of kept pictures (its folder
+// /kept-pictures, kept by the game's file system in its store FILE_DATA).
+const keptPictures = readKeptPictures(window.indexedDB, '/kept-pictures', 'FILE_DATA');
 
 const canvas = document.getElementById('canvas');
 const stage = document.getElementById('stage');
@@ -114,6 +119,7 @@ window.Module = {
   canvas,
   arguments: [`${screenSize.width}x${screenSize.height}`],
   pastelleHost: host,
+  pastelleKeptRead: keptPictures,
   print: (text) => console.log(text),
   // The engine's info and warning lines are not the page's errors; everything else is.
   printErr: (text) => (/^\[(info|warning)\]/.test(text) ? console.info : console.error)(text),

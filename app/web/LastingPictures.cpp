@@ -11,35 +11,52 @@ namespace {
 constexpr double kMostKeptBytes = 64.0 * 1024 * 1024;
 
 // Mounts the browser's storage at `storage` and reads it in; `Module.pastelleKept` says
-// when, and how many pictures `folder`, this screen's, holds.
+// when, and how many pictures `folder`, this screen's, holds. The page has mostly read the
+// storage already, while the program came (`Module.pastelleKeptRead`: its entries); they
+// are put in place as the file system's own read would put them, with their times, so
+// that writing back later sends only what changed. Without them it reads for itself.
 // (No arrow functions here: the preprocessor would part their "=>".)
 EM_JS(void, ReadKept, (const char* storage, const char* folder, double mostBytes), {
     const root = UTF8ToString(storage), path = UTF8ToString(folder);
     const state = Module.pastelleKept = {ready : false, saved : false, found : 0};
     FS.mkdirTree(root);
     FS.mount(IDBFS, {}, root);
-    FS.syncfs(
-        true, function(error) {
-            if (error) console.warn('pastelle: the kept pictures could not be read back: ' + error);
-            const entries = function(dir) {
-                return FS.readdir(dir).filter(function(n) { return n != '.' && n != '..'; }).map(function(n) {
-                    return dir + '/' + n;
-                });
-            };
-            const folders = entries(root).filter(function(p) { return FS.isDir(FS.stat(p).mode); });
-            let bytes = 0;
-            for (const f of folders)
-                for (const p of entries(f)) bytes += FS.stat(p).size;
-            if (bytes > mostBytes)
-                for (const f of folders) {
-                    for (const p of entries(f)) FS.unlink(p);
-                    FS.rmdir(f);
-                }
-            FS.mkdirTree(path);
-            state.found = entries(path).length;
-            state.ready = true;
-            state.readyMs = performance.now();
+    const entries = function(dir) {
+        return FS.readdir(dir).filter(function(n) { return n != '.' && n != '..'; }).map(function(n) {
+            return dir + '/' + n;
         });
+    };
+    const read = function(error) {
+        if (error) console.warn('pastelle: the kept pictures could not be read back: ' + error);
+        const folders = entries(root).filter(function(p) { return FS.isDir(FS.stat(p).mode); });
+        let bytes = 0;
+        for (const f of folders)
+            for (const p of entries(f)) bytes += FS.stat(p).size;
+        if (bytes > mostBytes)
+            for (const f of folders) {
+                for (const p of entries(f)) FS.unlink(p);
+                FS.rmdir(f);
+            }
+        FS.mkdirTree(path);
+        state.found = entries(path).length;
+        state.ready = true;
+        state.readyMs = performance.now();
+    };
+    const putInPlace = function(kept) {
+        if (!kept) return FS.syncfs(true, read);
+        let failed = null;
+        // Folders before the files in them.
+        kept.sort(function(a, b) { return a.path < b.path ? -1 : a.path > b.path ? 1 : 0; });
+        for (const k of kept)
+            if (!failed)
+                IDBFS.storeLocalEntry(
+                    k.path, k.entry, function(error) { failed = error; });
+        read(failed);
+    };
+    if (Module.pastelleKeptRead)
+        Module.pastelleKeptRead.then(
+            putInPlace, function() { putInPlace(null); });
+    else FS.syncfs(true, read);
 });
 
 EM_JS(int, KeptRead, (), { return Module.pastelleKept && Module.pastelleKept.ready ? 1 : 0; });

@@ -49,6 +49,10 @@ EM_JS(void, TellPageFramePainted, (), {
 EM_JS(void, TellPageFirstFrameSteps, (int done, int steps), {
     if (Module.onFirstFrameSteps) Module.onFirstFrameSteps(done, steps);
 });
+// Marks on the page's timeline when the game has started, wired and in its scene (its
+// benchmarks read the stages of a start from them).
+EM_JS(void, MarkGameStarted, (), { performance.mark('pastelle game started'); });
+
 // How long the first frame's making holds the page's thread before the page's next frame.
 constexpr double kFirstFrameSlice = 0.1;
 // The first frame's pictures take about as long as the game's start (wired, its scene
@@ -158,6 +162,7 @@ void OneFrame() {
             emscripten_cancel_main_loop();
             return;
         }
+        MarkGameStarted();
     }
     if (g_game->Frame()) return;
     emscripten_cancel_main_loop();

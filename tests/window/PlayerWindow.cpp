@@ -68,6 +68,14 @@ PlayerWindow::PlayerWindow(
     m_player.emplace(args, options);
     if (!WaitUntil([&] { return (m_window = FindWindow()) != 0 && !Trace().empty(); }, 30))
         throw std::runtime_error("the player's window did not show");
+    // The player fits its window on the display again in the first frame after the window
+    // manager has said how large the decorations are: a move or resize by the test before
+    // then would cross with that fit and be undone by it.
+    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    if (!WaitUntil([&] { return Cardinals(m_window, extents, 4).size() == 4; }, 30))
+        throw std::runtime_error("the window manager did not frame the player's window");
+    WaitForAFrameFromNow();
+    Settle();
 }
 
 PlayerWindow::~PlayerWindow() {
@@ -168,6 +176,34 @@ void PlayerWindow::ReadTrace() {
         if (!line.is_discarded()) m_trace.push_back(std::move(line));
     }
     m_partial.erase(0, start);
+}
+
+void PlayerWindow::WaitForAFrameFromNow() {
+    ReadTrace();
+    const size_t seen = m_trace.size();
+    // A line first read now was written after every X event the server had sent so far;
+    // the frame after its own has taken them in, and the one after that has acted on them.
+    long long from = -1;
+    bool ok = WaitUntil([&] {
+        if (from < 0 && m_trace.size() > seen) from = m_trace[seen].value("f", 0LL);
+        return from >= 0 && LastFrame() >= from + 2;
+    });
+    if (!ok) throw std::runtime_error("the player drew no frame");
+    m_actedAt = LastFrame();
+}
+
+void PlayerWindow::Settle() {
+    WindowBox last = Box();
+    auto since = std::chrono::steady_clock::now();
+    WaitUntil([&] {
+        WindowBox b = Box();
+        if (b.x != last.x || b.y != last.y || b.width != last.width || b.height != last.height) {
+            last = b;
+            since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300);
+    });
+    Acted();
 }
 
 long long PlayerWindow::LastFrame() const { return m_trace.empty() ? 0 : m_trace.back().value("f", 0LL); }

@@ -54,6 +54,11 @@ public:
     void Key(const char* keysym, const char* modifier = nullptr);
     // From now on Find waits for a dump made after this moment (the window changed meanwhile).
     void Acted();
+    // Until the player has taken in every X event sent so far and drawn a frame after.
+    void WaitForAFrameFromNow();
+    // Until the window has kept its place and size for a while (a move and a resize reach
+    // the X server one after the other); buttons are then looked up in a later dump.
+    void Settle();
 
     void Resize(int width, int height);
     void Move(int x, int y);

@@ -18,7 +18,9 @@ constexpr uint32_t kLetterbox = 0x2E2636;
 
 class WindowPlay : public ::testing::Test {
 protected:
-    void Start(const std::string& scriptHead = {}) { player.emplace(x.Display(), scriptHead); }
+    void Start(const std::string& scriptHead = {}, const std::vector<std::string>& args = {}) {
+        player.emplace(x.Display(), scriptHead, args);
+    }
     PlayerWindow& P() { return *player; }
 
     // The last group change of the panel whose path ends with `panel` left it showing.
@@ -59,21 +61,7 @@ protected:
         })) << (landscape ? "the window did not turn to landscape" : "the window did not turn back to portrait");
         Settle();
     }
-    // Until the window has kept its place and size for a while (a move and a resize reach
-    // the X server one after the other); buttons are then looked up in a later dump.
-    void Settle() {
-        WindowBox last = P().Box();
-        auto since = std::chrono::steady_clock::now();
-        P().WaitUntil([&] {
-            WindowBox b = P().Box();
-            if (b.x != last.x || b.y != last.y || b.width != last.width || b.height != last.height) {
-                last = b;
-                since = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - since > 300ms;
-        });
-        P().Acted();
-    }
+    void Settle() { P().Settle(); }
 
     XServer x{1280, 1024};
     std::optional<PlayerWindow> player;
@@ -277,12 +265,14 @@ TEST_F(WindowPlay, AHiddenWindowStandsTheGameStillAndItsClockGoesOnWhereItWas) {
 }
 
 TEST_F(WindowPlay, TheWindowShowsWhatAHeadlessRunDraws) {
-    Start();
+    // Without motion the start screen stands still once shown, so both show the same
+    // picture whenever they are looked at: the window's once it has painted a frame after.
+    Start({}, {"--no-motion"});
     WaitShows("Panel_Start");
-    std::this_thread::sleep_for(2s);
+    P().WaitForAFrameFromNow();
     Picture window = P().Screenshot();
-    PlayerRun headless =
-        RunPlayer("Game-Pastelle", "wait 2\nshot start.png\n", {"--assets", PASTELLE_ASSETS_DIR, "--host", "sim"});
+    PlayerRun headless = RunPlayer("Game-Pastelle", "frames 2\nshot start.png\n",
+        {"--assets", PASTELLE_ASSETS_DIR, "--host", "sim", "--no-motion"});
     ASSERT_EQ(headless.exitStatus, 0) << headless.errors;
     Picture reference(headless.folder / "start.png");
     ASSERT_EQ(window.Width(), reference.Width());

@@ -52,10 +52,11 @@ const STAGES = `(() => {
   return {
     'page answered': nav.responseEnd,
     'page.js received': page && page.responseEnd,
-    'pastelle.js received': js && js.responseEnd,
+    'pastelle.js received (preloaded)': js && js.responseEnd,
     'wasm answered (headers)': wasm && wasm.responseStart,
     'wasm received': wasm && wasm.responseEnd,
     'data received': data && data.responseEnd,
+    'page.js ran (its imports in)': at('page.js ran'),
     'instantiate asked': at('instantiate asked'),
     'instantiated': at('instantiated'),
     'kept pictures read by the page': at('kept pictures read by the page'),
@@ -97,11 +98,14 @@ try {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 console.log(`| Return visit at 1082 × 2402, stage (median of ${LOADS}) | since navigation | since the stage before |`);
 console.log('|---|---|---|');
-let before = 0;
-for (const name of Object.keys(runs[0].stages)) {
+// In the order they came (the downloads overlap), each with the time since the one before.
+const stages = Object.keys(runs[0].stages).map((name) => {
   const xs = runs.map((r) => r.stages[name]).filter((x) => x !== null && x !== undefined);
-  if (!xs.length) { console.log(`| ${name} | – | – |`); continue; }
-  const t = median(xs);
+  return { name, t: xs.length ? median(xs) : null };
+});
+let before = 0;
+for (const { name, t } of stages.sort((a, b) => (a.t ?? Infinity) - (b.t ?? Infinity))) {
+  if (t === null) { console.log(`| ${name} | – | – |`); continue; }
   console.log(`| ${name} | ${t.toFixed(1)} ms | ${(t - before).toFixed(1)} ms |`);
   before = t;
 }

@@ -13,6 +13,8 @@ import { keepOffline } from './offline.js';
 import { PageSound } from './page-sound.js';
 import { PROGRAM_BYTES } from './program-size.js';
 
+performance.mark('page.js ran');  // for the benchmarks' stages
+
 // Read while the program comes and compiles: the game's store of kept pictures (its folder
 // /kept-pictures, kept by the game's file system in its store FILE_DATA).
 const keptPictures = readKeptPictures(window.indexedDB, '/kept-pictures', 'FILE_DATA');

@@ -74,7 +74,6 @@ PlayerWindow::PlayerWindow(
     const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
     if (!WaitUntil([&] { return Cardinals(m_window, extents, 4).size() == 4; }, 30))
         throw std::runtime_error("the window manager did not frame the player's window");
-    WaitForAFrameFromNow();
     Settle();
 }
 
@@ -193,17 +192,36 @@ void PlayerWindow::WaitForAFrameFromNow() {
 }
 
 void PlayerWindow::Settle() {
-    WindowBox last = Box();
-    auto since = std::chrono::steady_clock::now();
-    WaitUntil([&] {
-        WindowBox b = Box();
-        if (b.x != last.x || b.y != last.y || b.width != last.width || b.height != last.height) {
-            last = b;
-            since = std::chrono::steady_clock::now();
-        }
-        return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300);
-    });
+    // What the player asked of its window has reached the X server once it has drawn a
+    // frame after; the window manager, which handles asks in the order they came, has
+    // handled those once it has answered an ask of the test's made after them.
+    WaitForAFrameFromNow();
+    WaitForTheWindowManager();
     Acted();
+}
+
+void PlayerWindow::WaitForTheWindowManager() {
+    // The ask: the decorations a window of the test's own, never shown, would have; the
+    // answer is a property set on it.
+    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    const Window probe = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(m_display, probe, PropertyChangeMask);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = probe;
+    e.xclient.message_type = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    e.xclient.format = 32;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(m_display);
+    bool answered = WaitUntil([&] {
+        XEvent got;
+        while (XCheckTypedWindowEvent(m_display, probe, PropertyNotify, &got))
+            if (got.xproperty.atom == extents) return true;
+        return false;
+    });
+    XDestroyWindow(m_display, probe);
+    XFlush(m_display);
+    if (!answered) throw std::runtime_error("the window manager did not answer");
 }
 
 long long PlayerWindow::LastFrame() const { return m_trace.empty() ? 0 : m_trace.back().value("f", 0LL); }

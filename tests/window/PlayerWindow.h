@@ -56,8 +56,8 @@ public:
     void Acted();
     // Until the player has taken in every X event sent so far and drawn a frame after.
     void WaitForAFrameFromNow();
-    // Until the window has kept its place and size for a while (a move and a resize reach
-    // the X server one after the other); buttons are then looked up in a later dump.
+    // Until all the player has asked of its window so far (a size and a place, one after
+    // the other) has been done; buttons are then looked up in a later dump.
     void Settle();
 
     void Resize(int width, int height);
@@ -85,6 +85,8 @@ private:
     // A property of 32-bit values, `most` of them at most; empty when there is none.
     std::vector<unsigned long> Cardinals(unsigned long window, unsigned long property, long most);
     void ReadTrace();
+    // Until the window manager has handled everything asked of it so far.
+    void WaitForTheWindowManager();
     // The frame number of the last trace line read.
     long long LastFrame() const;
 

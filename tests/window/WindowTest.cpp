@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <thread>
 
 #include "PlayerProcess.h"
 #include "PlayerWindow.h"
@@ -12,7 +11,6 @@
 
 namespace pastelle::test {
 namespace {
-using namespace std::chrono_literals;
 
 constexpr uint32_t kLetterbox = 0x2E2636;
 

@@ -44,8 +44,9 @@ from "Sounds" on, are written by the generator: edit the generators, not the lis
 
 The package also holds two tools of the web page, run by its build and by `./play --web`:
 `subset_web_font.py` cuts the font to the game's characters, `serve_web.py` serves the
-built page on 127.0.0.1. Beside it, `make-service-worker.mjs` (node) writes the page's
-service worker with the list of every file the built site has.
+built page on 127.0.0.1. Beside them, two node scripts the web build runs:
+`make-service-worker.mjs` writes the page's service worker with the list of every file the
+built site has, and `compress-web.mjs` writes each file's gzip and brotli copies once.
 
 ## Checks
 

@@ -5,7 +5,7 @@
 // does. Of the return visit it gives, from navigation: the page's script run, the program's
 // response, the program compiled and instantiated, the data's response, the runtime started,
 // the kept pictures read back from IndexedDB (and how many, how many MB), the game started
-// (wired, its scene open), and its first frame presented. Prints a Markdown table.
+// (wired, its scene open), its first frame begun and presented. Prints a Markdown table.
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser } from '../tests/web/Browser.mjs';
@@ -31,16 +31,15 @@ const WATCH = `(() => {
   };
 })();`;
 
-// What IndexedDB holds for the kept pictures: entries and bytes.
+// What IndexedDB holds for the kept pictures (web/kept-pictures.js): entries and bytes.
 const KEPT = `new Promise((done) => {
-  const open = indexedDB.open('/kept-pictures');
+  const open = indexedDB.open('pastelle-kept-pictures');
   open.onerror = () => done({ files: 0, bytes: 0 });
   open.onsuccess = () => {
     const db = open.result;
     if (!db.objectStoreNames.length) return done({ files: 0, bytes: 0 });
     const all = db.transaction(db.objectStoreNames[0]).objectStore(db.objectStoreNames[0]).getAll();
-    all.onsuccess = () => done({ files: all.result.filter((e) => e.contents).length,
-      bytes: all.result.reduce((s, e) => s + (e.contents ? e.contents.byteLength : 0), 0) });
+    all.onsuccess = () => done({ files: all.result.length, bytes: all.result.reduce((s, b) => s + b.size, 0) });
   };
 })`;
 
@@ -63,6 +62,7 @@ const STAGES = `(() => {
     'runtime started (main)': window.pastelle.startedMs,
     'kept pictures read back': Module.pastelleKept && Module.pastelleKept.readyMs,
     'game started': at('pastelle game started'),
+    'first frame begun': at('pastelle first frame begun'),
     'first frame presented': window.pastelle.firstFrameMs,
   };
 })()`;

@@ -6,7 +6,7 @@
 // the game's runtime's one global, is made here first), saying so if it cannot.
 import { chooseGameScreen } from './game-screen.js';
 import { PageHostActivity } from './host.js';
-import { readKeptPictures } from './kept-pictures.js';
+import { keepPictures, readKeptPictures } from './kept-pictures.js';
 import { showLoadFailure } from './load-failure.js';
 import { countBytes, LoadingBar } from './loading-bar.js';
 import { keepOffline } from './offline.js';
@@ -14,10 +14,6 @@ import { PageSound } from './page-sound.js';
 import { PROGRAM_BYTES } from './program-size.js';
 
 performance.mark('page.js ran');  // for the benchmarks' stages
-
-// Read while the program comes and compiles: the game's store of kept pictures (its folder
-// /kept-pictures, kept by the game's file system in its store FILE_DATA).
-const keptPictures = readKeptPictures(window.indexedDB, '/kept-pictures', 'FILE_DATA');
 
 const canvas = document.getElementById('canvas');
 const stage = document.getElementById('stage');
@@ -39,6 +35,10 @@ const screenSize = chooseGameScreen(location.search, startArea.width, startArea.
   (text) => console.warn(text));
 canvas.width = screenSize.width;
 canvas.height = screenSize.height;
+const screenName = `${screenSize.width}x${screenSize.height}`;
+
+// Read while the program comes and compiles: the pictures earlier visits kept for this screen.
+const keptPictures = readKeptPictures(window.indexedDB, screenName, window.pastelleKeptReader);
 
 // Where the game shows, in CSS pixels, and the safe area it shows in.
 let shown = { left: 0, top: 0, width: 0, height: 0 };
@@ -119,9 +119,13 @@ window.pastelle = { host, painted: 0, firstFrameMs: null, ended: false, failed: 
 
 window.Module = {
   canvas,
-  arguments: [`${screenSize.width}x${screenSize.height}`],
+  arguments: [screenName],
   pastelleHost: host,
-  pastelleKeptRead: keptPictures,
+  // The game's kept pictures (app/web/LastingPictures): read back, and kept for the next visit.
+  pastelleKeptStore: {
+    read: keptPictures,
+    keep: (files, emptyFirst) => keepPictures(window.indexedDB, screenName, files, emptyFirst),
+  },
   print: (text) => console.log(text),
   // The engine's info and warning lines are not the page's errors; everything else is.
   printErr: (text) => (/^\[(info|warning)\]/.test(text) ? console.info : console.error)(text),

@@ -1,9 +1,10 @@
 #pragma once
 // The pictures of the page's first frame, kept between visits in the browser's own
-// storage (IndexedDB), so that a return visit reads them back instead of rasterizing
-// them: the folder the frame renderer keeps its rasterized pictures in (PictureCache) is
-// one the browser keeps, a folder for each screen size. Its entries are named by their
-// SVG's bytes and size, so a new build finds none of an old one's.
+// storage (IndexedDB, through the page: web/kept-pictures.js), so that a return visit reads
+// them back instead of rasterizing them: the folder the frame renderer keeps its rasterized
+// pictures in (PictureCache) is one whose files the page keeps, a folder for each screen
+// size. Its entries are named by their SVG's bytes and size, so a new build finds none of
+// an old one's.
 //
 // Only the first frame's pictures last, as the page starts there: later ones would each
 // hold megabytes of the page's memory for the rest of the run (the folder is in memory
@@ -14,12 +15,13 @@ namespace pastelle::web {
 
 class LastingPictures {
 public:
-    // Starts reading back what earlier visits kept into `storage`, the folder the browser
-    // keeps, which holds a folder of pictures for each screen size ("WxH", `screen`).
+    // Puts what earlier visits kept for this screen ("WxH", `screen`) into its folder in
+    // `storage`, once the page has read it back.
     LastingPictures(const std::string& storage, const std::string& screen);
     // This screen's.
     const std::string& Folder() const { return m_folder; }
-    // Whether the kept pictures have been read back (or there were none to read).
+    // Whether the kept pictures have been read back (or there were none to read). The page's
+    // `Module.pastelleKeptArrived`, where there is one, is called when they are.
     bool Ready() const;
     // Whether some were for this screen, once Ready.
     bool Found() const;

@@ -4,7 +4,8 @@
 // The packaged files are at /assets, the font cut to the game's characters at
 // /fonts/pastelle.ttf. Its one argument is the screen's size, "WxH", which the page chooses
 // for its viewport before the game starts: the game fits its cameras to the screen once.
-// The game starts once the pictures kept by earlier visits are read back (LastingPictures).
+// The game is wired and opens its scene while the pictures kept by earlier visits are still
+// being read back (LastingPictures); its first frame waits for them.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -52,6 +53,8 @@ EM_JS(void, TellPageFirstFrameSteps, (int done, int steps), {
 // Marks on the page's timeline when the game has started, wired and in its scene (its
 // benchmarks read the stages of a start from them).
 EM_JS(void, MarkGameStarted, (), { performance.mark('pastelle game started'); });
+// And when its first frame begins, its kept pictures in place.
+EM_JS(void, MarkFirstFrameBegun, (), { performance.mark('pastelle first frame begun'); });
 
 // How long the first frame's making holds the page's thread before the page's next frame.
 constexpr double kFirstFrameSlice = 0.1;
@@ -93,17 +96,18 @@ struct Game {
     std::vector<eng::DrawItem> items;
     ButtonsForPage buttons;
     // A first visit on a slow device makes the first frame's pictures in steps; a return
-    // visit reads them back at once, which takes no longer than a step would.
+    // visit reads them back at once, which takes no longer than a step would (whether any
+    // were kept is known once they are read back, before the first frame).
     FirstFrameInSteps firstFrame;
-    bool firstFramePending = !kept.Found();
-    double startedAt;  // seconds, when the game began to start
+    bool firstFramePending = true;
+    double startedAt;  // seconds, when the game began to start, not counting its wait for the pictures
 
     Game(ScreenSize screen, LastingPictures& lasting, double since) : size(screen), kept(lasting), startedAt(since) {
         eng::Host::Install(std::make_shared<PageHost>());
         engine.SetRenderStep([this] {
             ListFrame(engine, window, items);
             buttons.Update(engine);
-            if (firstFramePending && SlowFirstFrame()) {
+            if (firstFramePending && !kept.Found() && SlowFirstFrame()) {
                 firstFrame.Begin(items, engine.GetScreen().Width(), engine.GetScreen().Height());
             } else if (renderer.Present(items)) {
                 Painted();
@@ -143,6 +147,8 @@ struct Game {
 Game* g_game = nullptr;
 LastingPictures* g_kept = nullptr;
 ScreenSize g_screen = kPortrait;
+bool g_playing = false;     // the first frame has begun: the kept pictures were in place
+double g_startSeconds = 0;  // how long wiring the game and opening its scene took
 
 // The game wired, made and in its start scene; false (said why) when it cannot be.
 bool StartGame() {
@@ -150,19 +156,26 @@ bool StartGame() {
         const double since = Seconds();
         pastelle::WireGame();
         g_game = new Game(g_screen, *g_kept, since);
-        return OpenFirstScene(g_game->engine, kStartScene);
+        const bool opened = OpenFirstScene(g_game->engine, kStartScene);
+        g_startSeconds = Seconds() - since;
+        return opened;
     } catch (const std::exception& e) { Say(e.what()); }
     return false;
 }
 
+// The game's first frame as soon as its pictures are in place, not at the browser's next frame.
+EM_JS(void, PaintFirstFrameOnArrival, (), {
+    Module.pastelleKeptArrived = function() { Module._pastelle_frame(); };
+});
+
 void OneFrame() {
-    if (!g_game) {
+    if (!g_game) return;
+    if (!g_playing) {
+        // The first frame reads the kept pictures from the game's file system.
         if (!g_kept->Ready()) return;
-        if (!StartGame()) {
-            emscripten_cancel_main_loop();
-            return;
-        }
-        MarkGameStarted();
+        g_playing = true;
+        g_game->startedAt = Seconds() - g_startSeconds;
+        MarkFirstFrameBegun();
     }
     if (g_game->Frame()) return;
     emscripten_cancel_main_loop();
@@ -172,6 +185,9 @@ void OneFrame() {
 }
 }  // namespace
 }  // namespace pastelle::web
+
+// A frame now, outside the browser's per-frame callback (PaintFirstFrameOnArrival).
+extern "C" EMSCRIPTEN_KEEPALIVE void pastelle_frame() { pastelle::web::OneFrame(); }
 
 // The page's way to end the game, as a phone's host does after its leaving advertisement.
 extern "C" EMSCRIPTEN_KEEPALIVE void pastelle_quit() {
@@ -186,7 +202,12 @@ int main(int argc, char** argv) {
             argc > 1 ? argv[1] : "none");
     g_screen = size.value_or(pastelle::kPortrait);
     g_kept = new LastingPictures(kKeptPictures, std::to_string(g_screen.width) + "x" + std::to_string(g_screen.height));
-    // The browser calls it before each repaint; main returns at once and the page lives on.
+    // At once, while the kept pictures may still be on their way; the first frame is painted
+    // as soon as they are in place.
+    if (!StartGame()) return 1;
+    MarkGameStarted();
+    PaintFirstFrameOnArrival();
+    // The browser calls it before each repaint; main returns and the page lives on.
     emscripten_set_main_loop(OneFrame, 0, false);
     return 0;
 }

@@ -1,0 +1,12 @@
+// The reader of the kept pictures on a thread of its own (kept-pictures.js), started by the
+// page's head: it reads what the store holds at once, and once the page has said its screen
+// ("WxH") answers with that screen's pictures, their bytes transferred.
+import { picturesOf, readKeptStore } from './kept-pictures.js';
+
+const stored = readKeptStore(self.indexedDB);
+
+self.onmessage = async (event) => {
+  const all = await stored;
+  const kept = all && await picturesOf(all, event.data).catch(() => null);
+  self.postMessage(kept, kept ? kept.pictures.map((p) => p.bytes.buffer) : []);
+};

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/VisibleButtons.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/FrameDrawList.h"
 #include "engine/graphics/SpriteRenderer.h"

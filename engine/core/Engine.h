@@ -20,6 +20,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/BehaviourLists.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/ErrorSink.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/FrameClock.h"
@@ -154,6 +155,20 @@ public:
     unsigned long long TreeVersion() const { return m_behaviours.TreeVersion(); }
 
 private:
+    // The parts, for code that does not include this header (EngineParts.h).
+    friend const EngineConfig& ConfigOf(Engine&);
+    friend ObjectRegistry& ObjectsOf(Engine&);
+    friend BehaviourLists& BehavioursOf(Engine&);
+    friend FrameClock& ClockOf(Engine&);
+    friend SceneSwitcher& ScenesOf(Engine&);
+    friend TaskRunner& TasksOf(Engine&);
+    friend HostMailbox& MailboxOf(Engine&);
+    friend ErrorSink& ErrorsOf(Engine&);
+    friend PartStates& PartStatesOf(Engine&);
+    friend Resources& ResourcesOf(Engine&);
+    friend ScreenState& ScreenOf(Engine&);
+    friend ApplicationState& ApplicationOf(Engine&);
+
     EngineConfig m_config;
     std::optional<TemporaryFolder> m_ownDataDir;  // the data folder where the config names none
     // Declared before what reports into it and after what may still report while going.

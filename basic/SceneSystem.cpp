@@ -10,7 +10,7 @@
 #include "basic/ResourceSystem.h"
 #include "basic/SceneLoadTask.h"
 #include "basic/UISystem.h"
-#include "engine/core/Engine.h"  // EngineConfig.h once it stands alone
+#include "engine/core/EngineConfig.h"
 #include "engine/core/EngineParts.h"
 #include "engine/core/Scenes.h"
 

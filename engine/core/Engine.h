@@ -20,6 +20,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/BehaviourLists.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/core/EngineParts.h"
 #include "engine/core/ErrorSink.h"
 #include "engine/core/FindObjects.h"
@@ -37,18 +38,6 @@
 namespace eng {
 
 class Resources;
-
-struct EngineConfig {
-    std::string assetsDir = "assets";  // holds Resources/, Scenes/, StreamingAssets/
-    std::string dataDir;               // persistent data folder; empty: a temporary one, gone with the engine
-    double fixedDelta = 1.0 / 60.0;    // seconds a frame; 0: measure the real clock
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    // Reduced motion, as phones offer it: motion components hold still and buttons do
-    // not press in; pressed and unavailable tints stay.
-    bool reducedMotion = false;
-};
 
 class Engine {
 public:

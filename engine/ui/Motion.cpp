@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"  // EngineConfig.h once it stands alone
+#include "engine/core/EngineConfig.h"
 #include "engine/core/EngineParts.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Selectables.h"
 
-#include "engine/core/Engine.h"  // EngineConfig.h once it stands alone
+#include "engine/core/EngineConfig.h"
 #include "engine/core/EngineParts.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/SceneObject.h"

@@ -2,8 +2,8 @@
 
 #include "ads/AdvertisingSystem.h"
 #include "ads/HostRequest.h"
-#include "engine/core/Objects.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 
 namespace Vantrel::Ads {

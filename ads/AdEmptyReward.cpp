@@ -3,11 +3,11 @@
 
 #include "ads/AdEmpty.h"
 #include "ads/AdvertisingSystem.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Selectables.h"
 #include "engine/ui/Widgets.h"
 

@@ -6,10 +6,10 @@
 #include "app/VisibleButtons.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
-#include "engine/ui/FrameDrawList.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/ui/Selectables.h"
 #include "engine/ui/Widgets.h"
 

@@ -9,9 +9,9 @@
 #include "base/PrefabSystem.h"
 #include "base/TimeSystem.h"
 #include "base/UISystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
-#include "engine/core/Log.h"
 
 namespace Vantrel::Base_Pastelle {
 

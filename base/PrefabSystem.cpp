@@ -2,9 +2,9 @@
 
 #include "base/ResourceSystem.h"
 #include "engine/core/EngineParts.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vantrel::Base_Pastelle {
 

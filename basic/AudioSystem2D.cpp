@@ -4,8 +4,8 @@
 
 #include "basic/GameManager.h"
 #include "basic/ResourceSystem.h"
-#include "engine/core/Objects.h"
 #include "engine/core/ListIndex.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vantrel::Basic_Tovarin {

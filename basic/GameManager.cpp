@@ -11,8 +11,8 @@
 #include "basic/TextSystem.h"
 #include "basic/TimeSystem.h"
 #include "basic/UISystem.h"
-#include "engine/core/Objects.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Reflection.h"
 

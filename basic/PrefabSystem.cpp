@@ -4,8 +4,8 @@
 
 #include "basic/ResourceSystem.h"
 #include "engine/core/EngineParts.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vantrel::Basic_Tovarin {
 

@@ -8,8 +8,8 @@
 #include "basic/TextSystem.h"
 #include "engine/core/EngineParts.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Time.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/Time.h"
 
 namespace Vantrel::Basic_Tovarin {
 

@@ -13,8 +13,8 @@
 #include "basic/UIRootBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineParts.h"
-#include "engine/core/Objects.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneFile.h"
 
 namespace Vantrel::Basic_Tovarin {

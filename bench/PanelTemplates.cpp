@@ -7,6 +7,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace pastelle::bench {

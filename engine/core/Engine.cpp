@@ -25,7 +25,7 @@ long long FrameNow() { return Engine::Current().FrameCount(); }
 Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_scenes(m_config.assetsDir, *this, m_objects, m_errors),
       m_clock(m_config.fixedDelta) {
-    NoteTreeChanged();
+    m_behaviours.NoteTreeChanged();
     m_previous = g_current;
     g_current = this;
     m_resources = std::make_unique<Resources>((std::filesystem::path(m_config.assetsDir) / "Resources").string());

@@ -3,6 +3,7 @@
 // two of an engine it is given (an object's engine, a program's) includes this and those
 // parts' headers, and so is not rebuilt when the engine's frame loop changes. The static
 // faces (Time, Objects, Scenes, Screen, Application) reach the current engine this way.
+// Defined in Engine.cpp, beside the engine's own members.
 namespace eng {
 
 class ApplicationState;

@@ -2,8 +2,8 @@
 
 #include "ads/AdvertisingSystem.h"
 #include "ads/HostRequest.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 
 namespace Vantrel::Ads {
@@ -13,12 +13,12 @@ void AdEmpty::Awake() {
     if (s_instance && s_instance.TryGet() != this) {
         // A later scene brought its own copy; the one from the first scene stays.
         eng::Log::Info("销毁自身");
-        Owner().GetEngine().Destroy(Owner());
+        eng::Objects::Destroy(Owner());
         return;
     }
     eng::Log::Info("赋值自身instance");
     s_instance = SelfRef<AdEmpty>();
-    Owner().GetEngine().SurviveSceneLoads(Owner());
+    eng::Objects::SurviveSceneLoads(Owner());
 }
 
 void AdEmpty::Start() { eng::Log::SetEnabled(false); }

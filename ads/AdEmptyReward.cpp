@@ -3,11 +3,11 @@
 
 #include "ads/AdEmpty.h"
 #include "ads/AdvertisingSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Selectables.h"
 #include "engine/ui/Widgets.h"
 
@@ -55,7 +55,7 @@ eng::SceneObject* AdEmpty::m_Canvas() {
     AdEmpty& self = Self();
     if (Live(self.canvas)) return self.canvas.TryGet();
     eng::SceneObject* found = self.Owner().FindChild("CustomCanvas");
-    if (!found) found = self.Owner().GetEngine().FindWithTag("CustomCanvas");
+    if (!found) found = eng::Objects::FindWithTag("CustomCanvas");
     self.canvas = found ? found->SelfRef() : eng::Ref<eng::SceneObject>();
     return found;
 }

@@ -5,7 +5,7 @@
 #include "base/BaseComponents.h"
 #include "basic/BasicComponents.h"
 #include "egg/EggModuleRows.h"
-#include "engine/EngineModules.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/Reflection.h"
 #include "hub_sticker/HubStickerComponents.h"
 

@@ -1,7 +1,10 @@
 #include "app/ScriptRunner.h"
 
 #include "app/ScriptedInput.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/HostMailbox.h"
+#include "engine/core/Platform.h"
 
 namespace pastelle {
 
@@ -10,23 +13,26 @@ ScriptRunner::ScriptRunner(eng::Engine& engine, std::vector<ScriptCommand> comma
 
 ScriptRunner::State ScriptRunner::Advance() {
     if (!m_failure.empty()) return State::Failed;
+    const eng::FrameClock& clock = eng::ClockOf(m_engine);
     // A small allowance, so that "wait 1" at 1/60 s a frame is 60 frames, not 61.
-    if (m_engine.FrameCount() < m_untilFrame || m_engine.RealTime() + 1e-9 < m_untilTime) return State::Running;
+    auto waiting = [&] { return clock.FrameCount() < m_untilFrame || clock.RealTime() + 1e-9 < m_untilTime; };
+    if (waiting()) return State::Running;
     while (m_next < m_commands.size()) {
         const ScriptCommand& c = m_commands[m_next++];
         if (!Run(c)) return State::Failed;
-        if (m_engine.FrameCount() < m_untilFrame || m_engine.RealTime() + 1e-9 < m_untilTime) return State::Running;
-        if (m_engine.GetApplication().QuitRequested()) return State::Finished;
+        if (waiting()) return State::Running;
+        if (eng::ApplicationOf(m_engine).QuitRequested()) return State::Finished;
     }
     return State::Finished;
 }
 
 bool ScriptRunner::Run(const ScriptCommand& c) {
     using Op = ScriptCommand::Op;
-    auto oneFrame = [&] { m_untilFrame = m_engine.FrameCount() + 1; };
+    const eng::FrameClock& clock = eng::ClockOf(m_engine);
+    auto oneFrame = [&] { m_untilFrame = clock.FrameCount() + 1; };
     switch (c.op) {
-        case Op::Wait: m_untilTime = m_engine.RealTime() + c.seconds; break;
-        case Op::Frames: m_untilFrame = m_engine.FrameCount() + c.frames; break;
+        case Op::Wait: m_untilTime = clock.RealTime() + c.seconds; break;
+        case Op::Frames: m_untilFrame = clock.FrameCount() + c.frames; break;
         case Op::Tap: {
             std::optional<eng::Vec2> own = OwnView(c.name);
             std::optional<eng::Vec2> point = own ? own : TapPointOf(m_engine, c.name);
@@ -51,11 +57,11 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             else DumpUI(m_engine);
             break;
         case Op::Host:
-            m_engine.PostHostMessage("AdEmpty", c.name, c.text);
+            eng::MailboxOf(m_engine).Post("AdEmpty", c.name, c.text);
             oneFrame();
             break;
         case Op::Size:
-            m_engine.GetScreen().SetSize(c.size.width, c.size.height);
+            eng::ScreenOf(m_engine).SetSize(c.size.width, c.size.height);
             oneFrame();
             break;
         case Op::Shot:
@@ -66,7 +72,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
                 return false;
             }
             break;
-        case Op::Quit: m_engine.GetApplication().Quit(); break;
+        case Op::Quit: eng::ApplicationOf(m_engine).Quit(); break;
     }
     return true;
 }

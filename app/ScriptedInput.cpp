@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/VisibleButtons.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
-#include "engine/ui/FrameDrawList.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FrameDrawList.h"
 #include "engine/ui/Selectables.h"
 #include "engine/ui/Widgets.h"
 

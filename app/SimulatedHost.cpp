@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "app/VisibleButtons.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/HostMailbox.h"
+#include "engine/core/Platform.h"
 
 namespace pastelle {
 namespace {
@@ -21,7 +24,7 @@ int SecondsLeft(double until, double now) { return std::max(0, int(std::ceil(unt
 }  // namespace
 
 void SimulatedHost::Call(const std::string& method, const std::vector<std::string>&) {
-    double now = m_engine.RealTime();
+    double now = eng::ClockOf(m_engine).RealTime();
     if (std::find(std::begin(kNativeAds), std::end(kNativeAds), method) != std::end(kNativeAds))
         m_banner = now + kBannerSeconds;
     else if (method == "DestroyNativeAd") m_banner.reset();
@@ -29,25 +32,26 @@ void SimulatedHost::Call(const std::string& method, const std::vector<std::strin
     else if (method == "ADShowChaPing") Open(Page::Interstitial);
     else if (method == "ADShowReward") Open(Page::Rewarded);
     else if (method == "YinSiZhengCe") Open(Page::Privacy);
-    else if (method == "ADShowQuit") m_engine.GetApplication().Quit();  // after its leaving advertisement, on a phone
+    else if (method == "ADShowQuit")
+        eng::ApplicationOf(m_engine).Quit();  // after its leaving advertisement, on a phone
 }
 
 void SimulatedHost::Open(Page kind) {
     // A new page replaces the one showing; a video replaced before its end has failed.
     ClosePage();
-    m_page = OpenPage{kind, m_engine.RealTime()};
+    m_page = OpenPage{kind, eng::ClockOf(m_engine).RealTime()};
 }
 
 void SimulatedHost::ClosePage() {
     if (m_page && m_page->kind == Page::Rewarded && !m_page->answered)
-        m_engine.PostHostMessage(kAdObject, kRewardAnswer, kClosedEarly);
+        eng::MailboxOf(m_engine).Post(kAdObject, kRewardAnswer, kClosedEarly);
     m_page.reset();
 }
 
 bool SimulatedHost::CloseShown(const OpenPage& page) const {
     switch (page.kind) {
         case Page::OpenScreen:
-        case Page::Interstitial: return m_engine.RealTime() + kTick >= page.opened + kCloseAfterSeconds;
+        case Page::Interstitial: return eng::ClockOf(m_engine).RealTime() + kTick >= page.opened + kCloseAfterSeconds;
         case Page::Rewarded:
         case Page::Privacy: return true;
     }
@@ -55,16 +59,16 @@ bool SimulatedHost::CloseShown(const OpenPage& page) const {
 }
 
 void SimulatedHost::Update() {
-    double now = m_engine.RealTime() + kTick;
+    double now = eng::ClockOf(m_engine).RealTime() + kTick;
     if (m_banner && now >= *m_banner) m_banner.reset();
     if (m_page && m_page->kind == Page::Rewarded && !m_page->answered && now >= m_page->opened + kRewardSeconds) {
         m_page->answered = true;
-        m_engine.PostHostMessage(kAdObject, kRewardAnswer, "Reward");
+        eng::MailboxOf(m_engine).Post(kAdObject, kRewardAnswer, "Reward");
     }
 }
 
 PageLook SimulatedHost::Look(const OpenPage& page) const {
-    double now = m_engine.RealTime();
+    double now = eng::ClockOf(m_engine).RealTime();
     switch (page.kind) {
         case Page::OpenScreen:
         case Page::Interstitial: {

@@ -1,6 +1,8 @@
 #include "app/VisibleButtons.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectables.h"
 
@@ -8,7 +10,7 @@ namespace pastelle {
 
 std::vector<VisibleButton> VisibleButtons(eng::Engine& engine) {
     std::vector<VisibleButton> out;
-    for (eng::Selectable* s : engine.FindObjectsOfType<eng::Selectable>()) {
+    for (eng::Selectable* s : eng::ComponentsOfType<eng::Selectable>(eng::ObjectsOf(engine).Roots(), false)) {
         const char* kind = dynamic_cast<eng::Button*>(s) ? "button"
             : dynamic_cast<eng::Toggle*>(s)              ? "toggle"
                                                          : nullptr;

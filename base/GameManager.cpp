@@ -9,9 +9,9 @@
 #include "base/PrefabSystem.h"
 #include "base/TimeSystem.h"
 #include "base/UISystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Objects.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Platform.h"
 
 namespace Vantrel::Base_Pastelle {
 
@@ -31,7 +31,7 @@ GameManager& GameManager::Instance() {
     if (!m_instance) {
         std::lock_guard lock(m_lock);
         if (!m_instance) {
-            auto& object = eng::Engine::Current().CreateObject("GameManager");
+            auto& object = eng::Objects::Create("GameManager");
             m_instance = object.AddComponent<GameManager>().SelfRef<GameManager>();
         }
     }

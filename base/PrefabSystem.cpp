@@ -1,9 +1,10 @@
 #include "base/PrefabSystem.h"
 
 #include "base/ResourceSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vantrel::Base_Pastelle {
 
@@ -50,8 +51,8 @@ eng::SceneObject* PrefabSystem::Instantiate(
         return nullptr;
     }
     try {
-        auto& engine = eng::Engine::Current();
-        return &eng::SceneFile::Instantiate(engine, *prefab->root, parent ? &parent->Owner() : nullptr, pos, qua);
+        return &eng::SceneFile::Instantiate(
+            eng::CurrentEngine(), *prefab->root, parent ? &parent->Owner() : nullptr, pos, qua);
     } catch (const std::exception& e) {
         eng::Log::Error("Instantiate() is error! prefabPath = " + prefabPath);
         eng::Log::Error(e.what());

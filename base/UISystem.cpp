@@ -6,8 +6,9 @@
 #include "base/GlobalSystem.h"
 #include "base/Helper.h"
 #include "base/ResourceSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneFile.h"
 #include "engine/ui/UIRoot.h"
@@ -58,14 +59,13 @@ void UISystem::Clear() {
 }
 
 void UISystem::BuildRoot() {
-    auto& engine = eng::Engine::Current();
     // TOP draws over MID over BOTTOM.
-    eng::Canvas& canvas = eng::MakeUIRoot(engine,
+    eng::Canvas& canvas = eng::MakeUIRoot(eng::CurrentEngine(),
         {.referenceResolution = {1080, 1920}, .match = eng::ScreenMatchMode::Expand, .sortingOrder = 100},
         {"BOTTOM", "MID", "TOP"});
     m_uiRoot = canvas.SelfRef<eng::Canvas>();
 
-    eng::SceneObject* cameraObject = engine.Find("UICamera");
+    eng::SceneObject* cameraObject = eng::Objects::Find("UICamera");
     eng::Camera* camera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;
     if (camera) {
         canvas.worldCamera = camera->SelfRef<eng::Camera>();
@@ -107,7 +107,7 @@ void UISystem::CreatePanel(
     }
     eng::SceneObject* instance = nullptr;
     try {
-        instance = &eng::SceneFile::Instantiate(eng::Engine::Current(), *prefab->root, &parent->Owner());
+        instance = &eng::SceneFile::Instantiate(eng::CurrentEngine(), *prefab->root, &parent->Owner());
     } catch (const std::exception& e) {
         eng::Log::Error("UIPanel template could not be instantiated, class skipped! PrefabPath = " + path);
         eng::Log::Error(e.what());
@@ -134,7 +134,7 @@ void UISystem::CreatePanel(
         eng::Log::Error(e.what());
         // A panel that could not be made must not stay on screen, shown and tappable,
         // over the panels that were.
-        eng::Engine::Current().DestroyImmediate(*instance);
+        eng::Objects::DestroyImmediate(*instance);
     }
 }
 

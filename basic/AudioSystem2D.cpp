@@ -4,8 +4,8 @@
 
 #include "basic/GameManager.h"
 #include "basic/ResourceSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/ListIndex.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 
 namespace Vantrel::Basic_Tovarin {
@@ -15,7 +15,7 @@ namespace {
 void StopAndDestroy(eng::Ref<eng::AudioSource>& source) {
     if (eng::AudioSource* s = source.TryGet()) {
         s->Stop();
-        eng::Engine::Current().Destroy(*s);
+        eng::Objects::Destroy(*s);
     }
     source.Reset();
 }

@@ -11,8 +11,8 @@
 #include "basic/TextSystem.h"
 #include "basic/TimeSystem.h"
 #include "basic/UISystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Reflection.h"
 
@@ -45,11 +45,10 @@ eng::Ref<GameManager> GameManager::m_instance;
 GameManager& GameManager::Instance() {
     if (!m_instance) {
         std::lock_guard lock(m_lock);
-        auto& engine = eng::Engine::Current();
         // Any other game manager goes, so that exactly one drives the framework.
-        auto others = engine.FindObjectsOfType<GameManager>();
-        for (auto it = others.rbegin(); it != others.rend(); ++it) engine.Destroy((*it)->Owner());
-        auto& gm = engine.CreateObject("GameManager").AddComponent<GameManager>();
+        auto others = eng::Objects::FindAll<GameManager>();
+        for (auto it = others.rbegin(); it != others.rend(); ++it) eng::Objects::Destroy((*it)->Owner());
+        auto& gm = eng::Objects::Create("GameManager").AddComponent<GameManager>();
         m_instance = gm.SelfRef<GameManager>();
         gm.m_isAlive = true;
     }
@@ -60,7 +59,7 @@ bool GameManager::IsAlive() { return m_instance && m_instance->m_isAlive; }
 
 void GameManager::Start() {
     if (m_instance.TryGet() != this) {
-        eng::Engine::Current().Destroy(Owner());
+        eng::Objects::Destroy(Owner());
         return;
     }
     DO_SYSTEM();

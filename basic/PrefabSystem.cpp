@@ -3,8 +3,9 @@
 #include <stdexcept>
 
 #include "basic/ResourceSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vantrel::Basic_Tovarin {
 
@@ -36,14 +37,14 @@ eng::SceneObject& PrefabSystem::GetInstantiateNoCache(const std::string& prefabP
     Init();
     auto prefab = ResourceSystem::LoadAsset<eng::ObjectTemplate>(prefabPath);
     const auto& tmpl = Require(prefab, "GetInstantiateNoCache", prefabPath);
-    return eng::SceneFile::Instantiate(eng::Engine::Current(), *tmpl.root, nullptr);
+    return eng::SceneFile::Instantiate(eng::CurrentEngine(), *tmpl.root, nullptr);
 }
 
 eng::SceneObject& PrefabSystem::GetInstantiateNoCache(
     const eng::ObjectTemplatePtr& prefab, eng::Transform* parent, eng::Vec3 worldPos, eng::Quat qua) {
     Init();
     const auto& tmpl = Require(prefab, "GetInstantiateNoCache", prefab ? prefab->Path() : std::string());
-    return eng::SceneFile::Instantiate(eng::Engine::Current(), *tmpl.root, ObjectOf(parent), worldPos, qua);
+    return eng::SceneFile::Instantiate(eng::CurrentEngine(), *tmpl.root, ObjectOf(parent), worldPos, qua);
 }
 
 eng::SceneObject& PrefabSystem::GetInstantiateCache(
@@ -53,7 +54,7 @@ eng::SceneObject& PrefabSystem::GetInstantiateCache(
     if (it == m_cachePrefabsDic->end())
         it = m_cachePrefabsDic->emplace(prefabPath, ResourceSystem::LoadAsset<eng::ObjectTemplate>(prefabPath)).first;
     const auto& tmpl = Require(it->second, "GetInstantiateCache", prefabPath);
-    return eng::SceneFile::Instantiate(eng::Engine::Current(), *tmpl.root, ObjectOf(parent), worldPos, qua);
+    return eng::SceneFile::Instantiate(eng::CurrentEngine(), *tmpl.root, ObjectOf(parent), worldPos, qua);
 }
 
 }  // namespace Vantrel::Basic_Tovarin

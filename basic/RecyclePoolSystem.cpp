@@ -6,9 +6,10 @@
 #include "basic/GLOBAL_SYSTEM.h"
 #include "basic/ResourceSystem.h"
 #include "basic/TextSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/Time.h"
 
 namespace Vantrel::Basic_Tovarin {
 
@@ -46,7 +47,7 @@ void RecycleObj::Recycle() {
 }
 
 void RecycleObj::ClearData() {
-    if (eng::SceneObject* go = m_go.TryGet()) eng::Engine::Current().Destroy(*go);
+    if (eng::SceneObject* go = m_go.TryGet()) eng::Objects::Destroy(*go);
     m_go.Reset();
     m_data.reset();
 }
@@ -73,7 +74,7 @@ RecycleObjPtr RecyclePool::GetObj(eng::Transform* parent, eng::Vec3 worldPos, en
     if (!Prefab || !Prefab->root)
         throw std::runtime_error("GetObj() is error! prefabPath=" + Data->PrefabPath.value_or(std::string()));
     eng::SceneObject& go = eng::SceneFile::Instantiate(
-        eng::Engine::Current(), *Prefab->root, parent ? &parent->Owner() : nullptr, worldPos, qua);
+        eng::CurrentEngine(), *Prefab->root, parent ? &parent->Owner() : nullptr, worldPos, qua);
     auto obj = std::make_shared<RecyclePoolSystem::RecycleObj>(Data, go.SelfRef());
     activeList->push_back(obj);
     obj->Init();

@@ -1,19 +1,19 @@
 #include "basic/SceneLoadTask.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/Objects.h"
 
 namespace Vantrel::Basic_Tovarin {
 
 SceneLoadTask& SceneLoadTask::Create() {
-    auto& engine = eng::Engine::Current();
-    eng::SceneObject& host = engine.CreateObject("SceneLoadTask");
-    engine.SurviveSceneLoads(host);
+    eng::SceneObject& host = eng::Objects::Create("SceneLoadTask");
+    eng::Objects::SurviveSceneLoads(host);
     return host.AddComponent<SceneLoadTask>();
 }
 
 SceneLoadTask::RemoveOnExit::~RemoveOnExit() {
     if (eng::SceneObject* host = m_host.TryGet())
-        if (eng::Engine* engine = eng::Engine::TryCurrent()) engine->Destroy(*host);
+        if (eng::TryCurrentEngine()) eng::Objects::Destroy(*host);
 }
 
 }  // namespace Vantrel::Basic_Tovarin

@@ -10,7 +10,8 @@
 #include "basic/ResourceSystem.h"
 #include "basic/SceneLoadTask.h"
 #include "basic/UISystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Scenes.h"
 
 namespace Vantrel::Basic_Tovarin {
@@ -20,7 +21,7 @@ namespace {
 // Refuses, before anything changes, a name that names no scene file: a switch to it
 // would leave the game on the scene it is leaving (or stranded on the loading scene).
 void RequireScene(const char* operation, const std::string& name) {
-    const auto& assets = eng::Engine::Current().Config().assetsDir;
+    const auto& assets = eng::ConfigOf(eng::CurrentEngine()).assetsDir;
     std::error_code ec;
     const bool exists = !name.empty() && name.find("..") == std::string::npos &&
         std::filesystem::is_regular_file(std::filesystem::path(assets) / "Scenes" / (name + ".scene"), ec);
@@ -34,7 +35,7 @@ eng::Scene SceneSystem::GetCurScene() { return eng::Scenes::Active(); }
 void SceneSystem::LoadScene(const std::string& name, MyAction<> finished) {
     RequireScene("LoadScene", name);
     m_nextSceneName = name;
-    eng::Engine::Current().LoadScene(name);
+    eng::Scenes::Load(name);
     m_curSceneName = m_nextSceneName;
     m_nextSceneName.reset();
     if (finished) finished();
@@ -45,7 +46,7 @@ void SceneSystem::LoadSceneAsyncOnLoad(const std::string& name, MyAction<> finis
     RequireScene("LoadSceneAsyncOnLoad", name);
     UISystem::PushUIPanel(GLOBAL_SYSTEM::PATH_PANEL_LOAD);
     m_nextSceneName = GLOBAL_SYSTEM::PATH_SCENE_LOAD;
-    eng::Engine::Current().LoadScene(GLOBAL_SYSTEM::PATH_SCENE_LOAD);
+    eng::Scenes::Load(GLOBAL_SYSTEM::PATH_SCENE_LOAD);
     m_curSceneName = m_nextSceneName;
     m_nextSceneName = name;
     SceneLoadTask& host = SceneLoadTask::Create();
@@ -55,7 +56,7 @@ void SceneSystem::LoadSceneAsyncOnLoad(const std::string& name, MyAction<> finis
 eng::Task SceneSystem::LoadSceneAsync(std::string name, MyAction<> finished, eng::Ref<eng::SceneObject> host) {
     SceneLoadTask::RemoveOnExit removeHost(std::move(host));
     m_nextSceneName = name;
-    eng::AsyncOperationPtr operation = eng::Engine::Current().LoadSceneAsync(name);
+    eng::AsyncOperationPtr operation = eng::Scenes::LoadAsync(name);
     operation->SetAllowActivation(false);
     LoadingProgressCounter progress;
     while (auto percent = progress.Next(operation->Progress())) {

@@ -1,22 +1,22 @@
 #include "basic/UIRootBuilder.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Platform.h"
 #include "engine/ui/UIRoot.h"
 
 namespace Vantrel::Basic_Tovarin {
 
 UIRoot BuildUIRoot() {
-    auto& engine = eng::Engine::Current();
-    eng::Canvas& canvas = eng::MakeUIRoot(engine,
+    eng::Canvas& canvas = eng::MakeUIRoot(eng::CurrentEngine(),
         {.referenceResolution = {1920, 1080},
             .match = eng::ScreenMatchMode::MatchWidthOrHeight,
             .matchWidthOrHeight = 1},
         {"BOTTOM", "MID", "TOP"});
 
     // The root's own camera, which also hears for the game.
-    eng::SceneObject& cameraObject = engine.CreateObject("UICamera", &canvas.Owner());
+    eng::SceneObject& cameraObject = eng::Objects::Create("UICamera", &canvas.Owner());
     auto& camera = cameraObject.AddComponent<eng::Camera>();
     cameraObject.AddComponent<eng::AudioListener>();
     camera.clearFlags = eng::CameraClearFlags::SolidColor;

@@ -12,8 +12,9 @@
 #include "basic/ResourceSystem.h"
 #include "basic/UIRootBuilder.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneFile.h"
 
 namespace Vantrel::Basic_Tovarin {
@@ -72,7 +73,7 @@ void UISystem::MakePanel(const eng::TypeInfo& type, const BindUIPanelAttribute& 
         LogScanError(path, "no panel template at " + path);
         return;
     }
-    eng::SceneObject& instance = eng::SceneFile::Instantiate(eng::Engine::Current(), *prefab->root, &layer->Owner());
+    eng::SceneObject& instance = eng::SceneFile::Instantiate(eng::CurrentEngine(), *prefab->root, &layer->Owner());
     auto rect = instance.GetComponentRef<eng::RectTransform>();
     if (!rect) throw std::runtime_error("uiRect is NULL");
 
@@ -94,7 +95,7 @@ void UISystem::MakePanel(const eng::TypeInfo& type, const BindUIPanelAttribute& 
         LogScanError(path, e.what());
         // A panel that could not be made must not stay on screen, shown and tappable,
         // over the panels that were.
-        eng::Engine::Current().DestroyImmediate(instance);
+        eng::Objects::DestroyImmediate(instance);
     }
 }
 

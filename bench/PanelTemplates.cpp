@@ -3,9 +3,11 @@
 #include <chrono>
 #include <functional>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace pastelle::bench {
@@ -19,7 +21,7 @@ std::size_t CountTree(const eng::SceneObject& o) {
 
 void InstantiateTemplate(benchmark::State& state, eng::Engine& engine, const char* path, eng::SceneObject& parent) {
     using Clock = std::chrono::steady_clock;
-    auto tmpl = engine.GetResources().Load<eng::ObjectTemplate>(path);
+    auto tmpl = eng::ResourcesOf(engine).Load<eng::ObjectTemplate>(path);
     if (!tmpl || !tmpl->root) {
         state.SkipWithError("the template cannot be loaded");
         return;
@@ -31,7 +33,7 @@ void InstantiateTemplate(benchmark::State& state, eng::Engine& engine, const cha
         auto t1 = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         objects = CountTree(copy);
-        engine.DestroyImmediate(copy);
+        eng::ObjectsOf(engine).DestroyImmediate(copy);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(objects));
     state.counters["objects"] = static_cast<double>(objects);
@@ -39,7 +41,7 @@ void InstantiateTemplate(benchmark::State& state, eng::Engine& engine, const cha
 
 std::size_t UIObjectCount(eng::Engine& engine) {
     std::size_t n = 0;
-    for (eng::SceneObject* root : engine.Roots())
+    for (eng::SceneObject* root : eng::ObjectsOf(engine).Roots())
         if (root->GetComponent<eng::Canvas>()) n += CountTree(*root);
     return n;
 }

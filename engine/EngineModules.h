@@ -3,11 +3,11 @@
 // declares their component kinds, installs the UI's input step and advances the data
 // part's GET requests each frame. The core knows none of them; a program builds an
 // EngineWithModules, a test of the core alone a plain Engine.
+#include "engine/EngineComponents.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
 
-void RegisterEngineComponents();
 void InstallEngineModules(Engine& engine);
 
 // An engine with every part installed, from its construction on.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "engine/EngineModules.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/SceneFile.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/HostMailbox.h"
 #include "host_jni/JavaBridge.h"
 #include "host_jni/JavaStrings.h"
 
@@ -43,7 +44,7 @@ jboolean SendMessage(JNIEnv* env, jclass, jstring object, jstring operation, jst
     Receiver& receiver = TheReceiver();
     std::lock_guard lock(receiver.mutex);
     if (!receiver.engine) return JNI_FALSE;
-    receiver.engine->PostHostMessage(std::move(objectName), std::move(operationName), std::move(text));
+    eng::MailboxOf(*receiver.engine).Post(std::move(objectName), std::move(operationName), std::move(text));
     return JNI_TRUE;
 }
 }  // namespace

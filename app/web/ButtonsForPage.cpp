@@ -4,7 +4,8 @@
 
 #include "app/HostViews.h"
 #include "app/VisibleButtons.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/Platform.h"
 
 namespace pastelle::web {
 namespace {
@@ -24,7 +25,8 @@ EM_JS(void, TellPageButtons, (const float* rects, int count, int spotFree), {
 void ButtonsForPage::Update(eng::Engine& engine) {
     std::vector<eng::Rect> rects;
     for (const VisibleButton& b : VisibleButtons(engine)) rects.push_back(b.rect);
-    int width = engine.GetScreen().Width(), height = engine.GetScreen().Height();
+    const eng::ScreenState& screen = eng::ScreenOf(engine);
+    int width = screen.Width(), height = screen.Height();
     if (rects == m_sent && width == m_width && height == m_height) return;
     m_sent = rects;
     m_width = width;

@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/HostMailbox.h"
 
 namespace pastelle::web {
 namespace {
@@ -58,6 +59,6 @@ PageMessageTarget::~PageMessageTarget() { g_target = nullptr; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pastelle_send_message(
     const char* object, const char* operation, const char* argument) {
     if (!pastelle::web::g_target || !object || !operation || !*object || !*operation) return 0;
-    pastelle::web::g_target->PostHostMessage(object, operation, argument ? argument : "");
+    eng::MailboxOf(*pastelle::web::g_target).Post(object, operation, argument ? argument : "");
     return 1;
 }

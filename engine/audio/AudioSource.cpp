@@ -4,7 +4,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/Trace.h"
 
 namespace eng {
@@ -94,7 +95,7 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::Update() {
-    float dt = static_cast<float>(Owner().GetEngine().UnscaledDeltaTime());
+    float dt = static_cast<float>(ClockOf(Owner().GetEngine()).UnscaledDeltaTime());
     if (m_playing && !m_paused && m_clip) {
         m_time += dt;
         if (m_time >= m_clip->length) {

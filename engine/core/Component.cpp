@@ -1,7 +1,9 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/BehaviourLists.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TaskRunner.h"
 
 namespace eng {
 
@@ -14,12 +16,12 @@ const std::string& Component::Name() const { return m_owner->Name(); }
 void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
-    if (m_owner) m_owner->GetEngine().NoteTreeChanged();
+    if (m_owner) BehavioursOf(m_owner->GetEngine()).NoteTreeChanged();
     OnEnabledChanged();
 }
 
 bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner && m_owner->ActiveInHierarchy(); }
 
-void Component::StartTask(Task task) { m_owner->GetEngine().StartTask(*this, std::move(task)); }
+void Component::StartTask(Task task) { TasksOf(m_owner->GetEngine()).Start(*this, std::move(task)); }
 
 }  // namespace eng

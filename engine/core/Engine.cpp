@@ -25,7 +25,7 @@ long long FrameNow() { return Engine::Current().FrameCount(); }
 Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_scenes(m_config.assetsDir, *this, m_objects, m_errors),
       m_clock(m_config.fixedDelta) {
-    NoteTreeChanged();
+    m_behaviours.NoteTreeChanged();
     m_previous = g_current;
     g_current = this;
     m_resources = std::make_unique<Resources>((std::filesystem::path(m_config.assetsDir) / "Resources").string());
@@ -51,6 +51,23 @@ Engine& Engine::Current() {
     return *g_current;
 }
 Engine* Engine::TryCurrent() { return g_current; }
+
+// The parts, for code that does not include the engine's header (EngineParts.h).
+Engine& CurrentEngine() { return Engine::Current(); }
+Engine* TryCurrentEngine() { return Engine::TryCurrent(); }
+
+const EngineConfig& ConfigOf(Engine& engine) { return engine.m_config; }
+ObjectRegistry& ObjectsOf(Engine& engine) { return engine.m_objects; }
+BehaviourLists& BehavioursOf(Engine& engine) { return engine.m_behaviours; }
+FrameClock& ClockOf(Engine& engine) { return engine.m_clock; }
+SceneSwitcher& ScenesOf(Engine& engine) { return engine.m_scenes; }
+TaskRunner& TasksOf(Engine& engine) { return engine.m_tasks; }
+HostMailbox& MailboxOf(Engine& engine) { return engine.m_mailbox; }
+ErrorSink& ErrorsOf(Engine& engine) { return engine.m_errors; }
+PartStates& PartStatesOf(Engine& engine) { return engine.m_partStates; }
+Resources& ResourcesOf(Engine& engine) { return *engine.m_resources; }
+ScreenState& ScreenOf(Engine& engine) { return engine.m_screen; }
+ApplicationState& ApplicationOf(Engine& engine) { return engine.m_app; }
 
 void Engine::Step() {
     m_clock.Tick();

@@ -10,7 +10,8 @@
 // Start hooks; Update; tasks whose wait is over; render; end-of-frame destruction.
 //
 // One engine is current at a time (tests make one each); the static faces Time, Screen,
-// Application, Scenes and Objects (each in its own header) reach it.
+// Application, Scenes and Objects (each in its own header) reach it. Code that uses a part
+// or two of an engine reaches them through EngineParts.h, without this header.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/BehaviourLists.h"
 #include "engine/core/EngineConfig.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/ErrorSink.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/FrameClock.h"
@@ -67,12 +69,7 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         return ComponentsOfType<T>(Roots(), includeInactive);
     }
-    template <class T> T* FindFirstObjectOfType(bool includeInactive = false) const {
-        auto all = FindObjectsOfType<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
-    }
     size_t ObjectCount() const { return m_objects.Count(); }
-    ObjectRegistry& Objects() { return m_objects; }
 
     // --- frames and time (FrameClock) ---
     // One frame, in the order the file's head lists.
@@ -80,7 +77,6 @@ public:
     void StepFrames(int n);
     // Steps frames until `seconds` of real time have passed.
     void StepSeconds(double seconds);
-    const FrameClock& Clock() const { return m_clock; }
     long long FrameCount() const { return m_clock.FrameCount(); }
     void SkipClockTime() { m_clock.SkipClockTime(); }
     double DeltaTime() const { return m_clock.DeltaTime(); }
@@ -89,7 +85,6 @@ public:
     double RealTime() const { return m_clock.RealTime(); }
     float TimeScale() const { return m_clock.TimeScale(); }
     void SetTimeScale(float scale) { m_clock.SetTimeScale(scale); }
-    bool ReducedMotion() const { return m_config.reducedMotion; }
     void SetReducedMotion(bool on) { m_config.reducedMotion = on; }
 
     // --- scenes (SceneSwitcher) ---
@@ -121,13 +116,10 @@ public:
     void AddFrameStartHook(std::function<void()> hook) { m_frameStartHooks.push_back(std::move(hook)); }
     // Called after every frame (player scripts, soak checks).
     void SetAfterFrame(std::function<void()> step) { m_afterFrame = std::move(step); }
-    // What a part above the core keeps for this engine (PartStates).
-    template <class T> T& PartState() { return m_partStates.Get<T>(); }
 
     // --- errors (ErrorSink) ---
     // Runs `call`; an escaping error goes to the log at error level and to the trace.
     template <class F> void Guarded(const char* where, F&& call) { m_errors.Guarded(where, std::forward<F>(call)); }
-    void ReportEscapedError(const char* where, const std::string& message) { m_errors.Report(where, message); }
     const std::vector<EscapedError>& EscapedErrors() const { return m_errors.List(); }
     void ClearEscapedErrors() { m_errors.Clear(); }
 
@@ -135,14 +127,21 @@ public:
     ScreenState& GetScreen() { return m_screen; }
     ApplicationState& GetApplication() { return m_app; }
 
-    // Engine-internal: component bookkeeping used by SceneObject.
-    void RegisterComponent(Component& c) { m_behaviours.Add(c); }
-    void AwakeComponent(Component& c) { m_behaviours.Awake(c); }
-    void NoteTreeChanged() { m_behaviours.NoteTreeChanged(); }
-    // Differs after every change of the tree (BehaviourLists).
-    unsigned long long TreeVersion() const { return m_behaviours.TreeVersion(); }
-
 private:
+    // The parts, for code that does not include this header (EngineParts.h).
+    friend const EngineConfig& ConfigOf(Engine&);
+    friend ObjectRegistry& ObjectsOf(Engine&);
+    friend BehaviourLists& BehavioursOf(Engine&);
+    friend FrameClock& ClockOf(Engine&);
+    friend SceneSwitcher& ScenesOf(Engine&);
+    friend TaskRunner& TasksOf(Engine&);
+    friend HostMailbox& MailboxOf(Engine&);
+    friend ErrorSink& ErrorsOf(Engine&);
+    friend PartStates& PartStatesOf(Engine&);
+    friend Resources& ResourcesOf(Engine&);
+    friend ScreenState& ScreenOf(Engine&);
+    friend ApplicationState& ApplicationOf(Engine&);
+
     EngineConfig m_config;
     std::optional<TemporaryFolder> m_ownDataDir;  // the data folder where the config names none
     // Declared before what reports into it and after what may still report while going.

@@ -12,7 +12,8 @@ class Component;
 class SceneObject;
 
 struct Objects {
-    static SceneObject& Create(std::string name);
+    // A root, or the last child of `parent`.
+    static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
     static SceneObject* Find(std::string_view name);
     static SceneObject* FindWithTag(std::string_view tag);
     static void Destroy(SceneObject& o);

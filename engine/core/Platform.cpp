@@ -1,6 +1,6 @@
 #include "engine/core/Platform.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/Trace.h"
 
 namespace eng {
@@ -67,18 +67,20 @@ void ApplicationState::Quit() {
     TraceEvent("quit");
 }
 
-int Screen::Width() { return Engine::Current().GetScreen().Width(); }
-int Screen::Height() { return Engine::Current().GetScreen().Height(); }
-ScreenOrientation Screen::Orientation() { return Engine::Current().GetScreen().Orientation(); }
-void Screen::SetOrientation(ScreenOrientation o) { Engine::Current().GetScreen().SetOrientation(o); }
-ScreenState& Screen::State() { return Engine::Current().GetScreen(); }
+ScreenState& Screen::State() { return ScreenOf(CurrentEngine()); }
+int Screen::Width() { return State().Width(); }
+int Screen::Height() { return State().Height(); }
+ScreenOrientation Screen::Orientation() { return State().Orientation(); }
+void Screen::SetOrientation(ScreenOrientation o) { State().SetOrientation(o); }
 
-RuntimePlatform Application::Platform() { return Engine::Current().GetApplication().Platform(); }
-void Application::Quit() { Engine::Current().GetApplication().Quit(); }
-const std::string& Application::PersistentDataPath() { return Engine::Current().GetApplication().PersistentDataPath(); }
-const std::string& Application::StreamingAssetsPath() {
-    return Engine::Current().GetApplication().StreamingAssetsPath();
-}
+namespace {
+ApplicationState& CurrentApplication() { return ApplicationOf(CurrentEngine()); }
+}  // namespace
+
+RuntimePlatform Application::Platform() { return CurrentApplication().Platform(); }
+void Application::Quit() { CurrentApplication().Quit(); }
+const std::string& Application::PersistentDataPath() { return CurrentApplication().PersistentDataPath(); }
+const std::string& Application::StreamingAssetsPath() { return CurrentApplication().StreamingAssetsPath(); }
 
 namespace {
 constexpr const char* kLayerNames[32] = {"Default", "TransparentFX", "Ignore Raycast", nullptr, "Water", "UI"};

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
 #include "engine/core/SceneFile.h"
 
 namespace fs = std::filesystem;
@@ -164,7 +164,7 @@ void ReadOggInfo(const std::string& bytes, const std::string& file, AudioClip& c
 
 Resources::Resources(std::string resourcesDir) : m_root(std::move(resourcesDir)) {}
 
-Resources& Resources::Current() { return Engine::Current().GetResources(); }
+Resources& Resources::Current() { return ResourcesOf(CurrentEngine()); }
 
 std::string Resources::FindFile(ResourceKind kind, std::string_view path) const {
     if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return "";

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/BehaviourLists.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Resources.h"
 
@@ -118,7 +120,8 @@ pugi::xml_document Parse(std::string_view text, const std::string& file) {
 // runs Awake in tree order. On a failure everything built is removed again.
 class Builder : public FieldContext {
 public:
-    explicit Builder(Engine& engine) : m_engine(engine) {}
+    explicit Builder(Engine& engine)
+        : m_objects(ObjectsOf(engine)), m_behaviours(BehavioursOf(engine)), m_resources(ResourcesOf(engine)) {}
 
     // A scene's root: its references name scene roots first.
     SceneObject& BuildSceneRoot(const ObjectDesc& d) { return Build(d, nullptr, nullptr, false); }
@@ -129,7 +132,7 @@ private:
     // `refRoot`: the template copy that references of `d` resolve against (nullptr in a scene).
     SceneObject& Build(const ObjectDesc& d, SceneObject* parent, SceneObject* refRoot, bool templateRoot) {
         if (!d.templatePath.empty()) return BuildInstance(d, parent);
-        SceneObject& o = m_engine.CreateObject(d.name, parent);
+        SceneObject& o = m_objects.Create(d.name, parent);
         if (templateRoot) refRoot = &o;
         if (!parent || m_tops.empty()) m_tops.push_back(&o);
         o.SetTag(d.tag);
@@ -160,7 +163,7 @@ private:
             if (open == d.templatePath) FailAt(d.file, d.line, "template '" + d.templatePath + "' includes itself");
         ObjectTemplatePtr tmpl;
         try {
-            tmpl = m_engine.GetResources().Load<ObjectTemplate>(d.templatePath);
+            tmpl = m_resources.Load<ObjectTemplate>(d.templatePath);
         } catch (const std::exception& e) {
             FailAt(d.file, d.line, "template '" + d.templatePath + "' is broken: " + e.what());
         }
@@ -196,12 +199,12 @@ public:
 
     void AwakeAll() {
         for (auto& c : m_awake)
-            if (c) m_engine.AwakeComponent(*c);
+            if (c) m_behaviours.Awake(*c);
     }
 
     void Abandon() {
         for (auto it = m_tops.rbegin(); it != m_tops.rend(); ++it)
-            if ((*it)->Life()->alive) m_engine.DestroyImmediate(**it);
+            if ((*it)->Life()->alive) m_objects.DestroyImmediate(**it);
         m_tops.clear();
     }
 
@@ -227,7 +230,7 @@ public:
     std::shared_ptr<Resource> LoadResource(ResourceKind kind, std::string_view path) override {
         std::shared_ptr<Resource> r;
         try {
-            r = m_engine.GetResources().Load(kind, path);
+            r = m_resources.Load(kind, path);
         } catch (const std::exception& e) { Fail("resource '" + std::string(path) + "' is broken: " + e.what()); }
         if (!r) Fail("missing resource '" + std::string(path) + "'");
         return r;
@@ -247,7 +250,9 @@ private:
         const ObjectDesc* object;
         SceneObject* refRoot;
     };
-    Engine& m_engine;
+    ObjectRegistry& m_objects;
+    BehaviourLists& m_behaviours;
+    Resources& m_resources;
     std::vector<SceneObject*> m_tops;
     std::vector<ObjectTemplatePtr> m_heldTemplates;
     std::vector<std::string> m_openTemplates;

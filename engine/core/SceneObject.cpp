@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/BehaviourLists.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Trace.h"
 
 namespace eng {
@@ -37,7 +39,7 @@ void SceneObject::SetActive(bool on) {
     if (m_active == on) return;
     bool parentActive = !m_parent || m_parent->ActiveInHierarchy();
     m_active = on;
-    m_engine.NoteTreeChanged();
+    BehavioursOf(m_engine).NoteTreeChanged();
     if (Trace::On()) TraceEvent("active").Str("obj", Path()).Bool("value", on);
     if (parentActive) NotifyHierarchyActive(*this, on);
 }
@@ -56,10 +58,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Vec3 wp = m_transform->Position();
     Quat wr = m_transform->Rotation();
     if (m_parent) m_parent->RemoveChild(this);
-    else m_engine.Objects().RemoveRoot(*this);
+    else ObjectsOf(m_engine).RemoveRoot(*this);
     m_parent = parent;
     if (parent) parent->AddChildAt(this);
-    else m_engine.Objects().AddRoot(*this);
+    else ObjectsOf(m_engine).AddRoot(*this);
     if (worldPositionStays) {
         m_transform->SetPosition(wp);
         m_transform->SetRotation(wr);
@@ -68,10 +70,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 
 void SceneObject::AddChildAt(SceneObject* child) {
     m_children.push_back(child);
-    m_engine.NoteTreeChanged();
+    BehavioursOf(m_engine).NoteTreeChanged();
 }
 void SceneObject::RemoveChild(SceneObject* child) {
-    m_engine.NoteTreeChanged();
+    BehavioursOf(m_engine).NoteTreeChanged();
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it != m_children.end()) m_children.erase(it);
 }
@@ -112,8 +114,8 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> c, bool awake
     Component& ref = *c;
     c->m_owner = this;
     m_components.push_back(std::move(c));
-    m_engine.RegisterComponent(ref);
-    if (awakeNow) m_engine.AwakeComponent(ref);
+    BehavioursOf(m_engine).Add(ref);
+    if (awakeNow) BehavioursOf(m_engine).Awake(ref);
     return ref;
 }
 
@@ -127,7 +129,7 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     m_transform = t.get();
     m_rectTransform = dynamic_cast<RectTransform*>(m_transform);
     m_components[0] = std::move(t);
-    m_engine.NoteTreeChanged();
+    BehavioursOf(m_engine).NoteTreeChanged();
 }
 
 }  // namespace eng

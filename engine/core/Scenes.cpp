@@ -1,12 +1,17 @@
 #include "engine/core/Scenes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/SceneSwitcher.h"
 
 namespace eng {
 
-void Scenes::Load(std::string name) { Engine::Current().LoadScene(std::move(name)); }
-AsyncOperationPtr Scenes::LoadAsync(std::string name) { return Engine::Current().LoadSceneAsync(std::move(name)); }
-const std::string& Scenes::ActiveName() { return Engine::Current().ActiveSceneName(); }
-Scene Scenes::Active() { return Engine::Current().ActiveScene(); }
+namespace {
+SceneSwitcher& Current() { return ScenesOf(CurrentEngine()); }
+}  // namespace
+
+void Scenes::Load(std::string name) { Current().Load(std::move(name)); }
+AsyncOperationPtr Scenes::LoadAsync(std::string name) { return Current().LoadAsync(std::move(name)); }
+const std::string& Scenes::ActiveName() { return Current().ActiveName(); }
+Scene Scenes::Active() { return Current().Active(); }
 
 }  // namespace eng

@@ -1,15 +1,20 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/FrameClock.h"
 
 namespace eng {
 
-float Time::DeltaTime() { return static_cast<float>(Engine::Current().DeltaTime()); }
-float Time::UnscaledDeltaTime() { return static_cast<float>(Engine::Current().UnscaledDeltaTime()); }
-float Time::TimeScale() { return Engine::Current().TimeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
-double Time::GameTime() { return Engine::Current().GameTime(); }
-double Time::RealTime() { return Engine::Current().RealTime(); }
-long long Time::FrameCount() { return Engine::Current().FrameCount(); }
+namespace {
+FrameClock& Clock() { return ClockOf(CurrentEngine()); }
+}  // namespace
+
+float Time::DeltaTime() { return static_cast<float>(Clock().DeltaTime()); }
+float Time::UnscaledDeltaTime() { return static_cast<float>(Clock().UnscaledDeltaTime()); }
+float Time::TimeScale() { return Clock().TimeScale(); }
+void Time::SetTimeScale(float scale) { Clock().SetTimeScale(scale); }
+double Time::GameTime() { return Clock().GameTime(); }
+double Time::RealTime() { return Clock().RealTime(); }
+long long Time::FrameCount() { return Clock().FrameCount(); }
 
 }  // namespace eng

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Trace.h"
 #include "engine/graphics/SpriteRenderer.h"
 
@@ -21,7 +22,7 @@ Vec2 Camera::WorldToScreen(Vec3 world) const {
 }
 
 std::vector<Camera*> Camera::AllByDepth() {
-    auto cams = Engine::Current().FindObjectsOfType<Camera>();
+    auto cams = Objects::FindAll<Camera>();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cams;
 }

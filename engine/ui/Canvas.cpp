@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/Platform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -42,7 +43,7 @@ template <class T> T* FirstInRole(const SceneObject& object, ComponentRole role)
 float Canvas::ScaleFactor() const {
     const Canvas* root = FindRootCanvasOf(Owner());
     if (!root) root = this;
-    const ScreenState& screen = Owner().GetEngine().GetScreen();
+    const ScreenState& screen = ScreenOf(Owner().GetEngine());
     const auto* scaler = FirstInRole<const CanvasScaler>(root->Owner(), ComponentRole::CanvasScaler);
     if (!scaler || !scaler->Enabled()) return 1.0f;
     return scaler->ScaleFactorFor(screen.Width(), screen.Height());
@@ -51,7 +52,7 @@ float Canvas::ScaleFactor() const {
 Rect Canvas::CanvasRect() const { return CanvasRect(ScaleFactor()); }
 
 Rect Canvas::CanvasRect(float s) const {
-    const ScreenState& screen = Owner().GetEngine().GetScreen();
+    const ScreenState& screen = ScreenOf(Owner().GetEngine());
     return {0, 0, static_cast<float>(screen.Width()) / s, static_cast<float>(screen.Height()) / s};
 }
 
@@ -98,7 +99,7 @@ Rect ReferenceToScreen(const Rect& r, float scale, int screenHeight) {
 Rect ScreenRectOf(const SceneObject& object) {
     const Canvas* root = FindRootCanvasOf(object);
     if (!root) return {};
-    return ReferenceToScreen(UIRectOf(object), root->ScaleFactor(), object.GetEngine().GetScreen().Height());
+    return ReferenceToScreen(UIRectOf(object), root->ScaleFactor(), ScreenOf(object.GetEngine()).Height());
 }
 
 }  // namespace eng

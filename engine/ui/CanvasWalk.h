@@ -9,7 +9,8 @@
 // ignores the groups above it and so could show inside one.
 #include <type_traits>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/Platform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/graphics/DrawPose.h"
 #include "engine/ui/Canvas.h"
@@ -65,7 +66,7 @@ template <bool Posed, class Visit> void WalkRootCanvas(const Canvas& canvas, Vis
     GroupState above = root.Parent() ? CombinedGroupState(*root.Parent()) : GroupState{};
     using Carry = std::conditional_t<Posed, DrawPose, NoPose>;
     WalkSettings walk{
-        canvas.ScaleFactor(), root.GetEngine().GetScreen().Height(), Posed && !CanvasGroup::AnyIgnoresParentGroups()};
+        canvas.ScaleFactor(), ScreenOf(root.GetEngine()).Height(), Posed && !CanvasGroup::AnyIgnoresParentGroups()};
     VisitThenChildren<Posed>(root, canvas.CanvasRect(walk.scale), ApplyGroups(root, above), Carry{}, walk, visit);
 }
 }  // namespace detail

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/BehaviourLists.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -44,13 +47,13 @@ struct Collector {
 }  // namespace
 
 void DrawOrder::Collect(Engine& engine, bool withSprites) {
-    if (m_foundVersion != engine.TreeVersion() || m_foundWithSprites != withSprites) {
+    if (m_foundVersion != BehavioursOf(engine).TreeVersion() || m_foundWithSprites != withSprites) {
         m_foundCameras.clear();
         m_foundSprites.clear();
         m_foundCanvases.clear();
         Collector collector{m_foundCameras, m_foundSprites, m_foundCanvases, withSprites};
-        for (const SceneObject* root : engine.Roots()) collector.Visit(*root, false);
-        m_foundVersion = engine.TreeVersion();
+        for (const SceneObject* root : ObjectsOf(engine).Roots()) collector.Visit(*root, false);
+        m_foundVersion = BehavioursOf(engine).TreeVersion();
         m_foundWithSprites = withSprites;
     }
     cameras.assign(m_foundCameras.begin(), m_foundCameras.end());

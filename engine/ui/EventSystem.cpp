@@ -1,13 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/Objects.h"
 
 namespace eng {
 
-EventSystem* EventSystem::Current() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindFirstObjectOfType<EventSystem>() : nullptr;
-}
+EventSystem* EventSystem::Current() { return TryCurrentEngine() ? Objects::FindFirst<EventSystem>() : nullptr; }
 
 std::vector<PointerEvent>& PointerInput::Queue() {
     static std::vector<PointerEvent> queue;

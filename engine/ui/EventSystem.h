@@ -15,6 +15,7 @@
 // The "same button" rule compares the buttons or toggles found for the press and for the
 // release (the nearest one on the hit object or above it, up to its canvas), so a finger
 // that slides from a button's icon to its label still clicks it.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -65,8 +66,9 @@ struct RaycastHit {
 // passed through.
 RaycastHit RaycastUI(Engine& engine, Vec2 screen);
 
-// Installs the input step on the engine (the engine calls it once a frame).
-void InstallUIInput(Engine& engine);
+// The engine's input step for the UI (it runs once a frame): the pointer's queued events
+// become presses and clicks through the ray caster. Input queued before it is dropped.
+std::function<void()> UIInputStep(Engine& engine);
 // The nearest enabled button or toggle on `hit` or above it, up to its canvas; nullptr
 // when there is none.
 Selectable* FindSelectableOf(SceneObject* hit);

@@ -1,4 +1,6 @@
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -32,7 +34,7 @@ SceneObject* Search(SceneObject& o, std::string_view name, const Canvas* canvas,
 
 SceneObject* FindVisibleUI(Engine& engine, std::string_view name) {
     if (name.empty()) return nullptr;
-    for (SceneObject* root : engine.Roots())
+    for (SceneObject* root : ObjectsOf(engine).Roots())
         if (auto* found = Search(*root, name, nullptr, GroupState{})) return found;
     return nullptr;
 }

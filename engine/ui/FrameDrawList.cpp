@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/PartStates.h"
+#include "engine/core/Platform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawPose.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -125,9 +127,9 @@ struct FrameOrder {
 
 void BuildDrawList(Engine& engine, std::vector<DrawItem>& out, DrawMotion motion) {
     out.clear();
-    DrawOrder& order = engine.PartState<FrameOrder>().order;
+    DrawOrder& order = PartStatesOf(engine).Get<FrameOrder>().order;
     order.Collect(engine, true);
-    const ScreenState& screen = engine.GetScreen();
+    const ScreenState& screen = ScreenOf(engine);
     Rect full{0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
 
     auto canvas = order.canvases.begin();

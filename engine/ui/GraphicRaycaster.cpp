@@ -1,4 +1,5 @@
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/PartStates.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/EventSystem.h"
@@ -18,7 +19,7 @@ struct RaycastOrder {
 }  // namespace
 
 RaycastHit RaycastUI(Engine& engine, Vec2 screen) {
-    DrawOrder& order = engine.PartState<RaycastOrder>().order;
+    DrawOrder& order = PartStatesOf(engine).Get<RaycastOrder>().order;
     order.Collect(engine, false);
     // Walking forwards and keeping the last hit gives the topmost one: what is drawn last
     // is drawn on top.

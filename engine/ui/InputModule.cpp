@@ -1,6 +1,8 @@
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ErrorSink.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
@@ -63,7 +65,7 @@ void ProcessPointerInput(Engine& engine, PointerState& state) {
         }
         bool click = state.down && target && state.pressed.TryGet() == target && target->IsInteractable();
         Release(state);
-        if (click) engine.Guarded("click", [target] { target->Click(); });
+        if (click) ErrorsOf(engine).Guarded("click", [target] { target->Click(); });
     }
     state.events.clear();
 }
@@ -81,10 +83,10 @@ Selectable* FindSelectableOf(SceneObject* hit) {
     return nullptr;
 }
 
-void InstallUIInput(Engine& engine) {
+std::function<void()> UIInputStep(Engine& engine) {
     PointerInput::Queue().clear();
     auto state = std::make_shared<PointerState>();
-    engine.SetInputStep([&engine, state] { ProcessPointerInput(engine, *state); });
+    return [&engine, state] { ProcessPointerInput(engine, *state); };
 }
 
 }  // namespace eng

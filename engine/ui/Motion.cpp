@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -17,7 +19,7 @@ public:
     void OnHierarchyActiveChanged(bool active) override {
         Motion* m = m_motion.TryGet();
         if (!m || active || Owner().ActiveSelf()) return;
-        if (m->whileTimeStopped && Owner().GetEngine().TimeScale() != 0) return;
+        if (m->whileTimeStopped && ClockOf(Owner().GetEngine()).TimeScale() != 0) return;
         m->Play();
     }
 
@@ -39,8 +41,8 @@ unsigned Motion::SourceSpriteChanges() const {
 }
 
 double Motion::Now() const {
-    const Engine& e = Owner().GetEngine();
-    return unscaledTime ? e.RealTime() : e.GameTime();
+    const FrameClock& clock = ClockOf(Owner().GetEngine());
+    return unscaledTime ? clock.RealTime() : clock.GameTime();
 }
 
 void Motion::Start() {
@@ -78,7 +80,7 @@ void Motion::Update() {
     if (playOn == MotionTrigger::Shown && visible && !m_wasVisible) Play();
     m_wasVisible = visible;
     if (!visible) m_playing = false;
-    if (Owner().GetEngine().ReducedMotion()) m_playing = false;
+    if (ConfigOf(Owner().GetEngine()).reducedMotion) m_playing = false;
     if (!m_playing) {
         Rest();
         return;

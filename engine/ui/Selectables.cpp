@@ -1,6 +1,8 @@
 #include "engine/ui/Selectables.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -13,13 +15,13 @@ bool Selectable::IsInteractable() const { return interactable && CombinedGroupSt
 void Selectable::SetPressed(bool pressed) {
     if (pressed == m_pressed) return;
     m_pressed = pressed;
-    if (!pressed) m_releasedAt = Owner().GetEngine().RealTime();
+    if (!pressed) m_releasedAt = ClockOf(Owner().GetEngine()).RealTime();
 }
 
 SelectableLook Selectable::Look(bool groupsInteractable) const {
-    const Engine& engine = Owner().GetEngine();
-    return transition.LookFor(
-        interactable && groupsInteractable, m_pressed, engine.RealTime() - m_releasedAt, !engine.ReducedMotion());
+    Engine& engine = Owner().GetEngine();
+    return transition.LookFor(interactable && groupsInteractable, m_pressed, ClockOf(engine).RealTime() - m_releasedAt,
+        !ConfigOf(engine).reducedMotion);
 }
 
 void Button::Click() { onClick.Invoke(); }

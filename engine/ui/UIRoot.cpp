@@ -1,15 +1,18 @@
 #include "engine/ui/UIRoot.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineParts.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Platform.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 
 namespace eng {
 
 Canvas& MakeUIRoot(Engine& engine, const UIRootLook& look, std::initializer_list<const char*> layers) {
-    if (SceneObject* leftover = engine.Find("UIRoot")) engine.Destroy(*leftover);
+    ObjectRegistry& objects = ObjectsOf(engine);
+    if (SceneObject* leftover = objects.Find("UIRoot")) objects.Destroy(*leftover);
 
-    SceneObject& root = engine.CreateObject("UIRoot");
+    SceneObject& root = objects.Create("UIRoot", nullptr);
     root.AddComponent<RectTransform>();
     auto& canvas = root.AddComponent<Canvas>();
     root.AddComponent<GraphicRaycaster>();
@@ -22,12 +25,12 @@ Canvas& MakeUIRoot(Engine& engine, const UIRootLook& look, std::initializer_list
     scaler.screenMatchMode = look.match;
     scaler.matchWidthOrHeight = look.matchWidthOrHeight;
 
-    SceneObject& events = engine.CreateObject("EventSystem", &root);
+    SceneObject& events = objects.Create("EventSystem", &root);
     events.AddComponent<EventSystem>();
     events.AddComponent<InputModule>();
 
     for (const char* name : layers) {
-        auto& rect = engine.CreateObject(name, &root).AddComponent<RectTransform>();
+        auto& rect = objects.Create(name, &root).AddComponent<RectTransform>();
         rect.SetInsetAndSizeFromParentEdge(RectEdge::Left, 0, 0);
         rect.SetInsetAndSizeFromParentEdge(RectEdge::Top, 0, 0);
         rect.anchorMin = {0, 0};

@@ -6,14 +6,13 @@
 #include "RecordingHost.h"
 #include "ads/AdEmpty.h"
 #include "ads/AdsComponents.h"
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestEngine.h"
 
 inline eng::EngineConfig RealAssets(int width = 1080, int height = 1920) {
     eng::EngineConfig c;
@@ -71,5 +70,5 @@ protected:
     }
 
     InstalledHost host;
-    eng::EngineWithModules engine;
+    TestEngine engine;
 };

@@ -4,9 +4,8 @@
 
 #include "RecordingHost.h"
 #include "ads/AdvertisingSystem.h"
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/TestEngine.h"
 
 using Vantrel::Ads::AdvertisingSystem;
 
@@ -42,7 +41,7 @@ class HostRequests : public ::testing::Test {
 protected:
     void SetUp() override { eng::Log::SetEnabled(true); }
     void TearDown() override { eng::Host::Install(nullptr); }
-    eng::EngineWithModules engine;
+    TestEngine engine;
 };
 
 }  // namespace

@@ -2,12 +2,11 @@
 // this is how the hub scene carries the ad component.
 #include <gtest/gtest.h>
 
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ float DepthOfCanvasCamera(const eng::SceneObject& viewer) {
 }  // namespace
 
 TEST(SceneInstance, CopiesTheTemplateAtRootsAndInsideObjectsAndTemplates) {
-    eng::EngineWithModules engine(Fixtures());
+    TestEngine engine(Fixtures());
     ASSERT_TRUE(engine.SwitchSceneNow("Viewers"));
     std::vector<std::string> roots;
     for (auto* r : engine.Roots()) roots.push_back(r->Name());
@@ -42,7 +41,7 @@ TEST(SceneInstance, CopiesTheTemplateAtRootsAndInsideObjectsAndTemplates) {
 }
 
 TEST(SceneInstance, AMissingTemplateNamesTheFileAndLeavesNothingBuilt) {
-    eng::EngineWithModules engine(Fixtures());
+    TestEngine engine(Fixtures());
     auto text = "<scene>\n  <object name=\"Before\"/>\n  <instance template=\"Templates/Nothing\"/>\n</scene>";
     auto desc = eng::SceneFile::ReadScene(text, "Inline.scene");
     try {
@@ -55,7 +54,7 @@ TEST(SceneInstance, AMissingTemplateNamesTheFileAndLeavesNothingBuilt) {
 }
 
 TEST(SceneInstance, ATemplateThatIncludesItselfIsRefused) {
-    eng::EngineWithModules engine(Fixtures());
+    TestEngine engine(Fixtures());
     auto loop = engine.GetResources().Load<eng::ObjectTemplate>("Templates/Loop");
     ASSERT_TRUE(loop);
     try {

@@ -8,14 +8,14 @@
 #include "ads/AdEmpty.h"
 #include "app/AdComponentPlacement.h"
 #include "app/GameWiring.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
-eng::SceneObject& PlaceTemplate(eng::Engine& engine, eng::SceneObject* parent) {
+eng::SceneObject& PlaceTemplate(TestEngine& engine, eng::SceneObject* parent) {
     auto ad = engine.GetResources().Load<eng::ObjectTemplate>("Ads/AdEmpty");
     if (!ad) throw std::runtime_error("no template Ads/AdEmpty");
     return eng::SceneFile::Instantiate(engine, *ad->root, parent);
@@ -30,13 +30,13 @@ TEST(AdComponentPlacement, PlacesOneOnlyWhereTheSceneHasNone) {
     } logBackOn;
     struct Case {
         const char* name;
-        std::function<void(eng::Engine&)> scene;
+        std::function<void(TestEngine&)> scene;
         bool placed;
     } cases[] = {
-        {"none: one is placed", [](eng::Engine&) {}, true},
-        {"one in the scene", [](eng::Engine& e) { PlaceTemplate(e, nullptr); }, false},
+        {"none: one is placed", [](TestEngine&) {}, true},
+        {"one in the scene", [](TestEngine& e) { PlaceTemplate(e, nullptr); }, false},
         {"one on a hidden object",
-            [](eng::Engine& e) {
+            [](TestEngine& e) {
                 auto& holder = e.CreateObject("Holder");
                 holder.SetActive(false);
                 PlaceTemplate(e, &holder);
@@ -46,7 +46,7 @@ TEST(AdComponentPlacement, PlacesOneOnlyWhereTheSceneHasNone) {
     for (const Case& c : cases) {
         eng::EngineConfig config;
         config.assetsDir = PASTELLE_ASSETS_DIR;
-        eng::Engine engine(config);
+        TestEngine engine(TestEngine::CoreOnly{}, config);
         c.scene(engine);
         const size_t before = engine.ObjectCount();
         pastelle::PlaceAdComponentIfMissing(engine);

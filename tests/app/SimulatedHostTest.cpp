@@ -6,10 +6,9 @@
 
 #include "app/HostViews.h"
 #include "app/SimulatedHost.h"
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "tests/support/TestEngine.h"
 
 namespace pastelle {
 namespace {
@@ -47,7 +46,7 @@ protected:
         auto texts = Texts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-    eng::EngineWithModules engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app",
+    TestEngine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app",
         .dataDir = "",
         .fixedDelta = 1.0 / 60.0,
         .screenWidth = 540,

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "base/BaseComponents.h"
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "tests/support/ProcessTestFolder.h"
+#include "tests/support/TestEngine.h"
 
 namespace base_tests {
 
@@ -30,7 +29,7 @@ public:
     ~BaseWorld() { ClearServices(); }
 
     eng::LogCapture log;  // before the engine, so that every line of its life is caught
-    eng::EngineWithModules engine;
+    TestEngine engine;
 
     // Leaves no framework state behind for the next test in the same process.
     static void ClearServices();

@@ -65,7 +65,7 @@ protected:
         RegisterModule({PanelRow<ServiceProbePanel>("ServiceProbePanel", Layer::BOTTOM, "Tests/UI/Panel_Plain")});
     }
     BaseWorld world;
-    eng::Engine& engine = world.engine;
+    TestEngine& engine = world.engine;
 };
 
 TEST_F(GameManagerTest, InstanceMakesOneGameManagerObjectUntilItIsDestroyed) {

@@ -21,7 +21,7 @@ protected:
         engine.Step();
     }
     BaseWorld world;
-    eng::Engine& engine = world.engine;
+    TestEngine& engine = world.engine;
 };
 
 TEST_F(SceneSystemTest, LoadSceneNamesTheSceneAndCallsBackBeforeTheSwitch) {

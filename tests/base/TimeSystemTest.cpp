@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(TimeSystem::IsStarted());
     }
     BaseWorld world;
-    eng::Engine& engine = world.engine;
+    TestEngine& engine = world.engine;
 };
 
 TEST(TimeSystemLifecycle, ClearBeforeInitDoesNothing) {

@@ -49,7 +49,7 @@ protected:
         PanelCalls().clear();
     }
     BaseWorld world;
-    eng::Engine& engine = world.engine;
+    TestEngine& engine = world.engine;
 };
 
 TEST_F(UISystemTest, BuildsTheUIRootWithThreeLayersDrawnByTheUICamera) {

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "tests/support/TestEngine.h"
 
 namespace basic_tests {
 
@@ -33,7 +32,7 @@ public:
     BasicWorld& operator=(const BasicWorld&) = delete;
 
     eng::LogCapture log;  // before the engine, so that every line of its life is caught
-    eng::EngineWithModules engine;
+    TestEngine engine;
 
     // Stops every Basic service, so that no state leaks into the next test of the process.
     static void ClearServices();

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "egg/MainEgg.h"
-#include "engine/core/Engine.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "tests/support/TestEngine.h"
 
 namespace egg_tests {
 
-inline eng::SceneObject& MakeEgg(eng::Engine& engine, std::initializer_list<std::string_view> childNames) {
+inline eng::SceneObject& MakeEgg(TestEngine& engine, std::initializer_list<std::string_view> childNames) {
     auto& egg = engine.CreateObject("Egg");
     for (auto name : childNames) engine.CreateObject(std::string(name), &egg).AddComponent<eng::SpriteRenderer>();
     egg.AddComponent<Vantrel::Basic_Tovarin::MainEgg>();

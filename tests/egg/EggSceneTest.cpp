@@ -13,6 +13,7 @@
 #include "egg/Game1Panel.h"
 #include "egg/Game2Panel.h"
 #include "egg/PartManager.h"
+#include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -56,7 +57,7 @@ TEST(EggScene, BuildsItsFourPanelsAndGivesGroupOneTwoLocks) {
 // The part pictures share one 512 x 640 canvas; what is drawn on it spans x 40-472
 // (the arms) and y 14 (a hat's top) to 606 (the soles).
 eng::Rect DrawnEggOnScreen(eng::SceneObject& egg) {
-    auto* camera = eng::Engine::Current().Find("Main Camera")->GetComponent<eng::Camera>();
+    auto* camera = eng::Objects::Find("Main Camera")->GetComponent<eng::Camera>();
     const eng::Vec3 centre = egg.GetTransform().Position();
     const float scale = egg.GetTransform().LossyScale().x / 100.0f;  // sprites are 100 pixels a unit
     auto at = [&](float x, float y) {

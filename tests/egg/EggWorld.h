@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "RecordingHost.h"
-#include "engine/EngineModules.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "tests/support/TestEngine.h"
 
 namespace egg_tests {
 
@@ -41,7 +40,7 @@ public:
     eng::LogCapture log;  // before the engine, so that every line of its life is caught
     InstalledHost host;
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
-    eng::EngineWithModules engine;
+    TestEngine engine;
 
 private:
     static eng::EngineConfig Config(std::string assetsDir, int width, int height);

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Engine.h"
 #include "tests/support/ProcessTestFolder.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -16,15 +16,15 @@ TEST(EngineDataFolder, OneOfItsOwnWhenGivenNoneGoneWithItAndAGivenOneKept) {
     const fs::path given = ProcessTestFolder("engine-data");
     fs::create_directories(given);
     {
-        eng::Engine a{{.dataDir = ""}};
+        TestEngine a{TestEngine::CoreOnly{}, {.dataDir = ""}};
         first = eng::Application::PersistentDataPath();
-        eng::Engine b{{.dataDir = ""}};
+        TestEngine b{TestEngine::CoreOnly{}, {.dataDir = ""}};
         second = eng::Application::PersistentDataPath();
         EXPECT_NE(first, second);
         EXPECT_TRUE(fs::is_directory(first));
         EXPECT_EQ(first.parent_path(), fs::temp_directory_path());
         std::ofstream(second / "save.xml") << "<kept while the engine runs/>";
-        eng::Engine c{{.dataDir = given.string()}};
+        TestEngine c{TestEngine::CoreOnly{}, {.dataDir = given.string()}};
         EXPECT_EQ(fs::path(eng::Application::PersistentDataPath()), given);
     }
     EXPECT_FALSE(fs::exists(first));

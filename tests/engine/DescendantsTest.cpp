@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "tests/support/TestEngine.h"
 
 namespace eng {
 namespace {
@@ -22,7 +22,7 @@ protected:
         later.AddComponent<Mark>();
         later.SetActive(false);
     }
-    Engine engine;
+    TestEngine engine{TestEngine::CoreOnly{}};
     SceneObject& panel = engine.CreateObject("Panel");
     SceneObject& row = engine.CreateObject("Row", &panel);
     SceneObject& go = engine.CreateObject("Button-Go", &row);

@@ -26,7 +26,7 @@ TEST(Host, CallsFailWithoutAnActivity) {
 
 TEST(Host, MessagesReachOnlyDeclaredOperationsBetweenFrames) {
     Probe::Register();
-    eng::Engine engine{FixtureConfig()};
+    TestEngine engine{TestEngine::CoreOnly{}, FixtureConfig()};
     auto& o = engine.CreateObject("AdEmpty");
     o.AddComponent<Probe>().label = "ad";
     Probe::Journal().clear();
@@ -46,7 +46,7 @@ TEST(Host, MessagesReachOnlyDeclaredOperationsBetweenFrames) {
 TEST(Host, AMessageReachesEveryComponentThatDeclaresTheOperation) {
     struct Silent : eng::Component {};
     Probe::Register();
-    eng::Engine engine{FixtureConfig()};
+    TestEngine engine{TestEngine::CoreOnly{}, FixtureConfig()};
     auto& o = engine.CreateObject("AdEmpty");
     o.AddComponent<Probe>().label = "first";
     o.AddComponent<Silent>();

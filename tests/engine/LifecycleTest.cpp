@@ -4,8 +4,7 @@
 
 #include "Probe.h"
 #include "engine/core/Log.h"
-
-using eng::Engine;
+#include "engine/core/Objects.h"
 
 using Lifecycle = ProbeWorld;
 
@@ -76,7 +75,7 @@ TEST_F(Lifecycle, AComponentHeldBackStartsTheFrameAfterItIsFreedEvenAfterQuietFr
             [](auto&, auto& child, auto&) { child.SetParent(nullptr); }},
     };
     for (const Case& c : cases) {
-        eng::Engine world(FixtureConfig());
+        TestEngine world(TestEngine::CoreOnly{}, FixtureConfig());
         auto& parent = world.CreateObject("Parent");
         auto& child = world.CreateObject("Child", &parent);
         auto& probe = child.AddComponent<Probe>();
@@ -136,7 +135,7 @@ TEST_F(Lifecycle, DestroyInsideUpdateStillFinishesTheFrame) {
     struct Killer : eng::Component {
         eng::Ref<eng::SceneObject> victim;
         void Update() override {
-            if (victim) GetTransform().Owner().GetEngine().Destroy(*victim);
+            if (victim) eng::Objects::Destroy(*victim);
         }
     };
     auto& victim = engine.CreateObject("Victim");

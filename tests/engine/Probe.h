@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "tests/support/TestEngine.h"
 
 struct Probe : eng::Component {
     static std::vector<std::string>& Journal();
@@ -43,6 +43,6 @@ protected:
         Probe::Register();
         Probe::Journal().clear();
     }
-    eng::Engine engine{FixtureConfig()};
+    TestEngine engine{TestEngine::CoreOnly{}, FixtureConfig()};
     std::vector<std::string>& journal = Probe::Journal();
 };

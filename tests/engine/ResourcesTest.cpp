@@ -11,7 +11,7 @@
 
 class ResourceLoading : public ::testing::Test {
 protected:
-    eng::Engine engine{FixtureConfig()};
+    TestEngine engine{TestEngine::CoreOnly{}, FixtureConfig()};
     eng::Resources& res = engine.GetResources();
 };
 
@@ -59,7 +59,7 @@ TEST(ResourceCache, LoadedOnceIsNotLookedForAgain) {
     {
         eng::EngineConfig config;
         config.assetsDir = assets.string();
-        eng::Engine engine{config};
+        TestEngine engine{TestEngine::CoreOnly{}, config};
         eng::Resources& res = engine.GetResources();
         auto first = res.Load<eng::TextAsset>("Text/note");
         ASSERT_TRUE(first);
@@ -90,7 +90,7 @@ TEST(TextResource, IsCutAtTheFirstDotAndNoneWithoutALogLineWhenItCannotBeRead) {
         eng::LogCapture log;
         eng::EngineConfig config;
         config.assetsDir = assets.string();
-        eng::Engine engine{config};
+        TestEngine engine{TestEngine::CoreOnly{}, config};
         ASSERT_THROW(engine.GetResources().Load<eng::TextAsset>("Text/unreadable"), eng::ResourceError);
         log.Clear();
         struct Case {
@@ -135,7 +135,7 @@ TEST(SvgSpriteSize, ComesFromTheRootTag) {
         {"<svg width=\"10\" height=\"10\"", 0, 0},  // cut short
         {"", 0, 0},
     };
-    eng::Engine engine{{.assetsDir = dir.string(), .dataDir = ""}};
+    TestEngine engine{TestEngine::CoreOnly{}, {.assetsDir = dir.string(), .dataDir = ""}};
     int n = 0;
     for (const Case& c : cases) {
         std::string name = "case" + std::to_string(n++);

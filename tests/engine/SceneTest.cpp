@@ -8,8 +8,6 @@
 #include "Probe.h"
 #include "engine/core/SceneFile.h"
 
-using eng::Engine;
-
 using Scenes = ProbeWorld;
 
 TEST_F(Scenes, SingleLoadSwitchesAtTheStartOfTheNextFrame) {

@@ -4,8 +4,6 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 
-using eng::Engine;
-
 namespace {
 std::vector<std::string> steps;
 
@@ -33,7 +31,7 @@ eng::Task Waiting(eng::AsyncOperationPtr op) {
 class Tasks : public ::testing::Test {
 protected:
     void SetUp() override { steps.clear(); }
-    Engine engine{FixtureConfig()};
+    TestEngine engine{TestEngine::CoreOnly{}, FixtureConfig()};
 };
 
 TEST_F(Tasks, FirstStepRunsInsideStartAndWaitsResume) {

@@ -20,7 +20,7 @@ TEST(Trace, EventsCarryFrameAndTime) {
     std::vector<std::string> lines;
     eng::Trace::SetSink([&](std::string_view l) { lines.emplace_back(l); });
     {
-        eng::Engine engine{FixtureConfig()};
+        TestEngine engine{TestEngine::CoreOnly{}, FixtureConfig()};
         engine.StepFrames(2);
         engine.SetTimeScale(0);
         auto& o = engine.CreateObject("A");

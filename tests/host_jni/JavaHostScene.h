@@ -11,14 +11,13 @@
 #include "JavaProbe.h"
 #include "ads/AdEmpty.h"
 #include "ads/AdsComponents.h"
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/ui/EventSystem.h"
 #include "host_jni/JniHostActivity.h"
+#include "tests/support/TestEngine.h"
 
 class JavaHostScene : public ::testing::Test {
 protected:
@@ -51,7 +50,7 @@ protected:
 
     Vantrel::Ads::AdEmpty& Ad() { return Vantrel::Ads::AdEmpty::Instance().Get(); }
 
-    eng::EngineWithModules engine;
+    TestEngine engine;
 };
 
 // Counts how often an action ran, and on which thread it last did.

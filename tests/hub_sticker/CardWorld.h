@@ -5,12 +5,11 @@
 
 #include <string>
 
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "hub_sticker/HubStickerComponents.h"
 #include "hub_sticker/LevelMgr.h"
+#include "tests/support/TestEngine.h"
 
 namespace hub_tests {
 
@@ -50,7 +49,7 @@ protected:
     }
 
     eng::LogCapture log;
-    eng::EngineWithModules engine;
+    TestEngine engine;
 };
 
 }  // namespace hub_tests

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub_sticker/ClickItem.h"
 #include "hub_sticker/HubStickerComponents.h"
+#include "tests/support/TestEngine.h"
 
 namespace hub_tests {
 namespace {
@@ -52,7 +51,7 @@ protected:
         return o.GetComponentsInChildren<hub::ClickItem>(true);
     }
 
-    eng::EngineWithModules engine;
+    TestEngine engine;
 };
 
 // The area that a target belongs to when the panel shows one group at a time.

@@ -58,12 +58,10 @@ bool HubPlay::Tap(std::string_view name) {
     return false;
 }
 
-bool HubPlay::Showing(std::string_view name) const {
-    return eng::FindVisibleUI(const_cast<eng::EngineWithModules&>(engine), name);
-}
+bool HubPlay::Showing(std::string_view name) const { return eng::FindVisibleUI(const_cast<TestEngine&>(engine), name); }
 
 bool HubPlay::TakesTaps(std::string_view name) const {
-    eng::SceneObject* o = eng::FindVisibleUI(const_cast<eng::EngineWithModules&>(engine), name);
+    eng::SceneObject* o = eng::FindVisibleUI(const_cast<TestEngine&>(engine), name);
     return o && eng::CombinedGroupState(*o).interactable;
 }
 

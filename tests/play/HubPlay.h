@@ -10,12 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/EngineModules.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "hub_sticker/LevelMgr.h"
+#include "tests/support/TestEngine.h"
 #include "tests/support/TraceLines.h"
 
 namespace hub_play {
@@ -60,7 +59,7 @@ protected:
     TraceLines trace;     // before the engine: every event of its life is caught
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
-    eng::EngineWithModules engine;
+    TestEngine engine;
 };
 
 }  // namespace hub_play

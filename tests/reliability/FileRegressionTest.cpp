@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneFile.h"
 #include "engine/data/Files.h"
 #include "engine/data/XmlSerializer.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ eng::EngineConfig Config() {
 // the one transform it ends up with (the Transform's fields were once applied to the
 // replaced, destroyed transform).
 TEST(FileRegression, TransformThenRectTransformBuildsOneTransform) {
-    eng::EngineWithModules engine(Config());
+    TestEngine engine(Config());
     const std::string text = Regression("scene_build/transform-then-rect-transform.scene");
     auto roots = eng::SceneFile::BuildScene(engine, eng::SceneFile::ReadScene(text, "both.scene"));
     ASSERT_EQ(roots.size(), 1u);
@@ -45,7 +44,7 @@ TEST(FileRegression, TransformThenRectTransformBuildsOneTransform) {
 // A field whose setter refuses its value fails the file like any other bad field: with
 // the file, the line and the field in the message, and nothing left built.
 TEST(FileRegression, RefusedFieldValueNamesFileAndLine) {
-    eng::EngineWithModules engine(Config());
+    TestEngine engine(Config());
     const std::string text = Regression("scene_build/unknown-culling-layer.scene");
     auto desc = eng::SceneFile::ReadScene(text, "cam.scene");
     try {

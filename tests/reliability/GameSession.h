@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "tests/support/TestEngine.h"
 
 namespace reliability {
 
@@ -65,7 +64,7 @@ public:
     std::vector<std::string> Tappable();
 
     eng::LogCapture log;  // the game's log lines stay off the test output
-    eng::EngineWithModules engine;
+    TestEngine engine;
 };
 
 }  // namespace reliability

@@ -1,6 +1,6 @@
 #include "MonkeyHost.h"
 
-#include "engine/core/Engine.h"
+#include "tests/support/TestEngine.h"
 
 namespace soak {
 

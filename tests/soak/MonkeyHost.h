@@ -9,15 +9,13 @@
 
 #include "engine/core/Host.h"
 
-namespace eng {
-class Engine;
-}
+class TestEngine;
 
 namespace soak {
 
 class MonkeyHost : public eng::HostActivity {
 public:
-    MonkeyHost(eng::Engine& engine, std::mt19937& random) : m_engine(engine), m_random(random) {}
+    MonkeyHost(TestEngine& engine, std::mt19937& random) : m_engine(engine), m_random(random) {}
 
     void Call(const std::string& method, const std::vector<std::string>& args) override;
 
@@ -37,7 +35,7 @@ private:
         std::string text;
         bool first;
     };
-    eng::Engine& m_engine;
+    TestEngine& m_engine;
     std::mt19937& m_random;
     std::vector<Answer> m_due;
     int m_pending = 0, m_requests = 0, m_answers = 0, m_secondAnswers = 0, m_calls = 0;

@@ -11,13 +11,12 @@
 #include "app/GameWiring.h"
 #include "base/UISystem.h"
 #include "basic/UISystem.h"
-#include "engine/EngineModules.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Host.h"
 #include "engine/ui/FrameDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
+#include "tests/support/TestEngine.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SOAK_ASAN 1
@@ -73,7 +72,7 @@ struct VisibleTarget {
 };
 
 // Buttons and toggles a finger could see: active, a combined alpha above 0, on screen.
-std::vector<VisibleTarget> VisibleTargets(eng::Engine& engine) {
+std::vector<VisibleTarget> VisibleTargets(TestEngine& engine) {
     std::vector<VisibleTarget> out;
     const float w = static_cast<float>(engine.GetScreen().Width()), h = static_cast<float>(engine.GetScreen().Height());
     for (eng::Selectable* s : engine.FindObjectsOfType<eng::Selectable>()) {
@@ -214,7 +213,7 @@ private:
     const SoakOptions& m_options;
     SoakReport& m_report;
     std::mt19937 m_random;
-    eng::EngineWithModules m_engine;
+    TestEngine m_engine;
     std::shared_ptr<MonkeyHost> m_host;
     std::vector<eng::DrawItem> m_drawItems;
     std::string m_scene;

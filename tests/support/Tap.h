@@ -4,13 +4,13 @@
 // the next frame's input step.
 #include <string_view>
 
-#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/support/TestEngine.h"
 
 // Taps the centre of the first visible UI element named `name` (or whose path ends with
 // it, when it holds a "/") and steps one frame. False, and no frame, when there is none.
-inline bool TapUI(eng::Engine& engine, std::string_view name) {
+inline bool TapUI(TestEngine& engine, std::string_view name) {
     eng::SceneObject* target = eng::FindVisibleUI(engine, name);
     if (!target) return false;
     eng::PointerInput::Tap(eng::ScreenRectOf(*target).Center());
@@ -19,7 +19,7 @@ inline bool TapUI(eng::Engine& engine, std::string_view name) {
 }
 
 // Taps a screen point (pixels from the top left) and steps one frame.
-inline void TapAt(eng::Engine& engine, eng::Vec2 screen) {
+inline void TapAt(TestEngine& engine, eng::Vec2 screen) {
     eng::PointerInput::Tap(screen);
     engine.Step();
 }

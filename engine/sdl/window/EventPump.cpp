@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/core/Engine.h"
+#include <utility>
+
+#include "engine/core/EngineParts.h"
+#include "engine/core/Platform.h"
 #include "engine/sdl/window/Window.h"
 #include "engine/ui/EventSystem.h"
 
@@ -33,7 +36,7 @@ void EventPump::OnKey(int key, unsigned short modifiers, bool repeat) {
         m_window.ToggleFullScreen();
     } else if (key == SDLK_ESCAPE) {
         if (m_window.FullScreen()) m_window.ToggleFullScreen();
-        else m_engine.GetApplication().Quit();
+        else ApplicationOf(m_engine).Quit();
     }
 }
 
@@ -58,7 +61,7 @@ void EventPump::Poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: m_engine.GetApplication().Quit(); break;
+            case SDL_QUIT: ApplicationOf(m_engine).Quit(); break;
             case SDL_KEYDOWN: OnKey(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0); break;
             case SDL_WINDOWEVENT: OnWindowEvent(e.window.event); break;
             case SDL_MOUSEBUTTONDOWN:

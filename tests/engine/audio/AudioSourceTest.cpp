@@ -5,10 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "engine/EngineModules.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "tests/support/TestEngine.h"
 #include "tests/support/TraceLines.h"
 
 using eng::AudioClipPtr;
@@ -47,7 +46,7 @@ protected:
     }
 
     std::shared_ptr<eng::RecordingMixer> mixer = std::make_shared<eng::RecordingMixer>();
-    eng::EngineWithModules engine{Config()};
+    TestEngine engine{Config()};
     AudioSource& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
 
 private:
@@ -57,12 +56,12 @@ private:
 
 struct Step {
     const char* what;
-    std::function<void(AudioSource&, eng::Engine&)> action;
+    std::function<void(AudioSource&, TestEngine&)> action;
     bool playing;
     std::vector<std::string> calls;
 };
 
-void Frames(eng::Engine& e, int n) { e.StepFrames(n); }
+void Frames(TestEngine& e, int n) { e.StepFrames(n); }
 
 }  // namespace
 
@@ -79,45 +78,45 @@ TEST_F(Audio, ClipsKnowTheirLength) {
 TEST_F(Audio, SourceStateTable) {
     source.SetClip(Clip("Audio/Blip"));
     std::vector<Step> steps{
-        {"play", [](AudioSource& s, eng::Engine&) { s.Play(); }, true, {"start v1 Blip loop=0 vol=1"}},
-        {"6 frames in", [](AudioSource&, eng::Engine& e) { Frames(e, 6); }, true, {}},
-        {"pause", [](AudioSource& s, eng::Engine&) { s.Pause(); }, false, {"pause v1"}},
-        {"pause again", [](AudioSource& s, eng::Engine&) { s.Pause(); }, false, {}},
-        {"paused for 30 frames", [](AudioSource&, eng::Engine& e) { Frames(e, 30); }, false, {}},
-        {"unpause", [](AudioSource& s, eng::Engine&) { s.UnPause(); }, true, {"resume v1"}},
-        {"5 more frames: 11 of 12", [](AudioSource&, eng::Engine& e) { Frames(e, 5); }, true, {}},
-        {"past the end", [](AudioSource&, eng::Engine& e) { Frames(e, 3); }, false, {}},  // the voice ended by itself
-        {"unpause a stopped source", [](AudioSource& s, eng::Engine&) { s.UnPause(); }, false, {}},
-        {"play again", [](AudioSource& s, eng::Engine&) { s.Play(); }, true, {"start v2 Blip loop=0 vol=1"}},
-        {"play while playing restarts", [](AudioSource& s, eng::Engine&) { s.Play(); }, true,
+        {"play", [](AudioSource& s, TestEngine&) { s.Play(); }, true, {"start v1 Blip loop=0 vol=1"}},
+        {"6 frames in", [](AudioSource&, TestEngine& e) { Frames(e, 6); }, true, {}},
+        {"pause", [](AudioSource& s, TestEngine&) { s.Pause(); }, false, {"pause v1"}},
+        {"pause again", [](AudioSource& s, TestEngine&) { s.Pause(); }, false, {}},
+        {"paused for 30 frames", [](AudioSource&, TestEngine& e) { Frames(e, 30); }, false, {}},
+        {"unpause", [](AudioSource& s, TestEngine&) { s.UnPause(); }, true, {"resume v1"}},
+        {"5 more frames: 11 of 12", [](AudioSource&, TestEngine& e) { Frames(e, 5); }, true, {}},
+        {"past the end", [](AudioSource&, TestEngine& e) { Frames(e, 3); }, false, {}},  // the voice ended by itself
+        {"unpause a stopped source", [](AudioSource& s, TestEngine&) { s.UnPause(); }, false, {}},
+        {"play again", [](AudioSource& s, TestEngine&) { s.Play(); }, true, {"start v2 Blip loop=0 vol=1"}},
+        {"play while playing restarts", [](AudioSource& s, TestEngine&) { s.Play(); }, true,
             {"stop v2", "start v3 Blip loop=0 vol=1"}},
-        {"volume", [](AudioSource& s, eng::Engine&) { s.SetVolume(0.5f); }, true, {"volume v3 0.5"}},
-        {"stop", [](AudioSource& s, eng::Engine&) { s.Stop(); }, false, {"stop v3"}},
-        {"stop again", [](AudioSource& s, eng::Engine&) { s.Stop(); }, false, {}},
-        {"pause a stopped source", [](AudioSource& s, eng::Engine&) { s.Pause(); }, false, {}},
+        {"volume", [](AudioSource& s, TestEngine&) { s.SetVolume(0.5f); }, true, {"volume v3 0.5"}},
+        {"stop", [](AudioSource& s, TestEngine&) { s.Stop(); }, false, {"stop v3"}},
+        {"stop again", [](AudioSource& s, TestEngine&) { s.Stop(); }, false, {}},
+        {"pause a stopped source", [](AudioSource& s, TestEngine&) { s.Pause(); }, false, {}},
         {"play, then pause",
-            [](AudioSource& s, eng::Engine&) {
+            [](AudioSource& s, TestEngine&) {
                 s.Play();
                 s.Pause();
             },
             false, {"start v4 Blip loop=0 vol=0.5", "pause v4"}},
-        {"stop a paused source", [](AudioSource& s, eng::Engine&) { s.Stop(); }, false, {"stop v4"}},
+        {"stop a paused source", [](AudioSource& s, TestEngine&) { s.Stop(); }, false, {"stop v4"}},
         {"play a looping clip",
-            [](AudioSource& s, eng::Engine& e) {
+            [](AudioSource& s, TestEngine& e) {
                 s.loop = true;
                 s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Hum"));
                 s.Play();
             },
             true, {"start v5 Hum loop=1 vol=0.5"}},
-        {"45 frames: once round and halfway", [](AudioSource&, eng::Engine& e) { Frames(e, 45); }, true, {}},
+        {"45 frames: once round and halfway", [](AudioSource&, TestEngine& e) { Frames(e, 45); }, true, {}},
         {"a new clip stops the old one",
-            [](AudioSource& s, eng::Engine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
+            [](AudioSource& s, TestEngine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
             false, {"stop v5"}},
         {"the same clip again changes nothing",
-            [](AudioSource& s, eng::Engine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
+            [](AudioSource& s, TestEngine& e) { s.SetClip(e.GetResources().Load<eng::AudioClip>("Audio/Blip")); },
             false, {}},
         {"no clip: play does nothing",
-            [](AudioSource& s, eng::Engine&) {
+            [](AudioSource& s, TestEngine&) {
                 s.SetClip(nullptr);
                 s.Play();
             },

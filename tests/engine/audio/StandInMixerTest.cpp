@@ -5,9 +5,8 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/EngineModules.h"
 #include "engine/audio/StandInMixer.h"
-#include "engine/core/Engine.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ protected:
         now += std::chrono::duration_cast<std::chrono::steady_clock::duration>(d);
     }
 
-    eng::EngineWithModules engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/engine_ui", .dataDir = ""}};
+    TestEngine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/engine_ui", .dataDir = ""}};
     std::chrono::steady_clock::time_point now{};
     eng::StandInMixer standIn{[this] { return now; }};
     std::shared_ptr<eng::RecordingMixer> real = std::make_shared<eng::RecordingMixer>();

@@ -3,12 +3,12 @@
 
 #include "bench/AllocationCounter.h"
 #include "tests/engine/ui/UITree.h"
-#include "engine/EngineModules.h"
 #include "engine/ui/FrameDrawList.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "tests/support/TestEngine.h"
 
 TEST(DrawListAllocation, ASteadyFrameDoesNotAllocate) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& cam = engine.CreateObject("Main").AddComponent<eng::Camera>();
     for (int i = 0; i < 20; ++i) {
         auto& r = engine.CreateObject("Sprite" + std::to_string(i)).AddComponent<eng::SpriteRenderer>();

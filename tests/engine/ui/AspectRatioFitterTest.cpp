@@ -5,11 +5,11 @@
 
 #include "RectMatchers.h"
 #include "UITree.h"
-#include "engine/EngineModules.h"
 #include "engine/core/SceneFile.h"
 #include "engine/ui/FrameDrawList.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestEngine.h"
 
 using eng::AspectMode;
 using eng::Rect;
@@ -57,7 +57,7 @@ TEST(AspectRatioFitter, ShapesTheRectangleAtScreenSizes) {
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::EngineWithModules engine(UIConfig(c.width, c.height));
+        TestEngine engine(UIConfig(c.width, c.height));
         auto& root = MakeCanvas(engine, "UIRoot");
         auto& o = c.stretched ? MakeStretched(root, "Fitted") : MakeRect(root, "Fitted", {100, 100, 200, 100});
         o.GetRectTransform()->pivot = c.pivot;
@@ -69,7 +69,7 @@ TEST(AspectRatioFitter, ShapesTheRectangleAtScreenSizes) {
 }
 
 TEST(AspectRatioFitter, ABackdropIsDrawnHitAndSwitchedOffWhereItIsLaidOut) {
-    eng::EngineWithModules engine(UIConfig(1080, 2400));
+    TestEngine engine(UIConfig(1080, 2400));
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeEventSystem(engine);
     auto backdrop = engine.GetResources().Load<eng::ObjectTemplate>("Templates/Backdrop");

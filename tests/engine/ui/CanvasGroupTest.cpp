@@ -41,7 +41,7 @@ TEST(CanvasGroups, CombineDownTheTree) {
         {"a switched-off group counts for nothing", {}, GroupSpec{0, false, false, false, false}, {}, {1, true, true}},
     };
     for (auto& c : cases) {
-        eng::EngineWithModules engine(UIConfig());
+        TestEngine engine(UIConfig());
         auto& root = MakeCanvas(engine, "UIRoot");
         auto& a = MakeStretched(root, "A");
         auto& b = MakeStretched(a, "B");
@@ -67,7 +67,7 @@ TEST(CanvasGroups, CombineDownTheTree) {
 
 TEST(CanvasGroups, ChangesAreTracedOnce) {
     TraceLines trace;
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     auto& g = MakeStretched(root, "Panel").AddComponent<CanvasGroup>();
     g.SetAlpha(0.5f);

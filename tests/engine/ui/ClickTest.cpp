@@ -18,7 +18,7 @@ Vec2 CentreOf(const SceneObject& o) { return eng::ScreenRectOf(o).Center(); }
 
 class Clicks : public ::testing::Test {
 protected:
-    eng::EngineWithModules engine{UIConfig()};
+    TestEngine engine{UIConfig()};
     SceneObject& root = MakeCanvas(engine, "UIRoot");
     void SetUp() override { MakeEventSystem(engine, &root); }
 };
@@ -96,7 +96,7 @@ TEST_F(Clicks, NonInteractableButtonsSwallowTaps) {
         {"the button component switched off", [](eng::Button& b) { b.SetEnabled(false); }, 0},
     };
     for (auto& c : cases) {
-        eng::EngineWithModules e(UIConfig());
+        TestEngine e(UIConfig());
         auto& r = MakeCanvas(e, "UIRoot");
         MakeEventSystem(e, &r);
         int clicks = 0;

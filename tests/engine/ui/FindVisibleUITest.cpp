@@ -7,7 +7,7 @@ using eng::FindVisibleUI;
 using eng::SceneObject;
 
 TEST(FindVisibleUI, ByNameOrPathAmongVisibleElements) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     auto& hiddenPanel = MakeStretched(root, "Start");
     auto& hiddenClose = MakeImage(hiddenPanel, "Close", {0, 0, 100, 100});

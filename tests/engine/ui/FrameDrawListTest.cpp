@@ -6,9 +6,9 @@
 
 #include "tests/engine/ui/RectMatchers.h"
 #include "tests/engine/ui/UITree.h"
-#include "engine/EngineModules.h"
 #include "engine/ui/FrameDrawList.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "tests/support/TestEngine.h"
 
 using eng::Camera;
 using eng::CameraClearFlags;
@@ -28,7 +28,7 @@ std::vector<std::string> Describe(const std::vector<DrawItem>& items) {
     return out;
 }
 
-Camera& MakeCamera(eng::Engine& engine, std::string name, float depth, CameraClearFlags flags, unsigned mask) {
+Camera& MakeCamera(TestEngine& engine, std::string name, float depth, CameraClearFlags flags, unsigned mask) {
     auto& cam = engine.CreateObject(std::move(name)).AddComponent<Camera>();
     cam.depth = depth;
     cam.clearFlags = flags;
@@ -36,8 +36,7 @@ Camera& MakeCamera(eng::Engine& engine, std::string name, float depth, CameraCle
     return cam;
 }
 
-eng::SpriteRenderer& MakeSprite(
-    eng::Engine& engine, std::string name, int sortingOrder, const char* sprite = "UI/Dot") {
+eng::SpriteRenderer& MakeSprite(TestEngine& engine, std::string name, int sortingOrder, const char* sprite = "UI/Dot") {
     auto& r = engine.CreateObject(std::move(name)).AddComponent<eng::SpriteRenderer>();
     r.SetSprite(engine.GetResources().Load<eng::Sprite>(sprite));
     r.sortingOrder = sortingOrder;
@@ -47,7 +46,7 @@ eng::SpriteRenderer& MakeSprite(
 }  // namespace
 
 TEST(DrawList, CamerasByDepthThenSpritesThenTheirCanvasesThenOverlays) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     const unsigned defaultLayer = eng::Layers::Mask({"Default"}), uiLayer = eng::Layers::Mask({"UI"});
     auto& camB = MakeCamera(engine, "CamB", 5, CameraClearFlags::SolidColor, uiLayer);
     auto& camA = MakeCamera(engine, "CamA", -1, CameraClearFlags::Skybox, defaultLayer);
@@ -120,7 +119,7 @@ TEST(DrawList, SpritesArePlacedByTheCamerasProjection) {
         {"mirrored", pivoted({0.5f, 0.5f}), {0, 0, 0}, {-1, 1, 1}, 0, {}, 0, {348, 864, 384, 192}, 0},
     };
     for (auto& c : cases) {
-        eng::EngineWithModules engine(UIConfig());
+        TestEngine engine(UIConfig());
         auto& cam = MakeCamera(engine, "Main", 0, CameraClearFlags::Nothing, ~0u);
         cam.GetTransform().localPosition = c.cameraPosition;
         cam.GetTransform().localRotation = eng::Quat::FromEulerZ(c.cameraDegrees);
@@ -144,7 +143,7 @@ TEST(DrawList, SpritesArePlacedByTheCamerasProjection) {
 
 TEST(DrawList, CanvasTreesDrawDepthFirstWithGroupAlpha) {
     // Landscape root matched to the height on 1600 x 720: 2/3 pixel a reference unit.
-    eng::EngineWithModules engine(UIConfig(1600, 720));
+    TestEngine engine(UIConfig(1600, 720));
     auto& root = MakeCanvas(engine, "UIRoot",
         {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     auto& panel = MakeStretched(root, "Panel");
@@ -195,7 +194,7 @@ TEST(DrawList, CanvasTreesDrawDepthFirstWithGroupAlpha) {
 }
 
 TEST(DrawList, NestedCanvasesDrawInsideTheirRoot) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& outer = MakeCanvas(engine, "Outer", {.sortingOrder = 0});
     MakeImage(outer, "First", {0, 0, 100, 100});
     auto& nested = MakeStretched(outer, "Nested");
@@ -216,6 +215,7 @@ TEST(DrawList, NestedCanvasesDrawInsideTheirRoot) {
 // frames must show in the next one as it would in a fresh engine.
 TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
     struct Scene {
+        TestEngine& engine;
         SceneObject &root, &shown, &faded, &off, &second;
         eng::SpriteRenderer& bare;
     };
@@ -255,22 +255,22 @@ TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
             {"sprite A", "sprite New", "sprite C"}},
         {"an object destroyed",
             [](Scene& s) {
-                s.root.GetEngine().Destroy(*s.shown.Children()[0]);
-                s.root.GetEngine().Step();
+                s.engine.Destroy(*s.shown.Children()[0]);
+                s.engine.Step();
             },
             {"sprite C"}},
         {"a sprite given to a renderer",
-            [](Scene& s) { s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot")); },
+            [](Scene& s) { s.bare.SetSprite(s.engine.GetResources().Load<eng::Sprite>("UI/Dot")); },
             {"sprite Bare", "sprite A", "sprite C"}},
         {"a renderer switched off",
             [](Scene& s) {
-                s.bare.SetSprite(s.root.GetEngine().GetResources().Load<eng::Sprite>("UI/Dot"));
+                s.bare.SetSprite(s.engine.GetResources().Load<eng::Sprite>("UI/Dot"));
                 s.bare.SetEnabled(false);
             },
             before},
     };
     for (auto& c : cases) {
-        eng::EngineWithModules engine(UIConfig());
+        TestEngine engine(UIConfig());
         MakeCamera(engine, "Main", 0, CameraClearFlags::Nothing, ~0u);
         auto& bare = engine.CreateObject("Bare").AddComponent<eng::SpriteRenderer>();
         auto& root = MakeCanvas(engine, "UIRoot");
@@ -285,7 +285,7 @@ TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
         auto& second = MakeCanvas(engine, "Second", {.sortingOrder = 1});
         second.GetComponent<eng::Canvas>()->SetEnabled(false);
         MakeImage(second, "D", {0, 0, 100, 100});
-        Scene scene{root, shown, faded, off, second, bare};
+        Scene scene{engine, root, shown, faded, off, second, bare};
 
         std::vector<DrawItem> items;
         for (int frame = 0; frame < 3; ++frame) {
@@ -300,7 +300,7 @@ TEST(DrawList, FollowsEveryChangeAfterQuietFrames) {
 }
 
 TEST(DrawList, FollowsMovesResizesAndTheScreenAfterQuietFrames) {
-    eng::EngineWithModules engine(UIConfig(1080, 1920));
+    TestEngine engine(UIConfig(1080, 1920));
     auto& root = MakeCanvas(engine, "UIRoot");  // 1080 x 1920 reference, expanded: 1 pixel a unit here
     auto& image = MakeImage(root, "A", {100, 100, 200, 200});
     std::vector<DrawItem> items;

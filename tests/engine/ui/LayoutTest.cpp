@@ -96,7 +96,7 @@ TEST(Layout, RectanglesAtScreenSizes) {
             {50, 70, 300, 100}},
     };
     for (auto& c : cases) {
-        eng::EngineWithModules engine(UIConfig(c.width, c.height));
+        TestEngine engine(UIConfig(c.width, c.height));
         auto& root = MakeCanvas(engine, "UIRoot", c.canvas);
         auto& box = engine.CreateObject("Box", &root);
         c.place(box.AddComponent<RectTransform>());
@@ -105,7 +105,7 @@ TEST(Layout, RectanglesAtScreenSizes) {
 }
 
 TEST(Layout, ChildrenArePlacedInTheirParentsRectangle) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     auto& bottomHalf = engine.CreateObject("BottomHalf", &root);
     Anchored(bottomHalf.AddComponent<RectTransform>(), {0, 0}, {1, 0.5f}, {0, 0}, {0, 0});
@@ -125,7 +125,7 @@ TEST(Layout, ChildrenArePlacedInTheirParentsRectangle) {
 }
 
 TEST(Layout, RectanglesFollowTheScreenSize) {
-    eng::EngineWithModules engine(UIConfig(1080, 1920));
+    TestEngine engine(UIConfig(1080, 1920));
     auto& root = MakeCanvas(engine, "UIRoot");
     auto& badge = engine.CreateObject("Badge", &root);
     TopRightBadge(badge.AddComponent<RectTransform>());
@@ -135,7 +135,7 @@ TEST(Layout, RectanglesFollowTheScreenSize) {
 }
 
 TEST(Layout, ObjectsOutsideACanvasHaveNoScreenRectangle) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& loose = engine.CreateObject("Loose");
     auto& rt = loose.AddComponent<RectTransform>();
     rt.offsetMin = {0, 0};

@@ -8,11 +8,11 @@
 
 #include "tests/engine/ui/RectMatchers.h"
 #include "tests/engine/ui/UITree.h"
-#include "engine/EngineModules.h"
 #include "engine/ui/FrameDrawList.h"
 #include "engine/ui/Motion.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestEngine.h"
 
 using eng::Motion;
 using eng::MotionTrigger;
@@ -23,7 +23,7 @@ namespace {
 
 class Motions : public ::testing::Test {
 protected:
-    eng::EngineWithModules engine{UIConfig()};
+    TestEngine engine{UIConfig()};
     eng::SpritePtr dot = engine.GetResources().Load<eng::Sprite>("UI/Dot");
 
     SceneObject& MakeThing(std::string name, SceneObject* parent = nullptr) {

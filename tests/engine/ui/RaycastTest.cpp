@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "UITree.h"
+#include "engine/core/Objects.h"
 
 using eng::Rect;
 using eng::SceneObject;
@@ -15,12 +16,12 @@ namespace {
 // Reference point (origin bottom left, scale 1 on 1080 x 1920) to screen pixels.
 Vec2 At(float x, float y) { return {x, 1920 - y}; }
 
-std::string HitName(eng::Engine& engine, Vec2 screen) {
+std::string HitName(TestEngine& engine, Vec2 screen) {
     SceneObject* o = eng::RaycastUI(engine, screen).object;
     return o ? o->Name() : "nothing";
 }
 
-eng::Camera& MakeCamera(eng::Engine& engine, std::string name, float depth) {
+eng::Camera& MakeCamera(TestEngine& engine, std::string name, float depth) {
     auto& cam = engine.CreateObject(std::move(name)).AddComponent<eng::Camera>();
     cam.depth = depth;
     return cam;
@@ -29,7 +30,7 @@ eng::Camera& MakeCamera(eng::Engine& engine, std::string name, float depth) {
 }  // namespace
 
 TEST(Raycast, LaterSiblingsAndChildrenAreOnTop) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeImage(root, "First", {0, 0, 600, 600});
     auto& second = MakeImage(root, "Second", {300, 300, 600, 600});
@@ -42,7 +43,7 @@ TEST(Raycast, LaterSiblingsAndChildrenAreOnTop) {
 }
 
 TEST(Raycast, CanvasesByCameraDepthThenSortingOrder) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& high = MakeCamera(engine, "HighCamera", 5);
     auto& low = MakeCamera(engine, "LowCamera", 0);
     auto& onHigh = MakeCanvas(engine, "OnHigh", {.sortingOrder = 0, .camera = &high});
@@ -86,10 +87,10 @@ TEST(Raycast, WhatCannotBeHitIsPassedThrough) {
         {"under a transparent group that blocks",
             [](SceneObject& o) { o.Parent()->AddComponent<eng::CanvasGroup>().SetAlpha(0); }, "Cover"},
         {"a fully transparent colour", [](SceneObject& o) { o.GetComponent<eng::Image>()->color.a = 0; }, "Cover"},
-        {"being destroyed this frame", [](SceneObject& o) { o.GetEngine().Destroy(o); }, "Below"},
+        {"being destroyed this frame", [](SceneObject& o) { eng::Objects::Destroy(o); }, "Below"},
     };
     for (auto& c : cases) {
-        eng::EngineWithModules engine(UIConfig());
+        TestEngine engine(UIConfig());
         auto& root = MakeCanvas(engine, "UIRoot");
         MakeImage(root, "Below", {0, 0, 500, 500});
         auto& panel = MakeStretched(root, "Panel");
@@ -102,7 +103,7 @@ TEST(Raycast, WhatCannotBeHitIsPassedThrough) {
 // The ray caster keeps what it found in the tree between taps; what changes the tree
 // between them must be hit (or passed through) at the next tap.
 TEST(Raycast, FollowsTheTreeFromTapToTap) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeImage(root, "Below", {0, 0, 500, 500});
     auto& cover = MakeImage(root, "Cover", {0, 0, 500, 500});
@@ -132,7 +133,7 @@ TEST(Raycast, FollowsTheTreeFromTapToTap) {
 }
 
 TEST(Raycast, TextsAreNoRayTargetsUnlessAsked) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& root = MakeCanvas(engine, "UIRoot");
     MakeImage(root, "Below", {0, 0, 500, 500});
     auto& label = MakeRect(root, "Label", {0, 0, 500, 500});
@@ -144,7 +145,7 @@ TEST(Raycast, TextsAreNoRayTargetsUnlessAsked) {
 }
 
 TEST(Raycast, OnlyCanvasesWithARaycasterThatAreOn) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto& below = MakeCanvas(engine, "BelowCanvas", {.sortingOrder = 0});
     MakeImage(below, "Below", {0, 0, 500, 500});
     auto& deaf = MakeCanvas(engine, "DeafCanvas", {.sortingOrder = 1, .raycaster = false});
@@ -169,7 +170,7 @@ TEST(Raycast, OnlyCanvasesWithARaycasterThatAreOn) {
 
 TEST(Raycast, FollowsTheScaledLayout) {
     // Landscape root matched to the height on a 1600 x 720 screen: 2/3 pixel per reference unit.
-    eng::EngineWithModules engine(UIConfig(1600, 720));
+    TestEngine engine(UIConfig(1600, 720));
     auto& root = MakeCanvas(engine, "UIRoot",
         {.reference = {1920, 1080}, .match = eng::ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     MakeImage(root, "Box", {300, 300, 300, 150});  // pixels x 200..400, y from the top 420..520

@@ -60,7 +60,7 @@ TEST(Scaler, ConstantPixelSizeUsesItsOwnFactor) {
 }
 
 TEST(Scaler, CanvasCoversTheScreenInReferenceUnits) {
-    eng::EngineWithModules engine(UIConfig(1600, 720));
+    TestEngine engine(UIConfig(1600, 720));
     auto& root = MakeCanvas(
         engine, "UIRoot", {.reference = {1920, 1080}, .match = ScreenMatchMode::MatchWidthOrHeight, .matchValue = 1});
     auto& canvas = *root.GetComponent<eng::Canvas>();

@@ -10,7 +10,7 @@ namespace {
 class Toggles : public ::testing::Test {
 protected:
     TraceLines trace;
-    eng::EngineWithModules engine{UIConfig()};
+    TestEngine engine{UIConfig()};
     eng::SceneObject& root = MakeCanvas(engine, "UIRoot");
     eng::Toggle& toggle = MakeImage(root, "Music", {100, 100, 200, 200}).AddComponent<eng::Toggle>();
     std::vector<bool> heard;

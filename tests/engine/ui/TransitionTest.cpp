@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "UITree.h"
-#include "engine/EngineModules.h"
 #include "engine/core/SceneFile.h"
 #include "engine/ui/FrameDrawList.h"
+#include "tests/support/TestEngine.h"
 
 using eng::Color;
 using eng::DrawItem;
@@ -32,7 +32,7 @@ Finger Up(Vec2 at) { return {PointerEvent::Kind::Release, at}; }
 
 class PressedLook : public ::testing::Test {
 protected:
-    eng::EngineWithModules engine{UIConfig()};
+    TestEngine engine{UIConfig()};
     SceneObject& root = MakeCanvas(engine, "UIRoot");
     int clicks = 0, otherClicks = 0;
     eng::Button& button = MakeButton(root, "Play", {100, 100, 200, 200}, clicks);

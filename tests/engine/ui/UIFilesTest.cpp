@@ -4,15 +4,15 @@
 
 #include "RectMatchers.h"
 #include "UITree.h"
-#include "engine/EngineModules.h"
 #include "engine/core/SceneFile.h"
 #include "engine/graphics/DrawList.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestEngine.h"
 
 using eng::SceneObject;
 
 TEST(UIFiles, SceneFieldsReachTheComponents) {
-    eng::EngineWithModules engine(UIConfig(1600, 720));
+    TestEngine engine(UIConfig(1600, 720));
     ASSERT_TRUE(engine.SwitchSceneNow("UIFields"));
 
     SceneObject& root = *engine.Find("UIRoot");
@@ -54,7 +54,7 @@ TEST(UIFiles, SceneFieldsReachTheComponents) {
 }
 
 TEST(UIFiles, ATemplateInstanceUnderTheRoot) {
-    eng::EngineWithModules engine(UIConfig(1600, 720));
+    TestEngine engine(UIConfig(1600, 720));
     ASSERT_TRUE(engine.SwitchSceneNow("UIFields"));
     auto dialog = engine.GetResources().Load<eng::ObjectTemplate>("Templates/Dialog");
     ASSERT_TRUE(dialog);
@@ -74,7 +74,7 @@ TEST(UIFiles, ATemplateInstanceUnderTheRoot) {
 }
 
 TEST(UIFiles, UnknownAlignmentNamesAreRefused) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     auto bad = engine.GetResources().Load<eng::ObjectTemplate>("Templates/BadAlignment");
     ASSERT_TRUE(bad);
     try {

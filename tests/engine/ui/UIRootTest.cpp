@@ -18,7 +18,7 @@ std::vector<std::string> ChildNames(const eng::SceneObject& o) {
 }
 
 TEST(UIRoot, ACanvasWithItsScalerRayCasterEventSystemAndStretchedLayers) {
-    eng::EngineWithModules engine(UIConfig(1600, 720));
+    TestEngine engine(UIConfig(1600, 720));
     eng::Canvas& canvas = eng::MakeUIRoot(engine,
         {.referenceResolution = {1920, 1080},
             .match = eng::ScreenMatchMode::MatchWidthOrHeight,
@@ -49,7 +49,7 @@ TEST(UIRoot, ACanvasWithItsScalerRayCasterEventSystemAndStretchedLayers) {
 }
 
 TEST(UIRoot, ALeftoverRootGoesAtTheEndOfTheFrame) {
-    eng::EngineWithModules engine(UIConfig());
+    TestEngine engine(UIConfig());
     eng::SceneObject& first = eng::MakeUIRoot(engine, {.referenceResolution = {1080, 1920}}, {"MID"}).Owner();
     eng::SceneObject& second = eng::MakeUIRoot(engine, {.referenceResolution = {1080, 1920}}, {"MID"}).Owner();
     EXPECT_NE(&first, &second);

@@ -4,12 +4,12 @@
 // parent, images, buttons that count their clicks.
 #include <string>
 
-#include "engine/EngineModules.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectables.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestEngine.h"
 
 inline eng::EngineConfig UIConfig(int width = 1080, int height = 1920) {
     eng::EngineConfig c;
@@ -28,7 +28,7 @@ struct CanvasOptions {
     bool raycaster = true;
 };
 
-inline eng::SceneObject& MakeCanvas(eng::Engine& engine, std::string name, CanvasOptions o = {}) {
+inline eng::SceneObject& MakeCanvas(TestEngine& engine, std::string name, CanvasOptions o = {}) {
     auto& root = engine.CreateObject(std::move(name));
     auto& canvas = root.AddComponent<eng::Canvas>();
     canvas.sortingOrder = o.sortingOrder;
@@ -45,7 +45,7 @@ inline eng::SceneObject& MakeCanvas(eng::Engine& engine, std::string name, Canva
     return root;
 }
 
-inline void MakeEventSystem(eng::Engine& engine, eng::SceneObject* parent = nullptr) {
+inline void MakeEventSystem(TestEngine& engine, eng::SceneObject* parent = nullptr) {
     auto& es = engine.CreateObject("EventSystem", parent);
     es.AddComponent<eng::EventSystem>();
     es.AddComponent<eng::InputModule>();
@@ -53,7 +53,7 @@ inline void MakeEventSystem(eng::Engine& engine, eng::SceneObject* parent = null
 
 // A rectangle at `r` (reference units, from the parent's lower-left corner).
 inline eng::SceneObject& MakeRect(eng::SceneObject& parent, std::string name, eng::Rect r) {
-    auto& o = parent.GetEngine().CreateObject(std::move(name), &parent);
+    auto& o = TestEngine::CreateChild(parent, std::move(name));
     auto& rt = o.AddComponent<eng::RectTransform>();
     rt.anchorMin = rt.anchorMax = {0, 0};
     rt.offsetMin = {r.x, r.y};
@@ -63,7 +63,7 @@ inline eng::SceneObject& MakeRect(eng::SceneObject& parent, std::string name, en
 
 // A rectangle covering its parent.
 inline eng::SceneObject& MakeStretched(eng::SceneObject& parent, std::string name) {
-    auto& o = parent.GetEngine().CreateObject(std::move(name), &parent);
+    auto& o = TestEngine::CreateChild(parent, std::move(name));
     auto& rt = o.AddComponent<eng::RectTransform>();
     rt.anchorMin = {0, 0};
     rt.anchorMax = {1, 1};

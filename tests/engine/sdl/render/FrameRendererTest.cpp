@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "Picture.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/sdl/render/FrameRenderer.h"
 #include "engine/sdl/pictures/PictureCache.h"
@@ -17,6 +16,7 @@
 #include "engine/sdl/pictures/SvgBands.h"
 #include "engine/sdl/window/Window.h"
 #include "tests/support/ProcessTestFolder.h"
+#include "tests/support/TestEngine.h"
 
 namespace eng::sdl {
 namespace {
@@ -48,7 +48,7 @@ protected:
         d.sprite = sprites.back().get();
         return d;
     }
-    Engine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app", .dataDir = ""}};
+    TestEngine engine{TestEngine::CoreOnly{}, {.assetsDir = PASTELLE_TEST_FIXTURES "/app", .dataDir = ""}};
     std::vector<std::shared_ptr<Sprite>> sprites;
     SdlSystem system{true};
     Window window{"test", 200, 100, true};
@@ -261,7 +261,7 @@ TEST(FrameRendererBudget, ASteadyFrameOverTheBudgetMakesNoTexture) {
     for (const char* name : {"Mint.svg", "Ring.svg"})
         std::filesystem::copy_file(std::filesystem::path(PASTELLE_TEST_FIXTURES "/app/Resources/Board") / name,
             folder / "Resources/Board" / name);
-    Engine engine{{.assetsDir = folder.string(), .dataDir = ""}};
+    TestEngine engine{TestEngine::CoreOnly{}, {.assetsDir = folder.string(), .dataDir = ""}};
     SdlSystem system{true};
     Window window{"steady", 1080, 1920, true};
     FrameRenderer renderer{window};

@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/sdl/sound/SdlMixer.h"
+#include "tests/support/TestEngine.h"
 
 namespace eng::sdl {
 namespace {
@@ -25,7 +25,7 @@ protected:
         mixer.reset();
         SDL_Quit();
     }
-    Engine engine{{.assetsDir = PASTELLE_TEST_FIXTURES "/app", .dataDir = ""}};
+    TestEngine engine{TestEngine::CoreOnly{}, {.assetsDir = PASTELLE_TEST_FIXTURES "/app", .dataDir = ""}};
     std::shared_ptr<SdlMixer> mixer;
     AudioClipPtr clip;
 };

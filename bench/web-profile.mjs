@@ -14,14 +14,12 @@
 import { writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Browser } from '../tests/web/Browser.mjs';
-import { servePage } from '../tests/web/PageServer.mjs';
+import { returnVisits } from './phone-visits.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const [siteDir, loadsArg, traceOut] = process.argv.slice(2);
 if (!siteDir) { console.error('usage: web-profile.mjs SITE_DIR [LOADS] [TRACE_OUT.json]'); process.exit(2); }
 const LOADS = Number(loadsArg || 3);
-const PHONE = { across: 412, along: 915, ratio: 2.625 };
 const CATEGORIES = process.env.PASTELLE_TRACE_CATEGORIES?.split(',') ?? ['devtools.timeline', 'v8.execute', 'v8.wasm',
   'disabled-by-default-v8.cpu_profiler', 'blink.user_timing', 'loading', 'toplevel'];
 
@@ -126,34 +124,16 @@ function analyse(events, { firstFrameMs, pageRanMs }) {
     wasmEvents: [...new Set(wasmEvents)] };
 }
 
-const site = await servePage(root, siteDir);
-const results = [];
-try {
-  for (let i = 0; i < LOADS; ++i) {
-    const browser = await Browser.launch({ width: PHONE.across, height: PHONE.along });
-    try {
-      await browser.send('Page.enable');
-      await browser.setViewport(PHONE.across, PHONE.along, true, PHONE.ratio);
-      await browser.send('Page.navigate', { url: site.url });
-      await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 120000, 'the first frame');
-      await browser.waitFor('Module.pastelleKept && Module.pastelleKept.saved', 60000, 'the pictures kept');
-      await browser.evaluate(`navigator.serviceWorker && Promise.race([navigator.serviceWorker.ready,
-        new Promise((done) => setTimeout(done, 10000))]).then(() => true)`);
-      const end = await traceOnce(browser);
-      await browser.send('Page.navigate', { url: site.url });
-      await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 120000, 'the first frame');
-      const times = await browser.evaluate(`({ firstFrameMs: window.pastelle.firstFrameMs,
-        pageRanMs: performance.getEntriesByName('page.js ran')[0].startTime })`);
-      const events = await end();
-      if (traceOut && i === LOADS - 1) writeFileSync(traceOut, JSON.stringify({ traceEvents: events, metadata: { pastelle: times } }));
-      results.push(analyse(events, times));
-    } finally {
-      await browser.close();
-    }
-  }
-} finally {
-  await site.close();
-}
+const results = await returnVisits(root, siteDir, LOADS, async (browser, url, load) => {
+  const end = await traceOnce(browser);
+  await browser.send('Page.navigate', { url });
+  await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 120000, 'the first frame');
+  const times = await browser.evaluate(`({ firstFrameMs: window.pastelle.firstFrameMs,
+    pageRanMs: performance.getEntriesByName('page.js ran')[0].startTime })`);
+  const events = await end();
+  if (traceOut && load === LOADS - 1) writeFileSync(traceOut, JSON.stringify({ traceEvents: events, metadata: { pastelle: times } }));
+  return analyse(events, times);
+});
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const table = (title, key, limit = 40) => {

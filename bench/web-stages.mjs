@@ -8,14 +8,12 @@
 // (wired, its scene open), its first frame begun and presented. Prints a Markdown table.
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Browser } from '../tests/web/Browser.mjs';
-import { servePage } from '../tests/web/PageServer.mjs';
+import { returnVisits } from './phone-visits.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const [siteDir, loadsArg] = process.argv.slice(2);
 if (!siteDir) { console.error('usage: web-stages.mjs SITE_DIR [LOADS]'); process.exit(2); }
 const LOADS = Number(loadsArg || 5);
-const PHONE = { across: 412, along: 915, ratio: 2.625 };
 
 // The program's compiling timed where the page asks for it.
 const WATCH = `(() => {
@@ -67,33 +65,11 @@ const STAGES = `(() => {
   };
 })()`;
 
-const site = await servePage(root, siteDir);
-const runs = [];
-try {
-  for (let i = 0; i < LOADS; ++i) {
-    const browser = await Browser.launch({ width: PHONE.across, height: PHONE.along });
-    try {
-      await browser.send('Page.enable');
-      await browser.setViewport(PHONE.across, PHONE.along, true, PHONE.ratio);
-      await browser.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH });
-      for (const visit of ['first', 'return']) {
-        await browser.send('Page.navigate', { url: site.url });
-        await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 120000, 'the first frame');
-        if (visit === 'first') {
-          await browser.waitFor('Module.pastelleKept && Module.pastelleKept.saved', 60000, 'the pictures kept');
-          await browser.evaluate(`navigator.serviceWorker && Promise.race([navigator.serviceWorker.ready,
-            new Promise((done) => setTimeout(done, 10000))]).then(() => true)`);
-          continue;
-        }
-        runs.push({ stages: await browser.evaluate(STAGES), kept: await browser.evaluate(KEPT) });
-      }
-    } finally {
-      await browser.close();
-    }
-  }
-} finally {
-  await site.close();
-}
+const runs = await returnVisits(root, siteDir, LOADS, async (browser, url) => {
+  await browser.send('Page.navigate', { url });
+  await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 120000, 'the first frame');
+  return { stages: await browser.evaluate(STAGES), kept: await browser.evaluate(KEPT) };
+}, (browser) => browser.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH }));
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 console.log(`| Return visit at 1082 × 2402, stage (median of ${LOADS}) | since navigation | since the stage before |`);

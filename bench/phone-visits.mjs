@@ -1,0 +1,35 @@
+// Return visits at a phone's own pixels, for the page's stage and profile benchmarks: each
+// load a fresh headless Chromium (412 × 915 CSS pixels at 2.625, a screen of 1082 × 2402)
+// that has made its first visit, its pictures kept and its service worker ready.
+import { Browser } from '../tests/web/Browser.mjs';
+import { servePage } from '../tests/web/PageServer.mjs';
+
+export const PHONE = { across: 412, along: 915, ratio: 2.625 };
+
+// `prepare(browser)` before the first visit; `measure(browser, url)` makes the return visit
+// and gives what it measured. The measures, a load each.
+export async function returnVisits(root, siteDir, loads, measure, prepare = async () => {}) {
+  const site = await servePage(root, siteDir);
+  const measures = [];
+  try {
+    for (let i = 0; i < loads; ++i) {
+      const browser = await Browser.launch({ width: PHONE.across, height: PHONE.along });
+      try {
+        await browser.send('Page.enable');
+        await browser.setViewport(PHONE.across, PHONE.along, true, PHONE.ratio);
+        await prepare(browser);
+        await browser.send('Page.navigate', { url: site.url });
+        await browser.waitFor('window.pastelle && window.pastelle.firstFrameMs', 120000, 'the first frame');
+        await browser.waitFor('Module.pastelleKept && Module.pastelleKept.saved', 60000, 'the pictures kept');
+        await browser.evaluate(`navigator.serviceWorker && Promise.race([navigator.serviceWorker.ready,
+          new Promise((done) => setTimeout(done, 10000))]).then(() => true)`);
+        measures.push(await measure(browser, site.url, i));
+      } finally {
+        await browser.close();
+      }
+    }
+  } finally {
+    await site.close();
+  }
+  return measures;
+}

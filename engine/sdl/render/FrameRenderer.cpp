@@ -204,11 +204,11 @@ bool FrameRenderer::Covers(
 }
 
 SDL_Texture* FrameRenderer::FrameTexture(const Frame& frame) {
-    if (m_window.Fit().Identity()) return nullptr;
+    if (m_window.PaintsFrameDirectly(frame.width, frame.height)) return nullptr;
     if (m_frameTexture && m_textureWidth == frame.width && m_textureHeight == frame.height) return m_frameTexture;
     if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
     m_frameTexture = SDL_CreateTexture(
-        m_window.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
+        m_window.Renderer(), m_window.FrameFormat(), SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
     m_textureWidth = frame.width;
     m_textureHeight = frame.height;
     if (m_frameTexture) SDL_SetTextureBlendMode(m_frameTexture, SDL_BLENDMODE_NONE);
@@ -220,6 +220,10 @@ void FrameRenderer::Show() {
     WindowFit fit = m_window.Fit();
     m_window.OutputSize(m_shownWidth, m_shownHeight);
     m_exposed = false;
+    if (m_window.ShowsFramesItself()) {
+        m_window.ShowFrame(m_frameTexture);
+        return;
+    }
     SDL_SetRenderTarget(r, nullptr);
     if (!fit.Identity() && m_frameTexture) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);

@@ -6,7 +6,9 @@
 //
 // The frame has the game's screen size. In a window of another size it is painted into a
 // texture of its own and shown scaled to fit (WindowFit), on a quiet letterbox; when the
-// window only changes its size the frame is shown again without being painted again.
+// window only changes its size the frame is shown again without being painted again. A
+// window that shows its frames itself (a web page's canvas) takes the frame, painted into
+// its own pixels or into a texture, from Show.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "engine/sdl/pictures/ImageLibrary.h"
 #include "engine/sdl/system/SdlSystem.h"
+#include "engine/sdl/window/CanvasFrame.h"
 
 namespace eng::sdl {
 namespace {
@@ -25,9 +26,16 @@ Window::Window(const std::string& title, int width, int height, bool headless)
                              : SDL_WINDOW_SHOWN;
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_window) ThrowSdlError("the window could not be made");
+#ifdef __EMSCRIPTEN__
+    // Software, painting into the pixels the canvas is given (CanvasFrame), not into the
+    // window's own surface, which SDL then copies to the canvas pixel by pixel.
+    m_canvas = std::make_unique<CanvasFrame>(width, height);
+    if (m_canvas->Surface()) m_renderer = SDL_CreateSoftwareRenderer(m_canvas->Surface());
+#else
     if (!headless) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     m_accelerated = m_renderer != nullptr;
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+#endif
     if (!m_renderer) {
         SDL_DestroyWindow(m_window);
         ThrowSdlError("no renderer for the window");
@@ -46,7 +54,35 @@ Window::Window(const std::string& title, int width, int height, bool headless)
 
 Window::~Window() {
     SDL_DestroyRenderer(m_renderer);
+    m_canvas.reset();
     SDL_DestroyWindow(m_window);
+}
+
+bool Window::PaintsFrameDirectly(int width, int height) const {
+#ifdef __EMSCRIPTEN__
+    const SDL_Surface* shown = m_canvas->Surface();
+    return shown->w == width && shown->h == height;
+#else
+    (void)width;
+    (void)height;
+    return Fit().Identity();
+#endif
+}
+
+std::uint32_t Window::FrameFormat() const {
+#ifdef __EMSCRIPTEN__
+    return CanvasFrame::Format();
+#else
+    return SDL_PIXELFORMAT_ARGB8888;
+#endif
+}
+
+void Window::ShowFrame(SDL_Texture* frame) {
+#ifdef __EMSCRIPTEN__
+    m_canvas->Show(m_renderer, frame, m_width, m_height);
+#else
+    (void)frame;
+#endif
 }
 
 void Window::OutputSize(int& width, int& height) const {

@@ -5,6 +5,8 @@
 // game turns it, a script resizes it) the window follows: turned about its centre at
 // its current scale, and kept wholly on its display, decorations and all (the window is
 // fitted again once the window manager has said how large they are).
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,11 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace eng::sdl {
+
+class CanvasFrame;
 
 class Window {
 public:
@@ -45,6 +50,18 @@ public:
     SDL_Window* Handle() const { return m_window; }
     SDL_Renderer* Renderer() const { return m_renderer; }
 
+    // Whether a frame of width × height is painted straight into what the renderer shows
+    // (else into a texture of its own): on a desktop where it fills the window, in a web
+    // page where it has the page's first size (not turned since).
+    bool PaintsFrameDirectly(int width, int height) const;
+    // The pixel format of a texture a frame is painted into.
+    std::uint32_t FrameFormat() const;
+    // Whether the window shows its frames itself (ShowFrame), not by presenting its
+    // renderer: in a web page, which puts them on its canvas.
+    bool ShowsFramesItself() const { return m_canvas != nullptr; }
+    // Shows the frame painted, from `frame` where it was painted into a texture (else null).
+    void ShowFrame(SDL_Texture* frame);
+
 private:
     static constexpr int kIconSide = 64;
     struct Decorations {
@@ -69,6 +86,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<CanvasFrame> m_canvas;  // in a web page
     int m_width, m_height;
     bool m_desktop;  // a window of its own on a desktop, which it fits on and turns on
     struct Windowed {

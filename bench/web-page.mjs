@@ -16,6 +16,7 @@ import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser } from '../tests/web/Browser.mjs';
 import { servePage } from '../tests/web/PageServer.mjs';
+import { settleFirstVisit } from './phone-visits.mjs';
 import { chooseGameScreen } from '../web/game-screen.js';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -74,13 +75,9 @@ async function load(page, device, slow) {
           screen: c.width + ' × ' + c.height, barStill: Math.max(still, window.pastelle.firstFrameMs - last) };
       })()`);
       visits.push({ visit, ms, ...figures });
-      // What a first visit keeps for the next is kept once it has painted: its pictures, and
-      // the page's files for offline.
-      if (page !== 'floor' && visit === 'first') {
-        await browser.waitFor('!window.Module || !Module.pastelleKept || Module.pastelleKept.saved', 60000, 'the pictures kept');
-        await browser.evaluate(`navigator.serviceWorker && Promise.race([navigator.serviceWorker.ready,
-          new Promise((done) => setTimeout(done, 10000))]).then(() => true)`);
-      }
+      // What a first visit keeps for the next is kept once it has painted (its pictures, and
+      // the page's files for offline): the return visit waits for it, and for quiet.
+      if (visit === 'first') await settleFirstVisit(browser);
     }
     return visits;
   } finally {

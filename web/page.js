@@ -140,10 +140,15 @@ window.Module = {
     }).then((made) => receive(made.instance, made.module), () => failedToLoad('network'));
     return {};
   },
-  // The data package's download, as its loader tells it.
+  // The data package's download, as its loader tells it. Once it is whole the page stops
+  // listening: while the runtime has someone to tell its status to, it starts `main` a task
+  // later, to let a "Running..." show that this page has no place for.
   setStatus: (text) => {
     const m = /\((\d+)\/(\d+)\)/.exec(text);
-    if (m) bar.tell('data', Number(m[1]) / Math.max(1, Number(m[2])));
+    if (!m) return;
+    const [got, whole] = [Number(m[1]), Number(m[2])];
+    bar.tell('data', got / Math.max(1, whole));
+    if (got >= whole) delete Module.setStatus;
   },
   onFirstFrameSteps: (done, steps) => {
     window.pastelle.firstFrameSteps = steps;

@@ -1,6 +1,6 @@
 // Return visits at a phone's own pixels, for the page's stage and profile benchmarks: each
 // load a fresh headless Chromium (412 × 915 CSS pixels at 2.625, a screen of 1082 × 2402)
-// that has made its first visit, its pictures kept and its service worker ready.
+// that has made its first visit and let it settle (settleFirstVisit, also the page bench's).
 import { Browser } from '../tests/web/Browser.mjs';
 import { servePage } from '../tests/web/PageServer.mjs';
 

@@ -54,6 +54,14 @@ export async function picturesOf(stored, screen) {
   return { pictures, keptBytes: stored.reduce((sum, k) => sum + k.blob.size, 0) };
 }
 
+// The one screen ("WxH") whose pictures the store holds (`stored`, as readKeptStore gives
+// it), or null where it holds none or several: the screen a page most likely has, before
+// it knows.
+export function onlyScreen(stored) {
+  const screens = new Set((stored || []).map((k) => k.path.slice(0, k.path.indexOf('/'))));
+  return screens.size === 1 ? [...screens][0] : null;
+}
+
 // The pictures kept for the screen `screen`, as picturesOf gives them, or null where none
 // can be read: read by `reader`, the worker the page's head started (kept-pictures-reader.js,
 // which began on the store before the page knew its screen), its bytes transferred, not

@@ -7,6 +7,14 @@
 const CACHE = 'pastelle-' + BUILD;
 
 self.addEventListener('install', (event) => {
+  // Where the browser can, it answers the page's files from this build's cache itself,
+  // without starting this worker's script for each (the fetch handler below answers the
+  // same): each file comes some milliseconds sooner. An address with a query, such as the
+  // page's `?size=WxH`, is the handler's, which finds the page without it.
+  if (event.addRoutes) {
+    event.waitUntil(event.addRoutes([{ condition: { urlPattern: new URLPattern({ pathname: '/*', search: '' }) },
+      source: { cacheName: CACHE } }]).catch(() => {}));
+  }
   // Every file of this build, each checked with the server (its validator): one the page
   // has just downloaded is answered "not modified" and taken from the browser's HTTP
   // cache, not downloaded a second time.

@@ -1,7 +1,7 @@
 // The kept pictures' store, what the page takes of it, and its reader: node --test tests/web/
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { picturesOf, readKeptPictures } from '../../web/kept-pictures.js';
+import { onlyScreen, picturesOf, readKeptPictures } from '../../web/kept-pictures.js';
 
 const blob = (...bytes) => new Blob([new Uint8Array(bytes)]);
 
@@ -15,6 +15,14 @@ test('a screen takes only its own pictures, named within its folder; the bytes c
   const { pictures, keptBytes } = await picturesOf(stored, '1082x2402');
   assert.deepEqual(pictures.map((p) => [p.name, [...p.bytes]]), [['menu', [1, 2, 3]], ['logo', [6]]]);
   assert.equal(keptBytes, 7);
+});
+
+test('the store\'s one screen is guessed before the page names it; none where it holds none or several', () => {
+  const at = (...paths) => paths.map((path) => ({ path, blob: blob(1) }));
+  assert.equal(onlyScreen(at('1082x2402/menu', '1082x2402/logo')), '1082x2402');
+  for (const stored of [null, [], at('1082x2402/menu', '540x1200/menu'), at('1082x2402/menu', '1082x24020/menu')]) {
+    assert.equal(onlyScreen(stored), null);
+  }
 });
 
 // A worker as the page's head starts it: told the screen, it answers once.

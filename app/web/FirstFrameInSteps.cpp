@@ -32,9 +32,16 @@ void FirstFrameInSteps::Begin(const std::vector<eng::DrawItem>& items, int scree
 
 double FirstFrameInSteps::Now() { return emscripten_get_now() / 1000.0; }
 
-void FirstFrameInSteps::PresentNext(eng::sdl::FrameRenderer& renderer) {
-    const std::size_t start = m_starts[m_done++];
+bool FirstFrameInSteps::PrepareNext(eng::sdl::FrameRenderer& renderer, double seconds) {
+    const std::size_t start = m_starts[m_done];
     m_part.assign(m_items.begin() + static_cast<std::ptrdiff_t>(start), m_items.end());
+    return renderer.PrepareWithin(m_part, seconds);
+}
+
+double FirstFrameInSteps::ShareMade(const eng::sdl::FrameRenderer& renderer) { return renderer.ShareMade(); }
+
+void FirstFrameInSteps::PresentNext(eng::sdl::FrameRenderer& renderer) {
+    ++m_done;
     renderer.Present(m_part);
     m_making = m_done < m_starts.size();
 }

@@ -27,19 +27,30 @@ public:
     // which must not change until the frame is done (the game is not stepped meanwhile).
     void Begin(const std::vector<eng::DrawItem>& items, int screenWidth, int screenHeight);
     bool Making() const { return m_making; }
-    // Presents steps until `seconds` have passed (at least one); true once the last, the
-    // whole frame, is presented. `told(done, steps)` hears each step.
+    // Presents steps until `seconds` have passed; true once the last, the whole frame, is
+    // presented. A step's pictures are made first, a drawing step at a time (at least one
+    // a call), so that even the largest picture, rasterized band by band, lets the page
+    // show how far it has got between calls. `told(done, steps)` hears each step made,
+    // `done` counting the one in the making by the share of it drawn.
     template <typename Told> bool Continue(eng::sdl::FrameRenderer& renderer, double seconds, Told told) {
         const double end = Now() + seconds;
         do {
+            if (!PrepareNext(renderer, end - Now())) {
+                told(double(m_done) + ShareMade(renderer), m_starts.size());
+                return false;
+            }
             PresentNext(renderer);
-            told(m_done, m_starts.size());
+            told(double(m_done), m_starts.size());
         } while (m_making && Now() < end);
         return !m_making;
     }
 
 private:
     static double Now();
+    // The next step's part of the frame, its pictures made until `seconds` have passed;
+    // true once they all are.
+    bool PrepareNext(eng::sdl::FrameRenderer& renderer, double seconds);
+    static double ShareMade(const eng::sdl::FrameRenderer& renderer);
     void PresentNext(eng::sdl::FrameRenderer& renderer);
 
     std::vector<eng::DrawItem> m_items, m_part;

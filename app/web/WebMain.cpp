@@ -47,7 +47,7 @@ EM_JS(void, TellPageFramePainted, (), {
 });
 
 // Tells the page how far the first frame has got (its loading bar shows it).
-EM_JS(void, TellPageFirstFrameSteps, (int done, int steps), {
+EM_JS(void, TellPageFirstFrameSteps, (double done, int steps), {
     if (Module.onFirstFrameSteps) Module.onFirstFrameSteps(done, steps);
 });
 // Marks on the page's timeline when the game has started, wired and in its scene (its
@@ -131,9 +131,7 @@ struct Game {
     // made the game stands still: that frame's items point into the scene.
     bool Frame() {
         if (firstFrame.Making()) {
-            auto told = [](std::size_t done, std::size_t steps) {
-                TellPageFirstFrameSteps(static_cast<int>(done), static_cast<int>(steps));
-            };
+            auto told = [](double done, std::size_t steps) { TellPageFirstFrameSteps(done, static_cast<int>(steps)); };
             if (firstFrame.Continue(renderer, kFirstFrameSlice, told)) Painted();
             return true;
         }

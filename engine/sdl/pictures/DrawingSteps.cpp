@@ -15,18 +15,22 @@ DrawingSteps::DrawingSteps(std::vector<Step> steps, std::function<void(const Ste
 }
 
 void DrawingSteps::Draw() {
-    for (;;) {
-        size_t n = 0;
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_next == m_steps.size()) return;
-            n = m_next++;
-        }
-        m_draw(m_steps[n]);
-        std::lock_guard lock(m_mutex);
-        m_drawn.push_back(m_steps[n]);
-        m_drawnMore.notify_one();
+    while (DrawOne()) {
     }
+}
+
+bool DrawingSteps::DrawOne() {
+    size_t n = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_next == m_steps.size()) return false;
+        n = m_next++;
+    }
+    m_draw(m_steps[n]);
+    std::lock_guard lock(m_mutex);
+    m_drawn.push_back(m_steps[n]);
+    m_drawnMore.notify_one();
+    return true;
 }
 
 std::vector<DrawingSteps::Step> DrawingSteps::WaitForDrawn() {

@@ -26,6 +26,8 @@ public:
     // Draws steps until none is left to take. A thread that comes only once all are taken
     // calls nothing: the steps' owner may be gone.
     void Draw();
+    // Draws the next step, if one is left to take; false when none was.
+    bool DrawOne();
     // On the renderer's thread: waits until a step is drawn, and gives those drawn since
     // the last call.
     std::vector<Step> WaitForDrawn();

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/sdl/pictures/DrawingSteps.h"
 #include "engine/sdl/pictures/TextureInBands.h"
 
 namespace eng::sdl {
@@ -16,6 +15,9 @@ size_t SpriteTextures::HelpersWanted() {
     constexpr size_t kMost = 8;
     return std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMost);
 }
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, BackgroundTasks& helpers, PictureCache cache)
+    : m_renderer(renderer), m_helpers(helpers), m_cache(std::move(cache)) {}
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, entry] : m_textures) DestroyTexture(entry.texture.texture);
@@ -44,12 +46,17 @@ std::optional<SpriteTexture> SpriteTextures::Made(
 }
 
 void SpriteTextures::Prepare(const std::vector<Request>& requests) {
+    if (m_making) GoOnMaking(std::nullopt);
+    for (Jobs jobs = PlannedJobsFor(requests); !jobs.empty();) jobs = Make(std::move(jobs));
+}
+
+SpriteTextures::Jobs SpriteTextures::PlannedJobsFor(const std::vector<Request>& requests) {
     Jobs jobs = JobsFor(requests);
-    if (jobs.empty()) return;
+    if (jobs.empty()) return jobs;
     MakeRoomFor(jobs);
     // Each file is read, parsed and hashed once, side by side, and looked for in the cache.
     m_helpers.ForEach(jobs.size(), [&](size_t i) { jobs[i]->Plan(m_cache); });
-    while (!jobs.empty()) jobs = Make(std::move(jobs));
+    return jobs;
 }
 
 SpriteTextures::Jobs SpriteTextures::JobsFor(const std::vector<Request>& requests) {
@@ -98,48 +105,104 @@ std::vector<SpriteTextures::InMaking> SpriteTextures::ReadyToDraw(Jobs jobs) con
     return making;
 }
 
-SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
-    std::vector<InMaking> making = ReadyToDraw(std::move(jobs));
+struct SpriteTextures::Making {
+    std::vector<InMaking> making;
+    std::shared_ptr<DrawingSteps> steps;
+    Jobs again;           // whose cached file did not read after all
+    size_t finished = 0;  // of `making`
+    size_t told = 0;      // of the steps
+    bool Done() const { return finished == making.size(); }
+};
+
+std::unique_ptr<SpriteTextures::Making> SpriteTextures::StartMaking(Jobs jobs) {
+    auto m = std::make_unique<Making>();
+    m->making = ReadyToDraw(std::move(jobs));
     std::vector<DrawingSteps::Step> list;
-    for (size_t i = 0; i < making.size(); ++i)
-        for (int step = 0; step < making[i].job->Steps(); ++step)
-            list.push_back({i, step, making[i].job->StepPixels(step)});
-    auto steps =
-        DrawingSteps::Of(std::move(list), [&making](const DrawingSteps::Step& s) { making[s.job].job->Draw(s.step); });
+    for (size_t i = 0; i < m->making.size(); ++i)
+        for (int step = 0; step < m->making[i].job->Steps(); ++step)
+            list.push_back({i, step, m->making[i].job->StepPixels(step)});
+    m->steps = DrawingSteps::Of(
+        std::move(list), [jobs = &m->making](const DrawingSteps::Step& s) { (*jobs)[s.job].job->Draw(s.step); });
+    return m;
+}
+
+void SpriteTextures::Tell(Making& making, const DrawingSteps::Step& drawn) {
+    InMaking& m = making.making[drawn.job];
+    ++making.told;
+    if (BandedPicture* bands = m.job->Bands()) m.texture.BandDrawn(*bands, drawn.step);
+    // A picture is done once all its steps are told here: the helper that draws its
+    // last band may tell it before another helper tells an earlier one, whose rows
+    // the texture made in bands would then lack.
+    if (++m.stepsTold == m.job->Steps()) Finish(making, m);
+}
+
+void SpriteTextures::FinishReadBack(Making& making) {
+    for (InMaking& m : making.making)
+        if (m.job->Steps() == 0) Finish(making, m);
+}
+
+void SpriteTextures::Finish(Making& making, InMaking& m) {
+    if (!Finish(*m.job, m.texture)) making.again.push_back(std::move(m.job));
+    ++making.finished;
+}
+
+SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
+    std::unique_ptr<Making> m = StartMaking(std::move(jobs));
+    const std::shared_ptr<DrawingSteps>& steps = m->steps;
     // The helpers draw; this thread makes each texture as soon as its picture is drawn
     // (a full-screen one takes some milliseconds), so that this is not left for the end;
     // a backdrop's while its bands are drawn. This thread draws only where that is the
     // only way or no slower: a lone step, which it would otherwise sit waiting for while
     // no picture is read back from the cache, or a pool without threads.
-    const bool reading = std::any_of(making.begin(), making.end(),
-        [](const InMaking& m) { return m.job->PlannedRoad() == PictureJob::Road::Cached; });
+    const bool reading = std::any_of(m->making.begin(), m->making.end(),
+        [](const InMaking& im) { return im.job->PlannedRoad() == PictureJob::Road::Cached; });
     const size_t helpers = steps->Count() > 1 || reading ? std::min(steps->Count(), m_helpers.Threads()) : 0;
     for (size_t t = 0; t < helpers; ++t) m_helpers.Post([steps] { steps->Draw(); });
     // The largest pictures are drawn straight into their textures, given once the helpers
     // are at work: their bands wait for them. Without a helper thread this thread draws
     // every band itself, so it gives them first.
-    for (InMaking& m : making) m.texture.GiveTarget();
+    for (InMaking& im : m->making) im.texture.GiveTarget();
     if (helpers == 0) steps->Draw();
-
-    Jobs again;
-    size_t finished = 0;
-    auto finish = [&](InMaking& m) {
-        if (!Finish(*m.job, m.texture)) again.push_back(std::move(m.job));
-        ++finished;
-    };
     // Those read back from the cache while the helpers draw the others.
-    for (InMaking& m : making)
-        if (m.job->Steps() == 0) finish(m);
-    while (finished < making.size())
-        for (const DrawingSteps::Step& s : steps->WaitForDrawn()) {
-            InMaking& m = making[s.job];
-            if (BandedPicture* bands = m.job->Bands()) m.texture.BandDrawn(*bands, s.step);
-            // A picture is done once all its steps are told here: the helper that draws its
-            // last band may tell it before another helper tells an earlier one, whose rows
-            // the texture made in bands would then lack.
-            if (++m.stepsTold == m.job->Steps()) finish(m);
-        }
-    return again;
+    FinishReadBack(*m);
+    while (!m->Done())
+        for (const DrawingSteps::Step& s : steps->WaitForDrawn()) Tell(*m, s);
+    return std::move(m->again);
+}
+
+bool SpriteTextures::PrepareWithin(const std::vector<Request>& requests, double seconds) {
+    if (m_helpers.Threads() > 0) {
+        Prepare(requests);
+        return true;
+    }
+    const auto end = std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    // What an earlier call began first; then what these requests still lack.
+    if (m_making && !GoOnMaking(end)) return false;
+    Jobs jobs = PlannedJobsFor(requests);
+    if (jobs.empty()) return true;
+    m_making = StartMaking(std::move(jobs));
+    for (InMaking& im : m_making->making) im.texture.GiveTarget();
+    FinishReadBack(*m_making);
+    return GoOnMaking(end);
+}
+
+bool SpriteTextures::GoOnMaking(const std::optional<std::chrono::steady_clock::time_point>& end) {
+    Making& m = *m_making;
+    while (!m.Done() && m.steps->DrawOne()) {
+        for (const DrawingSteps::Step& s : m.steps->WaitForDrawn()) Tell(m, s);
+        if (end && std::chrono::steady_clock::now() >= *end) break;
+    }
+    if (!m.Done()) return false;
+    Jobs again = std::move(m.again);
+    m_making.reset();
+    while (!again.empty()) again = Make(std::move(again));
+    return true;
+}
+
+double SpriteTextures::ShareMade() const {
+    if (!m_making || m_making->steps->Count() == 0) return 1.0;
+    return double(m_making->told) / double(m_making->steps->Count());
 }
 
 bool SpriteTextures::Finish(PictureJob& job, TextureInBands& inBands) {

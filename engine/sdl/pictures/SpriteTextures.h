@@ -13,6 +13,7 @@
 // the textures are made on the renderer's thread. Rasterized SVG pictures are written to
 // a PictureCache on disk, so that later runs read them instead; they are written on a
 // thread of their own, not waited for.
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "engine/sdl/pictures/BackgroundTasks.h"
+#include "engine/sdl/pictures/DrawingSteps.h"
 #include "engine/sdl/pictures/PictureCache.h"
 #include "engine/sdl/pictures/PictureCut.h"
 #include "engine/sdl/pictures/PictureJob.h"
@@ -40,8 +42,7 @@ class TextureInBands;
 class SpriteTextures {
 public:
     // Pictures are drawn on `helpers`, which may be shared with other work of a frame.
-    SpriteTextures(SDL_Renderer* renderer, BackgroundTasks& helpers, PictureCache cache = PictureCache())
-        : m_renderer(renderer), m_helpers(helpers), m_cache(std::move(cache)) {}
+    SpriteTextures(SDL_Renderer* renderer, BackgroundTasks& helpers, PictureCache cache = PictureCache());
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -61,8 +62,15 @@ public:
     };
     // Makes the textures of every request that has none yet, in parallel, so that the
     // Made and Get calls for them that follow find them made; a texture asked for counts
-    // as used, drawn or not.
+    // as used, drawn or not. What PrepareWithin began is finished first.
     void Prepare(const std::vector<Request>& requests);
+    // The same, where no helper thread draws (a page's one thread), a drawing step at a
+    // time until `seconds` have passed (at least one step), so that the caller can give
+    // its thread back between calls: true once every texture is made, false to be called
+    // again. With helper threads it makes them all at once, as Prepare does.
+    bool PrepareWithin(const std::vector<Request>& requests, double seconds);
+    // Of the work PrepareWithin began, the share of its drawing steps done (1 when none).
+    double ShareMade() const;
     // A 1 × 1 white texture: flat rectangles are drawn with it, tinted.
     SDL_Texture* White();
     // Lets go of textures not asked for during the last `frames` calls of EndFrame, and
@@ -93,6 +101,8 @@ private:
     // The jobs of the requests that have no texture yet, one a key; those that have one
     // count as used.
     Jobs JobsFor(const std::vector<Request>& requests);
+    // The same, with room made for them and each planned.
+    Jobs PlannedJobsFor(const std::vector<Request>& requests);
     // Lets go of what the frame does not ask for before its new pictures are made.
     void MakeRoomFor(const Jobs& jobs);
     // Draws the planned jobs on the helpers and makes their textures as they are drawn.
@@ -100,6 +110,18 @@ private:
     Jobs Make(Jobs jobs);
     // A job while its steps are drawn, with what the renderer's thread makes of it meanwhile.
     struct InMaking;
+    // Planned jobs while their steps are drawn and their textures made.
+    struct Making;
+    std::unique_ptr<Making> StartMaking(Jobs jobs);
+    // On the renderer's thread: the step `drawn` is drawn; the textures made as it allows.
+    void Tell(Making& making, const DrawingSteps::Step& drawn);
+    // The textures of the jobs read back from the cache, which have no steps to draw.
+    void FinishReadBack(Making& making);
+    // The texture of `m`, whose steps are all drawn, or its job kept to be made again.
+    void Finish(Making& making, InMaking& m);
+    // Goes on with what PrepareWithin began, one drawing step at a time, until `end` if one
+    // is given; true once it is all made (and what did not read back made again).
+    bool GoOnMaking(const std::optional<std::chrono::steady_clock::time_point>& end);
     // The jobs ready to draw, each with a texture made as its bands are drawn; the largest
     // pictures' ask for a target to draw into where textures are in main memory.
     std::vector<InMaking> ReadyToDraw(Jobs jobs) const;
@@ -138,6 +160,7 @@ private:
     SDL_Texture* m_white = nullptr;
     long long m_frame = 0;
     size_t m_bytes = 0;
+    std::unique_ptr<Making> m_making;  // begun by PrepareWithin, not finished yet
 };
 
 }  // namespace eng::sdl

@@ -58,13 +58,13 @@ FrameRenderer::~FrameRenderer() {
     if (m_frameTexture) SDL_DestroyTexture(m_frameTexture);
 }
 
-bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
+void FrameRenderer::Take(const std::vector<DrawItem>& items, Frame& frame) const {
     // Items are overwritten in place, so that their strings keep their buffers: a frame
     // like the one two frames ago copies its texts and file names without allocating.
-    m_next.items.resize(items.size());
+    frame.items.resize(items.size());
     for (size_t k = 0; k < items.size(); ++k) {
         const DrawItem& d = items[k];
-        Item& i = m_next.items[k];
+        Item& i = frame.items[k];
         i.kind = d.kind;
         i.screen = d.screen;
         i.pictureSize = d.pictureSize == Vec2{} ? Vec2{d.screen.width, d.screen.height} : d.pictureSize;
@@ -78,8 +78,12 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
         if (d.kind != DrawItem::Kind::Text && d.sprite) i.file.assign(d.sprite->FilePath());
         else i.file.clear();
     }
-    m_next.width = m_window.Width();
-    m_next.height = m_window.Height();
+    frame.width = m_window.Width();
+    frame.height = m_window.Height();
+}
+
+bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
+    Take(items, m_next);
     if (m_painted && m_next == m_last) {
         int w = 0, h = 0;
         m_window.OutputSize(w, h);
@@ -127,6 +131,26 @@ void FrameRenderer::Prepare(const Frame& frame) {
         m_sprites.Prepare(m_requests);  // made or not, those asked for count as used
         if (allMade) break;
     }
+}
+
+bool FrameRenderer::PrepareWithin(const std::vector<DrawItem>& items, double seconds) {
+    Take(items, m_ahead);
+    const auto end = std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    bool made = true;
+    // In rounds, as Prepare makes them.
+    for (size_t round = 0; round <= m_ahead.items.size(); ++round) {
+        const bool allMade = FindShown(m_ahead);
+        const std::chrono::duration<double> left = end - std::chrono::steady_clock::now();
+        if (!m_sprites.PrepareWithin(m_requests, std::max(0.0, left.count()))) {
+            made = false;
+            break;
+        }
+        if (allMade) break;
+    }
+    // The walk of the frame last painted, which showing it again without a Prepare uses.
+    if (m_painted) FindShown(m_last);
+    return made;
 }
 
 std::pair<int, int> FrameRenderer::PictureSizeOf(const Item& sprite) {

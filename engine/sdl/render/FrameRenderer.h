@@ -38,6 +38,13 @@ public:
     // Paints and presents `items`. Returns false when the frame equals the last one and
     // nothing was painted (it is still shown again when the window changed its size).
     bool Present(const std::vector<DrawItem>& items);
+    // Makes the new pictures of `items` before they are presented, a drawing step at a
+    // time where no helper thread draws them (a page's one thread), until `seconds` have
+    // passed: true once all are made, so that Present finds them; false to be called
+    // again with the same items. With helper threads it makes them all at once.
+    bool PrepareWithin(const std::vector<DrawItem>& items, double seconds);
+    // Of the pictures PrepareWithin is making, the share of their drawing steps done.
+    double ShareMade() const { return m_sprites.ShareMade(); }
     // The window's contents were lost (uncovered, shown again): the next Present shows the frame.
     void Expose() { m_exposed = true; }
     // Of the last frame painted: how long making its new pictures and texts took, and
@@ -70,6 +77,8 @@ private:
         int width = 0, height = 0;
         friend bool operator==(const Frame&, const Frame&) = default;
     };
+    // `items` as a frame of the window's size.
+    void Take(const std::vector<DrawItem>& items, Frame& frame) const;
     // Makes the textures of the frame's new pictures together, on several threads, and
     // meanwhile sets its new texts on another.
     void Prepare(const Frame& frame);
@@ -107,6 +116,7 @@ private:
     SpriteTextures m_sprites;
     TextTextures m_texts;
     Frame m_last, m_next;
+    Frame m_ahead;  // of PrepareWithin
     SDL_Texture* m_frameTexture = nullptr;  // while the window is of another size
     int m_textureWidth = 0, m_textureHeight = 0;
     int m_shownWidth = 0, m_shownHeight = 0;  // the window's size when last shown

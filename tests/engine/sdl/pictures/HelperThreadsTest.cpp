@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,7 @@ TEST(HelperThreads, APoolSaysTheThreadsItStarted) {
     EXPECT_TRUE(ran);
 }
 
-TEST(HelperThreads, AFramesPicturesHaveTheSamePixelsOnNoneOneOrManyHelpers) {
+TEST(HelperThreads, AFramesPicturesHaveTheSamePixelsOnNoneOneOrManyHelpersAndMadeAStepAtATime) {
     const auto folder = ProcessTestFolder("helper-threads");
     std::filesystem::create_directories(folder);
     const std::string circle = (folder / "Circle.svg").string();
@@ -76,11 +77,28 @@ TEST(HelperThreads, AFramesPicturesHaveTheSamePixelsOnNoneOneOrManyHelpers) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     ASSERT_TRUE(renderer);
     std::vector<Shown> first;
-    for (size_t threads : {size_t(0), size_t(1), size_t(8)}) {
-        SCOPED_TRACE(std::to_string(threads) + " helpers");
-        BackgroundTasks helpers(threads);
+    // The last: no helper, every call of PrepareWithin drawing one step (a page's thread
+    // given back between them).
+    constexpr size_t kInSteps = 100;
+    for (size_t threads : {size_t(0), size_t(1), size_t(8), kInSteps}) {
+        SCOPED_TRACE(threads == kInSteps ? std::string("a step a call") : std::to_string(threads) + " helpers");
+        BackgroundTasks helpers(threads == kInSteps ? 0 : threads);
         SpriteTextures textures(renderer, helpers);
-        textures.Prepare(frame);
+        if (threads != kInSteps) {
+            textures.Prepare(frame);
+        } else {
+            int calls = 1;
+            double share = 0;
+            for (; !textures.PrepareWithin(frame, 0.0); ++calls) {
+                EXPECT_GT(textures.ShareMade(), share) << "each call draws a step";
+                share = textures.ShareMade();
+                EXPECT_TRUE(std::any_of(frame.begin(), frame.end(),
+                    [&](const SpriteTextures::Request& r) { return !textures.Made(*r.file, r.width, r.height, r.cut); }))
+                    << "not all made before the last call";
+            }
+            EXPECT_GT(calls, 4) << "the backdrop's bands are drawn over several calls";
+            EXPECT_EQ(textures.ShareMade(), 1.0);
+        }
         for (size_t i = 0; i < frame.size(); ++i) {
             SCOPED_TRACE("picture " + std::to_string(i));
             const SpriteTextures::Request& r = frame[i];

@@ -170,13 +170,11 @@ SpriteTextures::Jobs SpriteTextures::Make(Jobs jobs) {
     return std::move(m->again);
 }
 
-bool SpriteTextures::PrepareWithin(const std::vector<Request>& requests, double seconds) {
+bool SpriteTextures::PrepareWithin(const std::vector<Request>& requests, std::chrono::steady_clock::time_point end) {
     if (m_helpers.Threads() > 0) {
         Prepare(requests);
         return true;
     }
-    const auto end = std::chrono::steady_clock::now() +
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     // What an earlier call began first; then what these requests still lack.
     if (m_making && !GoOnMaking(end)) return false;
     Jobs jobs = PlannedJobsFor(requests);
@@ -187,7 +185,7 @@ bool SpriteTextures::PrepareWithin(const std::vector<Request>& requests, double 
     return GoOnMaking(end);
 }
 
-bool SpriteTextures::GoOnMaking(const std::optional<std::chrono::steady_clock::time_point>& end) {
+bool SpriteTextures::GoOnMaking(std::optional<std::chrono::steady_clock::time_point> end) {
     Making& m = *m_making;
     while (!m.Done() && m.steps->DrawOne()) {
         for (const DrawingSteps::Step& s : m.steps->WaitForDrawn()) Tell(m, s);

@@ -65,10 +65,10 @@ public:
     // as used, drawn or not. What PrepareWithin began is finished first.
     void Prepare(const std::vector<Request>& requests);
     // The same, where no helper thread draws (a page's one thread), a drawing step at a
-    // time until `seconds` have passed (at least one step), so that the caller can give
-    // its thread back between calls: true once every texture is made, false to be called
-    // again. With helper threads it makes them all at once, as Prepare does.
-    bool PrepareWithin(const std::vector<Request>& requests, double seconds);
+    // time until `end` (at least one step), so that the caller can give its thread back
+    // between calls: true once every texture is made, false to be called again. With
+    // helper threads it makes them all at once, as Prepare does.
+    bool PrepareWithin(const std::vector<Request>& requests, std::chrono::steady_clock::time_point end);
     // Of the work PrepareWithin began, the share of its drawing steps done (1 when none).
     double ShareMade() const;
     // A 1 × 1 white texture: flat rectangles are drawn with it, tinted.
@@ -121,7 +121,7 @@ private:
     void Finish(Making& making, InMaking& m);
     // Goes on with what PrepareWithin began, one drawing step at a time, until `end` if one
     // is given; true once it is all made (and what did not read back made again).
-    bool GoOnMaking(const std::optional<std::chrono::steady_clock::time_point>& end);
+    bool GoOnMaking(std::optional<std::chrono::steady_clock::time_point> end);
     // The jobs ready to draw, each with a texture made as its bands are drawn; the largest
     // pictures' ask for a target to draw into where textures are in main memory.
     std::vector<InMaking> ReadyToDraw(Jobs jobs) const;

@@ -141,8 +141,7 @@ bool FrameRenderer::PrepareWithin(const std::vector<DrawItem>& items, double sec
     // In rounds, as Prepare makes them.
     for (size_t round = 0; round <= m_ahead.items.size(); ++round) {
         const bool allMade = FindShown(m_ahead);
-        const std::chrono::duration<double> left = end - std::chrono::steady_clock::now();
-        if (!m_sprites.PrepareWithin(m_requests, std::max(0.0, left.count()))) {
+        if (!m_sprites.PrepareWithin(m_requests, end)) {
             made = false;
             break;
         }

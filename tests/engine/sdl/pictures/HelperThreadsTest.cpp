@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +90,7 @@ TEST(HelperThreads, AFramesPicturesHaveTheSamePixelsOnNoneOneOrManyHelpersAndMad
         } else {
             int calls = 1;
             double share = 0;
-            for (; !textures.PrepareWithin(frame, 0.0); ++calls) {
+            for (; !textures.PrepareWithin(frame, std::chrono::steady_clock::now()); ++calls) {
                 EXPECT_GT(textures.ShareMade(), share) << "each call draws a step";
                 share = textures.ShareMade();
                 EXPECT_TRUE(std::any_of(frame.begin(), frame.end(),

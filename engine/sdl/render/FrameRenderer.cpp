@@ -8,6 +8,8 @@
 #include <cmath>
 #include <latch>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "engine/sdl/pictures/ImageLibrary.h"
 #include "engine/sdl/system/SdlSystem.h"
@@ -98,8 +100,15 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
     auto start = std::chrono::steady_clock::now();
     Prepare(m_last);
     auto prepared = std::chrono::steady_clock::now();
-    Paint(m_last);
-    Show();
+    Place(m_last);
+    std::optional<PixelArea> changed;
+    if (HoldsLast(m_last, m_next))
+        changed =
+            RepaintArea(m_lastPlaces, m_places, [&](size_t k, size_t j) { return m_next.items[k] == m_last.items[j]; },
+                {0, 0, m_last.width, m_last.height});
+    Paint(m_last, changed);
+    Show(changed);
+    std::swap(m_lastPlaces, m_places);
     m_times = {std::chrono::nanoseconds(prepared - start).count(),
         std::chrono::nanoseconds(std::chrono::steady_clock::now() - prepared).count()};
     m_painted = true;
@@ -238,13 +247,75 @@ SDL_Texture* FrameRenderer::FrameTexture(const Frame& frame) {
     return m_frameTexture;
 }
 
-void FrameRenderer::Show() {
+bool FrameRenderer::HoldsLast(const Frame& frame, const Frame& last) const {
+    if (!m_painted || m_exposed || frame.width != last.width || frame.height != last.height) return false;
+    int w = 0, h = 0;
+    m_window.OutputSize(w, h);
+    if (w != m_shownWidth || h != m_shownHeight) return false;
+    const bool directly = m_window.PaintsFrameDirectly(frame.width, frame.height);
+    if (directly != m_paintedDirectly) return false;
+    // The frame's own texture keeps its pixels, as do a software window and a page's
+    // canvas; a window on the GPU may be given a new buffer for each frame.
+    return !directly || m_window.ShowsFramesItself() || !m_window.Accelerated();
+}
+
+void FrameRenderer::Place(const Frame& frame) {
+    m_places.resize(frame.items.size());
+    for (size_t k = 0; k < frame.items.size(); ++k) m_places[k] = PlaceOf(frame, k);
+}
+
+namespace {
+// The whole pixels a picture placed at `at` may touch, turned by `degrees` about its centre:
+// a pixel more on each side than the box around it, for SDL's rounding.
+PixelArea Around(const SDL_FRect& at, float degrees) {
+    double hw = at.w / 2.0, hh = at.h / 2.0;
+    if (degrees != 0) {
+        const double a = double(degrees) * M_PI / 180.0;
+        const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+        std::tie(hw, hh) = std::pair{hw * c + hh * s, hw * s + hh * c};
+    }
+    const double cx = at.x + at.w / 2.0, cy = at.y + at.h / 2.0;
+    return {int(std::floor(cx - hw)) - 1, int(std::floor(cy - hh)) - 1, int(std::ceil(cx + hw)) + 1,
+        int(std::ceil(cy + hh)) + 1};
+}
+}  // namespace
+
+ItemPlace FrameRenderer::PlaceOf(const Frame& frame, size_t k) {
+    if (m_hidden[k]) return {};
+    const Item& item = frame.items[k];
+    switch (item.kind) {
+        case DrawItem::Kind::Clear:
+            if (item.screen.width <= 0 || item.screen.height <= 0) return {{0, 0, frame.width, frame.height}};
+            return {{int(std::floor(item.screen.x)), int(std::floor(item.screen.y)),
+                int(std::ceil(item.screen.x + item.screen.width)), int(std::ceil(item.screen.y + item.screen.height))}};
+        case DrawItem::Kind::Sprite: {
+            const SpriteTexture& picture = m_pictures[k];
+            if (!picture.texture) return {};
+            if (item.rotation != 0) return {Around(TurnedPlace(item, picture), item.rotation), true};
+            const SDL_Rect at = UnturnedPlace(item, picture);
+            // Copied pixel for pixel, or a flat rectangle of one colour: the same pixels clipped.
+            const bool scaled = item.hasSprite && (at.w != picture.width || at.h != picture.height);
+            return {{at.x, at.y, at.x + at.w, at.y + at.h}, scaled};
+        }
+        case DrawItem::Kind::Text: {
+            if (item.color.a <= 0 || item.text.empty()) return {};
+            const TextTexture t = m_texts.Get(item.text, static_cast<int>(std::lround(item.fontSize)),
+                static_cast<int>(std::lround(item.pictureSize.x)), item.align);
+            if (!t.texture) return {};
+            return {Around(TextPlace(item, t), item.rotation), true};
+        }
+    }
+    return {};
+}
+
+void FrameRenderer::Show(std::optional<PixelArea> changed) {
     SDL_Renderer* r = m_window.Renderer();
     WindowFit fit = m_window.Fit();
     m_window.OutputSize(m_shownWidth, m_shownHeight);
     m_exposed = false;
     if (m_window.ShowsFramesItself()) {
-        m_window.ShowFrame(m_frameTexture);
+        const PixelArea a = changed.value_or(PixelArea{0, 0, m_last.width, m_last.height});
+        m_window.ShowFrame(m_frameTexture, {a.left, a.top, a.Width(), a.Height()});
         return;
     }
     SDL_SetRenderTarget(r, nullptr);
@@ -259,20 +330,26 @@ void FrameRenderer::Show() {
     SDL_RenderPresent(r);
 }
 
-void FrameRenderer::Paint(const Frame& frame) {
+void FrameRenderer::Paint(const Frame& frame, std::optional<PixelArea> area) {
     SDL_Renderer* r = m_window.Renderer();
     SDL_Texture* target = FrameTexture(frame);
     SDL_SetRenderTarget(r, target);
+    m_paintedDirectly = target == nullptr;
     // Painted into the window, which no texture is kept for.
     if (!target && m_frameTexture) {
         SDL_DestroyTexture(m_frameTexture);
         m_frameTexture = nullptr;
     }
+    if (area && area->Empty()) return;
+    // Clipped to the area; a clear would ignore the clip, so the area is filled instead.
+    const SDL_Rect clip = area ? SDL_Rect{area->left, area->top, area->Width(), area->Height()} : SDL_Rect{};
+    if (area) SDL_RenderSetClipRect(r, &clip);
+    auto clearAll = [&] { area ? SDL_RenderFillRect(r, &clip) : SDL_RenderClear(r); };
     // The walk of the frame found what is hidden, and the textures of the rest.
     if (!m_covered) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        clearAll();
     }
     for (size_t k = 0; k < frame.items.size(); ++k) {
         if (m_hidden[k]) continue;
@@ -281,18 +358,19 @@ void FrameRenderer::Paint(const Frame& frame) {
             case DrawItem::Kind::Clear: {
                 SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(r, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255);
-                SDL_FRect area{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
-                if (area.w > 0 && area.h > 0) SDL_RenderFillRectF(r, &area);
-                else SDL_RenderClear(r);
+                SDL_FRect at{item.screen.x, item.screen.y, item.screen.width, item.screen.height};
+                if (at.w > 0 && at.h > 0) SDL_RenderFillRectF(r, &at);
+                else clearAll();
                 break;
             }
-            case DrawItem::Kind::Sprite: PaintSprite(item, m_pictures[k]); break;
+            case DrawItem::Kind::Sprite: PaintSprite(item, m_pictures[k], area); break;
             case DrawItem::Kind::Text: PaintText(item); break;
         }
     }
+    if (area) SDL_RenderSetClipRect(r, nullptr);
 }
 
-FrameRenderer::PixelArea FrameRenderer::Bounds(const Item& item) {
+PixelArea FrameRenderer::Bounds(const Item& item) {
     const Rect& s = item.screen;
     if (item.kind == DrawItem::Kind::Clear && (s.width <= 0 || s.height <= 0))
         return {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
@@ -328,34 +406,50 @@ PictureCut FrameRenderer::CutOf(const Item& item, const Frame& frame) {
     return {left, top, right - left, bottom - top};
 }
 
-void FrameRenderer::PaintSprite(const Item& item, const SpriteTexture& picture) {
+void FrameRenderer::PaintSprite(
+    const Item& item, const SpriteTexture& picture, const std::optional<PixelArea>& within) {
     SDL_Texture* t = picture.texture;
     if (!t) return;
     Tint(t, item.color);
-    // The texture holds only the visible part of the picture: it goes where that part
-    // lies in the item's rectangle.
     if (item.rotation == 0) {
-        // On whole pixels, so that a texture of the drawn size is copied without scaling;
-        // an opaque one without blending, which gives the same pixels far cheaper.
+        // An opaque picture without blending, which gives the same pixels far cheaper.
         SDL_SetTextureBlendMode(
             t, picture.opaque && Channel(item.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        int x = int(std::lround(item.screen.x)), y = int(std::lround(item.screen.y));
-        double sx = std::lround(item.screen.width) / double(picture.pictureWidth);
-        double sy = std::lround(item.screen.height) / double(picture.pictureHeight);
-        int left = x + int(std::lround(picture.left * sx)), top = y + int(std::lround(picture.top * sy));
-        SDL_Rect dst{left, top, x + int(std::lround((picture.left + picture.width) * sx)) - left,
-            y + int(std::lround((picture.top + picture.height) * sy)) - top};
+        SDL_Rect dst = UnturnedPlace(item, picture);
+        // A flat rectangle is its one pixel stretched: SDL would clip the stretch by
+        // rounding, so it is given only what lies in the area, which is the same colour.
+        if (within && !item.hasSprite) {
+            const PixelArea in = PixelArea{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h}.Within(*within);
+            if (in.Empty()) return;
+            dst = {in.left, in.top, in.Width(), in.Height()};
+        }
         SDL_RenderCopy(m_window.Renderer(), t, nullptr, &dst);
         return;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    double sx = item.screen.width / picture.pictureWidth, sy = item.screen.height / picture.pictureHeight;
-    SDL_FRect dst{item.screen.x + float(picture.left * sx), item.screen.y + float(picture.top * sy),
-        float(picture.width * sx), float(picture.height * sy)};
+    const SDL_FRect dst = TurnedPlace(item, picture);
     // The engine turns counter-clockwise, SDL clockwise, both about the item's centre.
     Vec2 c = item.screen.Center();
     SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
     SDL_RenderCopyExF(m_window.Renderer(), t, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
+}
+
+// The texture holds only the visible part of the picture: it goes where that part lies in
+// the item's rectangle.
+SDL_Rect FrameRenderer::UnturnedPlace(const Item& item, const SpriteTexture& picture) {
+    // On whole pixels, so that a texture of the drawn size is copied without scaling.
+    int x = int(std::lround(item.screen.x)), y = int(std::lround(item.screen.y));
+    double sx = std::lround(item.screen.width) / double(picture.pictureWidth);
+    double sy = std::lround(item.screen.height) / double(picture.pictureHeight);
+    int left = x + int(std::lround(picture.left * sx)), top = y + int(std::lround(picture.top * sy));
+    return {left, top, x + int(std::lround((picture.left + picture.width) * sx)) - left,
+        y + int(std::lround((picture.top + picture.height) * sy)) - top};
+}
+
+SDL_FRect FrameRenderer::TurnedPlace(const Item& item, const SpriteTexture& picture) {
+    double sx = item.screen.width / picture.pictureWidth, sy = item.screen.height / picture.pictureHeight;
+    return {item.screen.x + float(picture.left * sx), item.screen.y + float(picture.top * sy),
+        float(picture.width * sx), float(picture.height * sy)};
 }
 
 void FrameRenderer::PaintText(const Item& item) {
@@ -364,22 +458,28 @@ void FrameRenderer::PaintText(const Item& item) {
         static_cast<int>(std::lround(item.pictureSize.x)), item.align);
     if (!t.texture) return;
     Tint(t.texture, item.color);
-    // Set at the size of its rectangle at rest; motion scales it with the rectangle.
-    float sx = item.pictureSize.x > 0 ? item.screen.width / item.pictureSize.x : 1.0f;
-    float sy = item.pictureSize.y > 0 ? item.screen.height / item.pictureSize.y : 1.0f;
-    float w = float(t.width) * sx, h = float(t.height) * sy;
-    SDL_FRect dst{item.screen.x + (item.screen.width - w) * HorizontalShare(item.align),
-        item.screen.y + (item.screen.height - h) * VerticalShare(item.align), w, h};
+    const SDL_FRect dst = TextPlace(item, t);
     // Turned about the centre of its rectangle, like the sprite next to it.
     Vec2 c = item.screen.Center();
     SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
     SDL_RenderCopyExF(m_window.Renderer(), t.texture, nullptr, &dst, -item.rotation, &centre, SDL_FLIP_NONE);
 }
 
+SDL_FRect FrameRenderer::TextPlace(const Item& item, const TextTexture& text) {
+    // Set at the size of its rectangle at rest; motion scales it with the rectangle.
+    float sx = item.pictureSize.x > 0 ? item.screen.width / item.pictureSize.x : 1.0f;
+    float sy = item.pictureSize.y > 0 ? item.screen.height / item.pictureSize.y : 1.0f;
+    float w = float(text.width) * sx, h = float(text.height) * sy;
+    return {item.screen.x + (item.screen.width - w) * HorizontalShare(item.align),
+        item.screen.y + (item.screen.height - h) * VerticalShare(item.align), w, h};
+}
+
 void FrameRenderer::SaveScreenshot(const std::string& file) {
     SDL_Renderer* r = m_window.Renderer();
-    // Read where the frame is painted, at its own size, before it is fitted into the window.
-    Paint(m_last);
+    // Read where the frame is painted, at its own size, before it is fitted into the window:
+    // painted again only where that does not keep it.
+    if (HoldsLast(m_last, m_last)) SDL_SetRenderTarget(r, m_paintedDirectly ? nullptr : m_frameTexture);
+    else Paint(m_last);
     int w = m_last.width, h = m_last.height;
     if (w <= 0 || h <= 0) throw SdlError("no frame has been shown yet");
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

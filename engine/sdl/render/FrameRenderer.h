@@ -2,7 +2,9 @@
 // Paints the engine's draw list into the window: clears fill, sprites are textured (or
 // flat rectangles without a sprite), texts are set in their rectangles, all tinted by
 // the item's colour and alpha. A frame that shows exactly what the last one showed is
-// not painted again. Screenshots repaint the last frame and read its pixels back.
+// not painted again; where what it is painted into keeps the last frame's pixels (a
+// texture, a software window, a page's canvas), only what changed is painted again and
+// shown (RepaintArea). Screenshots read the last frame's pixels back.
 //
 // The frame has the game's screen size. In a window of another size it is painted into a
 // texture of its own and shown scaled to fit (WindowFit), on a quiet letterbox; when the
@@ -17,9 +19,13 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/sdl/pictures/BackgroundTasks.h"
 #include "engine/sdl/pictures/SpriteTextures.h"
+#include "engine/sdl/render/PixelArea.h"
+#include "engine/sdl/render/RepaintArea.h"
 #include "engine/sdl/render/TextTextures.h"
 
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace eng::sdl {
 
@@ -82,11 +88,18 @@ private:
     // Makes the textures of the frame's new pictures together, on several threads, and
     // meanwhile sets its new texts on another.
     void Prepare(const Frame& frame);
-    // Paints into the frame's own texture when the window is of another size, else into the window.
-    void Paint(const Frame& frame);
+    // Paints `area` of the frame (all of it where none is given) into the frame's own
+    // texture when the window is of another size, else into the window.
+    void Paint(const Frame& frame, std::optional<PixelArea> area = std::nullopt);
     SDL_Texture* FrameTexture(const Frame& frame);
-    // Puts the painted frame on the window, fitted into it, and presents it.
-    void Show();
+    // Puts the painted frame on the window, fitted into it, and presents it; a window that
+    // shows its frames itself takes only `changed` anew.
+    void Show(std::optional<PixelArea> changed = std::nullopt);
+    // Whether what `frame` is painted into still holds `last`, the frame painted before.
+    bool HoldsLast(const Frame& frame, const Frame& last) const;
+    // Where the walked frame's items put their pixels, into m_places.
+    void Place(const Frame& frame);
+    ItemPlace PlaceOf(const Frame& frame, size_t k);
     // Walks the frame from the top down, by the one rule of what is hidden: an item wholly
     // inside an opaque picture above it, unturned at full alpha, or a clear of the whole
     // frame. Marks the hidden items, which are not painted, and finds the textures of the
@@ -108,15 +121,21 @@ private:
     // own pixel size; else the whole picture. Only such pictures are cut, since one that
     // moves across an edge would be a new cut each frame.
     static PictureCut CutOf(const Item& sprite, const Frame& frame);
-    void PaintSprite(const Item& item, const SpriteTexture& picture);
+    // Of the area `within` only, where one is given.
+    void PaintSprite(const Item& item, const SpriteTexture& picture, const std::optional<PixelArea>& within);
     void PaintText(const Item& item);
+    // Where PaintSprite puts a picture: unturned, on whole pixels; turned, as SDL is given it.
+    static SDL_Rect UnturnedPlace(const Item& item, const SpriteTexture& picture);
+    static SDL_FRect TurnedPlace(const Item& item, const SpriteTexture& picture);
+    // Where PaintText sets a text's texture.
+    static SDL_FRect TextPlace(const Item& item, const TextTexture& text);
 
     Window& m_window;
     BackgroundTasks m_helpers{SpriteTextures::HelpersWanted()};  // before what uses them
     SpriteTextures m_sprites;
     TextTextures m_texts;
     Frame m_last, m_next;
-    Frame m_ahead;  // of PrepareWithin
+    Frame m_ahead;                          // of PrepareWithin
     SDL_Texture* m_frameTexture = nullptr;  // while the window is of another size
     int m_textureWidth = 0, m_textureHeight = 0;
     int m_shownWidth = 0, m_shownHeight = 0;  // the window's size when last shown
@@ -127,12 +146,9 @@ private:
     std::vector<bool> m_hidden;
     std::vector<SpriteTexture> m_pictures;
     bool m_covered = false;  // a cover takes the whole frame
-    struct PixelArea {
-        int left, top, right, bottom;
-        bool Contains(const PixelArea& o) const {
-            return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom;
-        }
-    };
+    // Where the items of the frame painted last, and of the one being painted, put their pixels.
+    std::vector<ItemPlace> m_lastPlaces, m_places;
+    bool m_paintedDirectly = false;  // the last frame painted went straight into the window
     static PixelArea Bounds(const Item& item);
     // Whether an item hides what lies wholly inside `area`, its bounds, when its picture
     // is `picture`: a full-screen clear, or an opaque picture unturned at full alpha; and

@@ -13,7 +13,7 @@ namespace {
 #ifdef __EMSCRIPTEN__
 // The canvas's 2D context takes the bytes as they are: a view of the program's memory, copied
 // once by the browser.
-EM_JS(void, PutOnCanvas, (const void* pixels, int width, int height), {
+EM_JS(void, PutOnCanvas, (const void* pixels, int width, int height, int x, int y, int w, int h), {
     const canvas = Module.canvas;
     if (!canvas) return;
     if (Module.pastelleCanvas != canvas) {
@@ -21,11 +21,11 @@ EM_JS(void, PutOnCanvas, (const void* pixels, int width, int height), {
         Module.pastelleCanvasContext = canvas.getContext('2d');
     }
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    Module.pastelleCanvasContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    Module.pastelleCanvasContext.putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
 });
 #else
 // Only a web page has a canvas (the Window of a desktop makes no CanvasFrame).
-void PutOnCanvas(const void*, int, int) {}
+void PutOnCanvas(const void*, int, int, int, int, int, int) {}
 #endif
 }  // namespace
 
@@ -43,22 +43,32 @@ CanvasFrame::~CanvasFrame() {
 
 std::uint32_t CanvasFrame::Format() { return SDL_PIXELFORMAT_RGBA32; }
 
-void CanvasFrame::Show(SDL_Renderer* renderer, SDL_Texture* frame, int width, int height) {
+void CanvasFrame::Show(SDL_Renderer* renderer, SDL_Texture* frame, int width, int height, const PixelRect& changed) {
     if (!m_surface) return;
     if (frame) {
         if (width <= 0 || height <= 0 || std::size_t(width) * std::size_t(height) > m_size) return;
-        SDL_SetRenderTarget(renderer, frame);
-        if (SDL_RenderReadPixels(renderer, nullptr, Format(), m_pixels.get(), width * 4) != 0) return;
     } else {
         width = m_surface->w;
         height = m_surface->h;
     }
+    const int left = std::clamp(changed.x, 0, width), top = std::clamp(changed.y, 0, height);
+    const int right = std::clamp(changed.x + changed.width, left, width);
+    const int bottom = std::clamp(changed.y + changed.height, top, height);
+    if (right == left || bottom == top) return;
+    std::uint32_t* first = m_pixels.get() + std::size_t(top) * std::size_t(width) + std::size_t(left);
+    if (frame) {
+        SDL_SetRenderTarget(renderer, frame);
+        const SDL_Rect part{left, top, right - left, bottom - top};
+        if (SDL_RenderReadPixels(renderer, &part, Format(), first, width * 4) != 0) return;
+    }
     // Blending leaves a pixel's alpha a hair below opaque here and there, where the canvas
     // would let the page show through. The frame is opaque, as on a window.
     constexpr std::uint32_t kOpaque = 0xFF000000u;  // RGBA32's alpha, its last byte
-    std::uint32_t* p = m_pixels.get();
-    for (std::size_t k = 0, n = std::size_t(width) * std::size_t(height); k < n; ++k) p[k] |= kOpaque;
-    PutOnCanvas(m_pixels.get(), width, height);
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = m_pixels.get() + std::size_t(y) * std::size_t(width);
+        for (int x = left; x < right; ++x) row[x] |= kOpaque;
+    }
+    PutOnCanvas(m_pixels.get(), width, height, left, top, right - left, bottom - top);
 }
 
 }  // namespace eng::sdl

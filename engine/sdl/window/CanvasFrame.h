@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/sdl/window/WindowFit.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -28,8 +30,9 @@ public:
     // The pixel format of Surface() and of the textures frames of another size are painted in.
     static std::uint32_t Format();
     // Shows on the page's canvas (`Module.canvas`) the frame painted into Surface(), or
-    // `frame`, a target texture of `renderer` of width × height in Format(), where given.
-    void Show(SDL_Renderer* renderer, SDL_Texture* frame, int width, int height);
+    // `frame`, a target texture of `renderer` of width × height in Format(), where given:
+    // only its pixels in `changed`, the rest as they were.
+    void Show(SDL_Renderer* renderer, SDL_Texture* frame, int width, int height, const PixelRect& changed);
 
 private:
     std::unique_ptr<std::uint32_t[]> m_pixels;

@@ -77,11 +77,12 @@ std::uint32_t Window::FrameFormat() const {
 #endif
 }
 
-void Window::ShowFrame(SDL_Texture* frame) {
+void Window::ShowFrame(SDL_Texture* frame, const PixelRect& changed) {
 #ifdef __EMSCRIPTEN__
-    m_canvas->Show(m_renderer, frame, m_width, m_height);
+    m_canvas->Show(m_renderer, frame, m_width, m_height, changed);
 #else
     (void)frame;
+    (void)changed;
 #endif
 }
 

@@ -59,8 +59,9 @@ public:
     // Whether the window shows its frames itself (ShowFrame), not by presenting its
     // renderer: in a web page, which puts them on its canvas.
     bool ShowsFramesItself() const { return m_canvas != nullptr; }
-    // Shows the frame painted, from `frame` where it was painted into a texture (else null).
-    void ShowFrame(SDL_Texture* frame);
+    // Shows the frame painted, from `frame` where it was painted into a texture (else null);
+    // of its pixels only those in `changed` are new.
+    void ShowFrame(SDL_Texture* frame, const PixelRect& changed);
 
 private:
     static constexpr int kIconSide = 64;

@@ -217,6 +217,80 @@ TEST_F(FrameRendererTest, AFrameLikeTheLastIsNotPaintedAgain) {
     EXPECT_TRUE(renderer.Present(items)) << "the game's screen turned";
 }
 
+// Where the window keeps the last frame, only what changed is painted again: every frame
+// of a scene in motion shows the pixels a frame painted whole shows, in a window of the
+// frame's size and in one it is fitted into. The scene has a picture copied pixel for
+// pixel, a see-through flat rectangle, a picture moving and growing (scaled), one turning,
+// a text moving, one changing while transparent, and items taken away and added.
+TEST_F(FrameRendererTest, WhatChangedIsPaintedAgainAsAWholeFrameWouldPaintIt) {
+    const std::string hi = "Hi", ho = "Ho";
+    // Each frame changes one thing: `Steps(i, k)` moves on at frames 4n + k.
+    auto steps = [](int i, int k) { return (i + 4 - k) / 4; };
+    auto frame = [&](int i) {
+        DrawItem clear;
+        clear.kind = DrawItem::Kind::Clear;
+        clear.color = Color::FromHex(0xFFF6E5);
+        DrawItem still = PictureItem("Board/Mint", {100, 5, 60, 30});  // scaled, and the mover crosses it
+        still.pictureSize = {40, 20};
+        const float m = float(steps(i, 0)), grown = 1.0f + 0.05f * m;
+        DrawItem moving = PictureItem("Board/Mint", {30.4f + 18.3f * m, 12.7f + 2.1f * m, 20 * grown, 10 * grown});
+        moving.pictureSize = {20, 10};
+        DrawItem turning = PictureItem("Board/Mint", {150, 60, 24, 12});
+        turning.rotation = 15.0f * float(steps(i, 1));
+        DrawItem label;
+        label.kind = DrawItem::Kind::Text;
+        label.screen = {10.0f + 3.5f * float(steps(i, 2)), 70, 40, 20};
+        label.pictureSize = {40, 20};
+        label.color = Color::FromHex(0x5B4B6B);
+        label.text = steps(i, 2) % 2 ? &ho : &hi;
+        label.fontSize = 16;
+        std::vector<DrawItem> items{clear, PictureItem("Board/Ring", {10, 10, 120, 80}),
+            Flat({60, 20, 100, 50}, Color::FromHex(0x9BE3B5, 0.6f)), still, moving, turning, label,
+            Flat({float(i), 0, 30, 30}, Color::FromHex(0xFF0000, 0.0f))};  // changes, never shows
+        if (steps(i, 3) % 2) items.erase(items.begin() + 5);               // the turning one taken away, and back
+        if (steps(i, 3) % 3 == 1) items.push_back(Flat({170, 80, 20, 10}, Color::FromHex(0x5B4B6B)));  // a bar on top
+        return items;
+    };
+    for (bool fitted : {false, true}) {
+        if (fitted) {
+            SDL_SetWindowSize(window.Handle(), 400, 300);
+            SDL_PumpEvents();
+        }
+        Window wholeWindow{"whole", 200, 100, true};
+        FrameRenderer whole{wholeWindow};
+        for (int i = 0; i < 17; ++i) {
+            ASSERT_TRUE(renderer.Present(frame(i))) << i;
+            whole.Expose();
+            ASSERT_TRUE(whole.Present(frame(i))) << i;
+            Picture kept = Shot(), painted = Shot(whole);
+            ASSERT_EQ(kept.Width(), 200);
+            int differ = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 200; ++x) differ += !(kept.At(x, y) == painted.At(x, y));
+            EXPECT_EQ(differ, 0) << "frame " << i << (fitted ? ", fitted" : "");
+        }
+    }
+}
+
+// A frame that changes in one place leaves the rest of what the window holds as it was.
+TEST_F(FrameRendererTest, WhatDidNotChangeIsNotPaintedAgain) {
+    std::vector<DrawItem> items{
+        Flat({0, 0, 200, 100}, Color::FromHex(0xFFFFFF)), Flat({0, 0, 10, 10}, Color::FromHex(0xFF0000))};
+    ASSERT_TRUE(renderer.Present(items));
+    // A mark the renderer did not paint, far from what changes next.
+    SDL_SetRenderDrawColor(window.Renderer(), 0, 0, 255, 255);
+    SDL_RenderDrawPoint(window.Renderer(), 150, 80);
+    items[1].screen = {5, 5, 10, 10};
+    ASSERT_TRUE(renderer.Present(items));
+    Picture p = Shot();
+    EXPECT_EQ(p.At(150, 80), Hex(0x0000FF)) << "painted again far from the change";
+    EXPECT_EQ(p.At(2, 2), Hex(0xFFFFFF)) << "where the square was";
+    EXPECT_EQ(p.At(12, 12), Hex(0xFF0000)) << "where it is now";
+    renderer.Expose();
+    EXPECT_FALSE(renderer.Present(items));
+    EXPECT_EQ(Shot().At(150, 80), Hex(0xFFFFFF)) << "an exposed window is painted whole";
+}
+
 // A window of another size than the game's screen (resized by the user, full screen):
 // the frame is scaled to fit, centred, on the letterbox; screenshots keep the frame's own
 // size and pixels.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -103,9 +104,9 @@ bool FrameRenderer::Present(const std::vector<DrawItem>& items) {
     Place(m_last);
     std::optional<PixelArea> changed;
     if (HoldsLast(m_last, m_next))
-        changed =
-            RepaintArea(m_lastPlaces, m_places, [&](size_t k, size_t j) { return m_next.items[k] == m_last.items[j]; },
-                {0, 0, m_last.width, m_last.height});
+        changed = RepaintArea(m_lastPlaces, m_places,
+            [&](size_t k, size_t j) { return PaintsAlike(m_next.items[k], m_last.items[j]); },
+            {0, 0, m_last.width, m_last.height});
     Paint(m_last, changed);
     Show(changed);
     std::swap(m_lastPlaces, m_places);
@@ -257,6 +258,14 @@ bool FrameRenderer::HoldsLast(const Frame& frame, const Frame& last) const {
     // The frame's own texture keeps its pixels, as do a software window and a page's
     // canvas; a window on the GPU may be given a new buffer for each frame.
     return !directly || m_window.ShowsFramesItself() || !m_window.Accelerated();
+}
+
+bool FrameRenderer::PaintsAlike(const Item& a, const Item& b) {
+    if (a == b) return true;
+    auto channels = [](Color c) { return std::array{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; };
+    return a.kind == DrawItem::Kind::Sprite && b.kind == DrawItem::Kind::Sprite && a.rotation == 0 && b.rotation == 0 &&
+        a.hasSprite == b.hasSprite && a.file == b.file && PictureSizeOf(a) == PictureSizeOf(b) &&
+        channels(a.color) == channels(b.color);
 }
 
 void FrameRenderer::Place(const Frame& frame) {

@@ -97,6 +97,10 @@ private:
     void Show(std::optional<PixelArea> changed = std::nullopt);
     // Whether what `frame` is painted into still holds `last`, the frame painted before.
     bool HoldsLast(const Frame& frame, const Frame& last) const;
+    // Whether two items placed alike (ItemPlace) paint the same pixels: equal, or the same
+    // picture unturned and tinted the same to the channel. An unturned picture goes on whole
+    // pixels, so that a motion of less than a pixel paints nothing new.
+    static bool PaintsAlike(const Item& a, const Item& b);
     // Where the walked frame's items put their pixels, into m_places.
     void Place(const Frame& frame);
     ItemPlace PlaceOf(const Frame& frame, size_t k);

@@ -272,14 +272,19 @@ TEST_F(FrameRendererTest, WhatChangedIsPaintedAgainAsAWholeFrameWouldPaintIt) {
     }
 }
 
-// A frame that changes in one place leaves the rest of what the window holds as it was.
+// A frame that changes in one place leaves the rest of what the window holds as it was,
+// and a picture moved by less than a pixel, which lands on the same pixels, paints nothing.
 TEST_F(FrameRendererTest, WhatDidNotChangeIsNotPaintedAgain) {
     std::vector<DrawItem> items{
         Flat({0, 0, 200, 100}, Color::FromHex(0xFFFFFF)), Flat({0, 0, 10, 10}, Color::FromHex(0xFF0000))};
     ASSERT_TRUE(renderer.Present(items));
-    // A mark the renderer did not paint, far from what changes next.
+    // Marks the renderer did not paint: far from what changes, and on the square.
     SDL_SetRenderDrawColor(window.Renderer(), 0, 0, 255, 255);
     SDL_RenderDrawPoint(window.Renderer(), 150, 80);
+    SDL_RenderDrawPoint(window.Renderer(), 5, 5);
+    items[1].screen = {0.3f, 0.2f, 10, 10};
+    ASSERT_TRUE(renderer.Present(items));
+    EXPECT_EQ(Shot().At(5, 5), Hex(0x0000FF)) << "a move of less than a pixel painted again";
     items[1].screen = {5, 5, 10, 10};
     ASSERT_TRUE(renderer.Present(items));
     Picture p = Shot();

@@ -274,18 +274,22 @@ void FrameRenderer::Place(const Frame& frame) {
 }
 
 namespace {
-// The whole pixels a picture placed at `at` may touch, turned by `degrees` about its centre:
-// a pixel more on each side than the box around it, for SDL's rounding.
-PixelArea Around(const SDL_FRect& at, float degrees) {
-    double hw = at.w / 2.0, hh = at.h / 2.0;
-    if (degrees != 0) {
-        const double a = double(degrees) * M_PI / 180.0;
-        const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
-        std::tie(hw, hh) = std::pair{hw * c + hh * s, hw * s + hh * c};
+// The whole pixels a picture placed at `at` may touch, turned by `degrees` about `centre`
+// (as PaintSprite and PaintText turn it): a pixel more on each side than the box around its
+// corners, for SDL's rounding.
+PixelArea Around(const SDL_FRect& at, float degrees, Vec2 centre) {
+    const double a = double(degrees) * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const auto& [x, y] :
+        {std::pair{at.x, at.y}, {at.x + at.w, at.y}, {at.x, at.y + at.h}, {at.x + at.w, at.y + at.h}}) {
+        const double dx = x - centre.x, dy = y - centre.y;
+        const double tx = centre.x + dx * c + dy * s, ty = centre.y - dx * s + dy * c;
+        left = std::min(left, tx);
+        top = std::min(top, ty);
+        right = std::max(right, tx);
+        bottom = std::max(bottom, ty);
     }
-    const double cx = at.x + at.w / 2.0, cy = at.y + at.h / 2.0;
-    return {int(std::floor(cx - hw)) - 1, int(std::floor(cy - hh)) - 1, int(std::ceil(cx + hw)) + 1,
-        int(std::ceil(cy + hh)) + 1};
+    return {int(std::floor(left)) - 1, int(std::floor(top)) - 1, int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1};
 }
 }  // namespace
 
@@ -300,7 +304,8 @@ ItemPlace FrameRenderer::PlaceOf(const Frame& frame, size_t k) {
         case DrawItem::Kind::Sprite: {
             const SpriteTexture& picture = m_pictures[k];
             if (!picture.texture) return {};
-            if (item.rotation != 0) return {Around(TurnedPlace(item, picture), item.rotation), true};
+            if (item.rotation != 0)
+                return {Around(TurnedPlace(item, picture), item.rotation, item.screen.Center()), true};
             const SDL_Rect at = UnturnedPlace(item, picture);
             // Copied pixel for pixel, or a flat rectangle of one colour: the same pixels clipped.
             const bool scaled = item.hasSprite && (at.w != picture.width || at.h != picture.height);
@@ -311,7 +316,7 @@ ItemPlace FrameRenderer::PlaceOf(const Frame& frame, size_t k) {
             const TextTexture t = m_texts.Get(item.text, static_cast<int>(std::lround(item.fontSize)),
                 static_cast<int>(std::lround(item.pictureSize.x)), item.align);
             if (!t.texture) return {};
-            return {Around(TextPlace(item, t), item.rotation), true};
+            return {Around(TextPlace(item, t), item.rotation, item.screen.Center()), true};
         }
     }
     return {};

@@ -221,7 +221,8 @@ TEST_F(FrameRendererTest, AFrameLikeTheLastIsNotPaintedAgain) {
 // of a scene in motion shows the pixels a frame painted whole shows, in a window of the
 // frame's size and in one it is fitted into. The scene has a picture copied pixel for
 // pixel, a see-through flat rectangle, a picture moving and growing (scaled), one turning,
-// a text moving, one changing while transparent, and items taken away and added.
+// a text moving, a text turned about the middle of its rectangle, one changing while
+// transparent, and items taken away and added.
 TEST_F(FrameRendererTest, WhatChangedIsPaintedAgainAsAWholeFrameWouldPaintIt) {
     const std::string hi = "Hi", ho = "Ho";
     // Each frame changes one thing: `Steps(i, k)` moves on at frames 4n + k.
@@ -244,8 +245,14 @@ TEST_F(FrameRendererTest, WhatChangedIsPaintedAgainAsAWholeFrameWouldPaintIt) {
         label.color = Color::FromHex(0x5B4B6B);
         label.text = steps(i, 2) % 2 ? &ho : &hi;
         label.fontSize = 16;
+        // A text turned about the middle of its rectangle, set away from it.
+        DrawItem turnedLabel = label;
+        turnedLabel.screen = {120, 62, 70, 34};
+        turnedLabel.pictureSize = {70, 34};
+        turnedLabel.align = TextAlign::UpperLeft;
+        turnedLabel.rotation = 25.0f * float(steps(i, 1));
         std::vector<DrawItem> items{clear, PictureItem("Board/Ring", {10, 10, 120, 80}),
-            Flat({60, 20, 100, 50}, Color::FromHex(0x9BE3B5, 0.6f)), still, moving, turning, label,
+            Flat({60, 20, 100, 50}, Color::FromHex(0x9BE3B5, 0.6f)), still, moving, turning, label, turnedLabel,
             Flat({float(i), 0, 30, 30}, Color::FromHex(0xFF0000, 0.0f))};  // changes, never shows
         if (steps(i, 3) % 2) items.erase(items.begin() + 5);               // the turning one taken away, and back
         if (steps(i, 3) % 3 == 1) items.push_back(Flat({170, 80, 20, 10}, Color::FromHex(0x5B4B6B)));  // a bar on top

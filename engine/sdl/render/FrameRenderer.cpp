@@ -9,7 +9,6 @@
 #include <cmath>
 #include <latch>
 #include <memory>
-#include <tuple>
 #include <utility>
 
 #include "engine/sdl/pictures/ImageLibrary.h"

@@ -1,9 +1,10 @@
 #pragma once
 // The frame put on a web page's canvas (the Window of a web page shows its frames so): the
 // renderer paints into a surface of the canvas's byte order whose pixels are put on the
-// canvas as they are, in one call, only those of the part that changed. SDL's own way to a canvas paints into a surface without
-// alpha (the pictures' RGBA copied into it pixel by pixel), which the page's script then
-// copies into an image of its own, setting every pixel's alpha.
+// canvas as they are, in one call, only those of the part that changed. SDL's own way to a
+// canvas paints into a surface without alpha (the pictures' RGBA copied into it pixel by
+// pixel), which the page's script then copies into an image of its own, setting every
+// pixel's alpha.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
